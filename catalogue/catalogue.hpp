@@ -1,0 +1,32 @@
+#pragma once
+// The dispatch table: tabs, their quantities, and each quantity's converter.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/converter/converter.hpp"
+
+namespace tanikon::catalogue {
+
+struct Page {
+    int index;
+    std::string_view caption;       // tab caption
+    std::string_view radioGroup;    // designer name of the tab's radio group
+    std::string_view groupCaption;  // caption of the radio group
+    int columns;
+    std::vector<std::string_view> items;  // quantity captions in order
+};
+
+// The five tabs in page order.
+const std::array<Page, 5>& Pages();
+
+// The caption of a quantity, or empty when page or item is outside the table.
+std::string_view QuantityCaption(int page, int item);
+
+// The converter of a quantity; nullptr when there is none (yet).
+const UnitConverter* FindConverter(int page, int item);
+
+// The unit labels of a quantity; empty when it has no converter.
+const std::vector<std::string_view>& UnitLabels(int page, int item);
+
+}  // namespace tanikon::catalogue

@@ -1,0 +1,114 @@
+#include "catalogue/unit_table.hpp"
+
+namespace tanikon::catalogue {
+
+namespace {
+template <typename Op>
+Expr Combine(Expr a, Expr b, Op op) {
+    return Expr([a = std::move(a), b = std::move(b), op](const PhysicalConstants& c) {
+        Extended left = a(c);
+        return op(left, b(c));
+    });
+}
+}  // namespace
+
+Expr operator*(Expr a, Expr b) {
+    return Combine(std::move(a), std::move(b), [](Extended x, Extended y) { return x * y; });
+}
+Expr operator/(Expr a, Expr b) {
+    return Combine(std::move(a), std::move(b), [](Extended x, Extended y) { return x / y; });
+}
+Expr operator+(Expr a, Expr b) {
+    return Combine(std::move(a), std::move(b), [](Extended x, Extended y) { return x + y; });
+}
+Expr operator-(Expr a, Expr b) {
+    return Combine(std::move(a), std::move(b), [](Extended x, Extended y) { return x - y; });
+}
+
+Way mul(Expr e) {
+    return [e = std::move(e)](Extended v, const PhysicalConstants& c) { return v * e(c); };
+}
+Way div(Expr e) {
+    return [e = std::move(e)](Extended v, const PhysicalConstants& c) { return v / e(c); };
+}
+Way add(Expr e) {
+    return [e = std::move(e)](Extended v, const PhysicalConstants& c) { return v + e(c); };
+}
+Way sub(Expr e) {
+    return [e = std::move(e)](Extended v, const PhysicalConstants& c) { return v - e(c); };
+}
+Way identity() {
+    return [](Extended v, const PhysicalConstants&) { return v; };
+}
+Way steps(std::initializer_list<Way> ways) {
+    return [all = std::vector<Way>(ways)](Extended v, const PhysicalConstants& c) {
+        for (const Way& w : all) v = w(v, c);
+        return v;
+    };
+}
+
+std::string NoteLine::Render(const PhysicalConstants& c) const {
+    std::string line;
+    for (const Piece& piece : pieces_) {
+        if (const auto* text = std::get_if<std::string_view>(&piece))
+            line.append(*text);
+        else
+            AppendRenderedNumber(line, std::get<Expr>(piece)(c), NumberStyle::General, 15, 0);
+    }
+    return line;
+}
+
+Note operator+(Note a, Note b) {
+    for (NoteLine& line : b.lines) a.lines.push_back(std::move(line));
+    return a;
+}
+
+UnitRow Unit(std::string_view label, Expr factor, Note noteIn, Note noteOut) {
+    return UnitRow{label, mul(factor), div(factor), std::move(noteIn), std::move(noteOut)};
+}
+
+UnitRow Unit(std::string_view label, Way in, Way out, Note noteIn, Note noteOut) {
+    return UnitRow{label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut)};
+}
+
+UnitRow Separator(std::string_view label) {
+    return UnitRow{label, identity(), identity(), {}, {}, RowKind::Separator};
+}
+
+UnitTable::UnitTable(std::vector<UnitRow> rows) : rows_(std::move(rows)) {
+    labels_.reserve(rows_.size());
+    for (const UnitRow& row : rows_) labels_.push_back(row.label);
+}
+
+namespace {
+void Write(const Note& note, ConversionContext& ctx) {
+    if (!ctx.notes.enabled()) return;
+    for (const NoteLine& line : note.lines) ctx.notes.add(line.Render(ctx.constants));
+}
+
+bool InRange(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
+}  // namespace
+
+Extended UnitTable::Convert(Extended value, ConversionContext& ctx) const {
+    ctx.notes.clear();
+    if (InRange(ctx.from, rows_.size())) {
+        const UnitRow& row = rows_[ctx.from];
+        if (row.kind == RowKind::Separator) {
+            ctx.refuse(kChooseUnitMessage, FocusTarget::SourceList);
+            return Extended(0);
+        }
+        value = row.in(value, ctx.constants);
+        Write(row.noteIn, ctx);
+    }
+    if (!InRange(ctx.to, rows_.size())) return Extended::NaN();
+    const UnitRow& row = rows_[ctx.to];
+    if (row.kind == RowKind::Separator) {
+        ctx.refuse(kChooseUnitMessage, FocusTarget::TargetList);
+        return Extended(0);
+    }
+    value = row.out(value, ctx.constants);
+    Write(row.noteOut, ctx);
+    return value;
+}
+
+}  // namespace tanikon::catalogue

@@ -1,0 +1,142 @@
+#pragma once
+// The vocabulary the unit tables are written in. A quantity is a list of
+// rows, one per unit, read top to bottom like a printed table:
+//
+//   Unit(" in （インチ）", Feet / 12,
+//        note("1in=", Feet / 12, "mでSI単位にしています"),
+//        note("1m=1/", Feet / 12, "inで計算しています")),
+//
+// Unit() multiplies by the factor on the way in and divides by it on the
+// way out. Where a table fixes another order of operations the row spells
+// its steps out: steps(mul(5.5L), mul(3), mul(Feet)). Factors are long
+// double literals (a plain double literal does not compile) or named
+// constants, read at each conversion.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/converter/converter.hpp"
+#include "engine/render/render.hpp"
+
+namespace tanikon::catalogue {
+
+// A named adjustable constant, read at the moment of conversion.
+struct ConstRef {
+    Extended PhysicalConstants::*member;
+};
+
+inline constexpr ConstRef LightSpeed{&PhysicalConstants::LightSpeed};
+inline constexpr ConstRef Pound{&PhysicalConstants::Pound};
+inline constexpr ConstRef Calorie{&PhysicalConstants::Calorie};
+inline constexpr ConstRef Gravity{&PhysicalConstants::Gravity};
+inline constexpr ConstRef Feet{&PhysicalConstants::Feet};
+inline constexpr ConstRef Atm{&PhysicalConstants::Atm};
+inline constexpr ConstRef MmHg{&PhysicalConstants::MmHg};
+inline constexpr ConstRef Syaku{&PhysicalConstants::Syaku};
+inline constexpr ConstRef Roentgen{&PhysicalConstants::Roentgen};
+inline constexpr ConstRef RoentgenToGray{&PhysicalConstants::RoentgenToGray};
+inline constexpr ConstRef RemOfYear{&PhysicalConstants::RemOfYear};
+
+// An expression in literals and constants, evaluated left to right as
+// written, each operation a checked extended one.
+class Expr {
+public:
+    Expr(long double v) : f_([v](const PhysicalConstants&) { return Extended(v); }) {}
+    Expr(int v) : Expr(static_cast<long double>(v)) {}
+    Expr(double) = delete;  // write 0.3048L: a double loses the extended digits
+    Expr(ConstRef c) : f_([m = c.member](const PhysicalConstants& k) { return k.*m; }) {}
+    explicit Expr(std::function<Extended(const PhysicalConstants&)> f) : f_(std::move(f)) {}
+
+    Extended operator()(const PhysicalConstants& c) const { return f_(c); }
+
+private:
+    std::function<Extended(const PhysicalConstants&)> f_;
+};
+
+// Namespace-level so that they also apply to a bare constant: Feet / 12.
+Expr operator*(Expr a, Expr b);
+Expr operator/(Expr a, Expr b);
+Expr operator+(Expr a, Expr b);
+Expr operator-(Expr a, Expr b);
+
+// One way through a unit: from the unit into the base unit, or back.
+using Way = std::function<Extended(Extended, const PhysicalConstants&)>;
+
+Way mul(Expr e);  // value * e
+Way div(Expr e);  // value / e
+Way add(Expr e);  // value + e
+Way sub(Expr e);  // value - e
+Way steps(std::initializer_list<Way> ways);  // each in turn
+Way identity();
+
+template <typename... W>
+Way steps(W... ways) {
+    return steps({Way(std::move(ways))...});
+}
+
+// One note line: literal pieces and numbers rendered as notes render them.
+class NoteLine {
+public:
+    using Piece = std::variant<std::string_view, Expr>;
+    explicit NoteLine(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {}
+    std::string Render(const PhysicalConstants& c) const;
+
+private:
+    std::vector<Piece> pieces_;
+};
+
+// The note of a unit on one way: no line, one line, or several in order.
+struct Note {
+    std::vector<NoteLine> lines;
+    bool empty() const { return lines.empty(); }
+    // "+" between two notes: both lines, in that order.
+    friend Note operator+(Note a, Note b);
+};
+
+template <typename... P>
+Note note(P... pieces) {
+    return Note{{NoteLine({NoteLine::Piece(std::move(pieces))...})}};
+}
+
+inline Note none() { return {}; }
+
+enum class RowKind {
+    Unit,       // a unit: way in, way out, notes
+    Separator,  // a heading in the list that names no unit
+};
+
+struct UnitRow {
+    std::string_view label;
+    Way in;
+    Way out;
+    Note noteIn;
+    Note noteOut;
+    RowKind kind = RowKind::Unit;
+};
+
+// A unit with one factor: multiplied in, divided out.
+UnitRow Unit(std::string_view label, Expr factor, Note noteIn = {}, Note noteOut = {});
+// A unit whose ways are spelled out.
+UnitRow Unit(std::string_view label, Way in, Way out, Note noteIn = {}, Note noteOut = {});
+// A heading row; choosing it refuses the conversion with this message.
+UnitRow Separator(std::string_view label);
+
+inline constexpr std::string_view kChooseUnitMessage = "単位を選択してください";
+
+// A quantity declared as its table of rows.
+class UnitTable final : public UnitConverter {
+public:
+    explicit UnitTable(std::vector<UnitRow> rows);
+    const std::vector<std::string_view>& labels() const override { return labels_; }
+    Extended Convert(Extended value, ConversionContext& ctx) const override;
+    const std::vector<UnitRow>& rows() const { return rows_; }
+
+private:
+    std::vector<UnitRow> rows_;
+    std::vector<std::string_view> labels_;
+};
+
+}  // namespace tanikon::catalogue

@@ -1,0 +1,245 @@
+#include "cli/commands.hpp"
+
+#include <istream>
+#include <ostream>
+
+#include "catalogue/catalogue.hpp"
+#include "cli/json_io.hpp"
+#include "engine/evaluate/evaluate.hpp"
+#include "engine/request/request.hpp"
+
+namespace tanikon::cli {
+
+namespace {
+
+// Message texts break lines with CR LF (some with LF CR); a terminal wants LF.
+std::string TerminalText(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if ((c == '\r' || c == '\n') && i + 1 < text.size() &&
+            (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) {
+            ++i;
+            c = '\n';
+        } else if (c == '\r') {
+            c = '\n';
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+ConversionRequest BaseRequest(const Environment& env, int page, int item, int from, int to) {
+    ConversionRequest request;
+    request.page = page;
+    request.item = item;
+    request.from = from;
+    request.to = to;
+    request.resultFormat = env.resultFormat;
+    request.resultDigits = env.resultDigits;
+    request.historyLimit = 0;
+    request.library = env.library.get();
+    request.libraryPath = env.libraryPath;
+    request.constants = env.constants;
+    return request;
+}
+
+// The failure of an outcome as one text, or empty when it succeeded.
+std::string FailureText(const ConversionOutcome& outcome) {
+    if (outcome.error) return outcome.error->HandlerText();
+    if (outcome.message) return TerminalText(outcome.message->text);
+    return {};
+}
+
+void WriteAll(std::FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
+
+int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std::FILE* err) {
+    request.collectNotes = false;
+    std::string pending;  // output waiting to be written
+    pending.reserve(1 << 16);
+    std::string carry;
+    std::vector<char> buf(1 << 16);
+    long lineNo = 0;
+    int status = 0;
+
+    auto handle = [&](std::string_view line) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        request.input.assign(line);
+        ConversionOutcome outcome = RunConversion(request);
+        std::string failure = FailureText(outcome);
+        if (failure.empty()) {
+            pending.append(outcome.resultText ? *outcome.resultText : request.previousResult);
+        } else {
+            std::fprintf(err, "line %ld: %s\n", lineNo, failure.c_str());
+            status = 1;
+        }
+        pending.push_back('\n');
+        if (pending.size() > (1 << 15)) {
+            WriteAll(out, pending);
+            pending.clear();
+        }
+    };
+
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
+        std::string_view chunk(buf.data(), n);
+        size_t start = 0;
+        for (size_t nl; (nl = chunk.find('\n', start)) != std::string_view::npos; start = nl + 1) {
+            if (carry.empty()) {
+                handle(chunk.substr(start, nl - start));
+            } else {
+                carry.append(chunk.substr(start, nl - start));
+                handle(carry);
+                carry.clear();
+            }
+        }
+        carry.append(chunk.substr(start));
+    }
+    if (!carry.empty()) handle(carry);
+    WriteAll(out, pending);
+    std::fflush(out);
+    return status;
+}
+
+}  // namespace
+
+bool SetConstant(PhysicalConstants& constants, const FormulaLibrary* library, std::string_view field,
+                 std::string_view text, std::string& error) {
+    const ConstantInfo* info = FindConstant(field);
+    if (!info) {
+        error = "unknown constant '" + std::string(field) + "' (one of:";
+        for (const ConstantInfo& c : kConstantTable) error += " " + std::string(c.field);
+        error += ")";
+        return false;
+    }
+    try {
+        double v = EvaluateText(text, false, library);
+        constants.*info->member = Extended::FromDouble(v);
+        return true;
+    } catch (const Exception& e) {
+        error = "constant " + std::string(field) + ": " + e.message();
+        return false;
+    }
+}
+
+int RunList(bool json, std::ostream& out) {
+    if (json) {
+        out << CatalogueJson().dump() << '\n';
+        return 0;
+    }
+    for (const catalogue::Page& page : catalogue::Pages()) {
+        out << page.index << ' ' << page.caption << '\n';
+        for (size_t i = 0; i < page.items.size(); ++i) {
+            const auto& labels = catalogue::UnitLabels(page.index, static_cast<int>(i));
+            out << "  " << page.index << ':' << i << ' ' << page.items[i];
+            if (labels.empty()) out << " (not converted yet)";
+            out << '\n';
+            for (size_t u = 0; u < labels.size(); ++u)
+                out << "      #" << u << " \"" << labels[u] << "\"\n";
+        }
+    }
+    return 0;
+}
+
+int RunConvert(const Environment& env, const ConvertArgs& args, std::FILE* in, std::FILE* out,
+               std::FILE* err) {
+    ConversionRequest request =
+        BaseRequest(env, args.quantity.page, args.quantity.item, args.from, args.to);
+    if (args.value == "-") return StreamConvert(std::move(request), in, out, err);
+
+    request.input = args.value;
+    ConversionOutcome outcome = RunConversion(request);
+    std::string failure = FailureText(outcome);
+    if (failure.empty()) {
+        WriteAll(out, outcome.resultText ? *outcome.resultText : request.previousResult);
+        WriteAll(out, "\n");
+    }
+    if (args.notes)
+        for (const std::string& line : outcome.notes) {
+            WriteAll(out, line);
+            WriteAll(out, "\n");
+        }
+    std::fflush(out);
+    if (!failure.empty()) {
+        std::fprintf(err, "%s\n", failure.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// Reads one batch request into a conversion request; false with the reason.
+bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, ConversionRequest& request,
+                      std::string& error) {
+    if (!j.is_object()) {
+        error = "a request is a JSON object";
+        return false;
+    }
+    auto integer = [&](const char* key, int& value, bool required) {
+        auto it = j.find(key);
+        if (it == j.end()) {
+            if (required) error = std::string("\"") + key + "\" is missing";
+            return !required;
+        }
+        if (!it->is_number_integer()) {
+            error = std::string("\"") + key + "\" must be an integer";
+            return false;
+        }
+        value = it->get<int>();
+        return true;
+    };
+    int page = 0, item = 0, from = 0, to = 0;
+    if (!integer("page", page, true) || !integer("item", item, true) ||
+        !integer("from", from, true) || !integer("to", to, true))
+        return false;
+    auto input = j.find("input");
+    if (input == j.end() || !input->is_string()) {
+        error = "\"input\" must be a string";
+        return false;
+    }
+    request = BaseRequest(env, page, item, from, to);
+    request.input = input->get<std::string>();
+    if (!integer("format", request.resultFormat, false) ||
+        !integer("digits", request.resultDigits, false))
+        return false;
+    if (auto constants = j.find("constants"); constants != j.end()) {
+        if (!constants->is_object()) {
+            error = "\"constants\" must be an object of texts";
+            return false;
+        }
+        for (auto& [name, text] : constants->items()) {
+            if (!text.is_string()) {
+                error = "constant " + name + " must be a text";
+                return false;
+            }
+            if (!SetConstant(request.constants, env.library.get(), name, text.get<std::string>(), error))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunBatch(const Environment& env, std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        std::string error;
+        ConversionRequest request;
+        if (j.is_discarded()) {
+            out << RequestErrorJson("not valid JSON").dump() << '\n';
+        } else if (!ReadBatchRequest(env, j, request, error)) {
+            out << RequestErrorJson(error).dump() << '\n';
+        } else {
+            out << AnswerJson(RunConversion(request)).dump() << '\n';
+        }
+        out.flush();
+    }
+    return 0;
+}
+
+}  // namespace tanikon::cli

@@ -1,0 +1,63 @@
+#pragma once
+// The converter contract: what every quantity's converter reads and writes.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/constants/physical_constants.hpp"
+#include "engine/number/extended.hpp"
+
+namespace tanikon {
+
+// Lines of the message panel. A disabled sink drops lines unbuilt, so a
+// stream of conversions pays nothing for notes nobody reads.
+class NoteSink {
+public:
+    explicit NoteSink(bool enabled = true) : enabled_(enabled) {}
+    bool enabled() const { return enabled_; }
+    void clear() { lines_.clear(); }
+    void add(std::string line) {
+        if (enabled_) lines_.push_back(std::move(line));
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    bool enabled_;
+    std::vector<std::string> lines_;
+};
+
+// Where the focus goes after a message.
+enum class FocusTarget { None, Input, SourceList, TargetList };
+
+// A list entry that is not a unit refuses the conversion with a message.
+struct Refusal {
+    std::string text;
+    FocusTarget focus = FocusTarget::None;
+};
+
+struct ConversionContext {
+    int from = -1;  // index of the source unit list
+    int to = -1;    // index of the target unit list
+    const PhysicalConstants& constants;
+    NoteSink& notes;
+    std::optional<Refusal> refusal;
+
+    void refuse(std::string_view text, FocusTarget focus) {
+        refusal = Refusal{std::string(text), focus};
+    }
+};
+
+class UnitConverter {
+public:
+    virtual ~UnitConverter() = default;
+    // The unit labels in list order.
+    virtual const std::vector<std::string_view>& labels() const = 0;
+    // Clears the notes, carries value from unit ctx.from into the base unit
+    // and from there into unit ctx.to. A target with no case gives NaN; a
+    // source with no case passes the value through. Arithmetic errors
+    // propagate.
+    virtual Extended Convert(Extended value, ConversionContext& ctx) const = 0;
+};
+
+}  // namespace tanikon

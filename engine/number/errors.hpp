@@ -1,0 +1,41 @@
+#pragma once
+// The error kinds that travel through a conversion. Every kind carries a
+// message (UTF-8) and reports its own kind name, which the "unexpected
+// error" boxes show to the user.
+#include <stdexcept>
+#include <string>
+
+namespace tanikon {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    virtual const char* kindName() const noexcept { return "Exception"; }
+    std::string message() const { return what(); }
+};
+
+#define TANIKON_ERROR_KIND(Name)                                          \
+    class Name : public Exception {                                       \
+    public:                                                               \
+        using Exception::Exception;                                       \
+        const char* kindName() const noexcept override { return #Name; } \
+    }
+
+TANIKON_ERROR_KIND(EConvertError);   // a text that is not a number
+TANIKON_ERROR_KIND(EFunctionError);  // the formula library's own error
+TANIKON_ERROR_KIND(EZeroDivide);
+TANIKON_ERROR_KIND(EOverflow);
+TANIKON_ERROR_KIND(EInvalidOp);
+
+#undef TANIKON_ERROR_KIND
+
+// The messages of the arithmetic kinds.
+inline constexpr const char* kZeroDivideMessage = "0 による浮動小数点数除算";
+inline constexpr const char* kOverflowMessage = "浮動小数点数のオーバーフロー";
+inline constexpr const char* kInvalidOpMessage = "不正な浮動小数点数演算命令";
+
+[[noreturn]] void ThrowZeroDivide();
+[[noreturn]] void ThrowOverflow();
+[[noreturn]] void ThrowInvalidOp();
+
+}  // namespace tanikon

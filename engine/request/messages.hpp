@@ -1,0 +1,37 @@
+#pragma once
+// The texts of the conversion request's message boxes.
+#include <string_view>
+
+namespace tanikon::messages {
+
+inline constexpr std::string_view kApplicationTitle = "各種単位変換ソフト";
+inline constexpr std::string_view kErrorCaption = "エラー";
+inline constexpr std::string_view kInformationCaption = "情報";
+
+inline constexpr std::string_view kChooseQuantity = "変換したい単位をどれか一つ選択してください";
+inline constexpr std::string_view kEnterValue = "変換する数値を入力してください";
+inline constexpr std::string_view kNaNInput = "数値または数式に誤りがあります";
+inline constexpr std::string_view kZeroDivide = "0による除算が発生しました";
+inline constexpr std::string_view kOverflow =
+    "オーバーフローが発生しました\r\n\r\n非常に大きな値を入力しようとしたかようです";
+inline constexpr std::string_view kConvertErrorWithLibrary =
+    "数値の変換ミスが発生しました\r\n\r\nこの原因には次の２つがあります\r\n"
+    "　・数式が正しくない\r\n　・非常に大きな値を入力しようとした\r\n\r\n"
+    "数式を確認してみてください、";
+inline constexpr std::string_view kConvertErrorPlain = "\r\n数値を入力してください";
+inline constexpr std::string_view kInvalidOp = "\r\n不正な演算が発生しました";
+inline constexpr std::string_view kUnexpectedWithLibrary =
+    "予期せぬエラーが発生しました\r\n\r\n入力した数式に以下の情報を添えてバグの報告をお願いします。"
+    "\r\nエラー　　：";
+inline constexpr std::string_view kUnexpectedPlain =
+    "予期せぬエラーが発生しました\r\n\r\n入力した数値に以下の情報を添えてバグの報告をお願いします。"
+    "\r\nエラー　　：";
+inline constexpr std::string_view kUnexpectedMessageLabel = "メッセージ：";
+inline constexpr std::string_view kNoCase =
+    "選択した単位に対して、プログラム内で処理内容が記述されいません\n\r"
+    "バグですので、プログラム作成者に連絡してくださいm(_ _)m";
+inline constexpr std::string_view kDisplayFailed =
+    "単位変換後、表示する際にエラーになりました\n\r"
+    "バグですので、プログラム作成者に連絡してくださいm(_ _)m";
+
+}  // namespace tanikon::messages

@@ -1,0 +1,173 @@
+#include "engine/request/request.hpp"
+
+#include "catalogue/catalogue.hpp"
+#include "engine/evaluate/evaluate.hpp"
+#include "engine/render/render.hpp"
+#include "engine/request/messages.hpp"
+#include "engine/text/file_names.hpp"
+
+namespace tanikon {
+
+MessageBoxSpec PlainMessage(std::string_view text) {
+    return MessageBoxSpec{std::string(messages::kApplicationTitle), std::string(text)};
+}
+
+MessageBoxSpec ErrorBox(std::string_view text, BoxButtons buttons, int helpTopic) {
+    return MessageBoxSpec{std::string(messages::kErrorCaption), std::string(text),
+                          BoxIcon::Error, buttons, helpTopic};
+}
+
+std::string EscapedError::HandlerText() const {
+    std::string text = message;
+    if (text.empty() || static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
+    return text;
+}
+
+MessageBoxSpec EscapedError::HandlerBox() const {
+    return MessageBoxSpec{std::string(messages::kApplicationTitle), HandlerText(), BoxIcon::Error};
+}
+
+EscapedError Escaped(const Exception& e) { return EscapedError{e.kindName(), e.message()}; }
+
+namespace {
+
+// The box of the first matching row for an error of the evaluation.
+MessageBoxSpec EvaluationErrorBox(const Exception& e, bool libraryLoaded) {
+    using namespace messages;
+    if (dynamic_cast<const EFunctionError*>(&e)) return ErrorBox(e.message(), BoxButtons::OkHelp, 1);
+    if (dynamic_cast<const EZeroDivide*>(&e)) return ErrorBox(kZeroDivide);
+    if (dynamic_cast<const EOverflow*>(&e)) return ErrorBox(kOverflow);
+    if (dynamic_cast<const EConvertError*>(&e))
+        return ErrorBox(libraryLoaded ? kConvertErrorWithLibrary : kConvertErrorPlain,
+                        BoxButtons::OkHelp, 2);
+    if (dynamic_cast<const EInvalidOp*>(&e)) return ErrorBox(kInvalidOp, BoxButtons::OkHelp, 2);
+    std::string text(libraryLoaded ? kUnexpectedWithLibrary : kUnexpectedPlain);
+    text += e.kindName();
+    text += "\r\n";
+    text += kUnexpectedMessageLabel;
+    text += e.message();
+    return libraryLoaded ? ErrorBox(text, BoxButtons::OkHelp, 3) : ErrorBox(text);
+}
+
+std::string_view LabelAt(const std::vector<std::string_view>& labels, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= labels.size()) return {};
+    return labels[index];
+}
+
+}  // namespace
+
+bool FormatResult(Extended value, int resultFormat, int resultDigits, std::string& out) {
+    if (resultFormat < 0 || resultFormat > 2) return false;
+    if (resultDigits < 0) throw Exception("Format '%." + std::to_string(resultDigits) + "' invalid");
+    out.clear();
+    switch (resultFormat) {
+        case 0:
+            AppendRenderedNumber(out, value, NumberStyle::General,
+                                 resultDigits > 18 ? 15 : resultDigits, 3);
+            break;
+        case 1:
+            AppendRenderedNumber(out, value, NumberStyle::Fixed, 18,
+                                 resultDigits > 18 ? 2 : resultDigits);
+            break;
+        case 2:
+            AppendRenderedNumber(out, value, NumberStyle::Exponent,
+                                 resultDigits > 18 ? 15 : resultDigits, 3);
+            break;
+    }
+    return true;
+}
+
+void AppendHistory(std::vector<std::string>& history, std::string line, int historyLimit) {
+    if (historyLimit < 0) return;
+    history.push_back(std::move(line));
+    if (historyLimit > 0 && history.size() > static_cast<size_t>(historyLimit))
+        history.erase(history.begin(), history.end() - historyLimit);
+}
+
+ConversionOutcome RunConversion(const ConversionRequest& request) {
+    ConversionOutcome outcome;
+    const std::string_view caption = catalogue::QuantityCaption(request.page, request.item);
+    if (request.item < 0) {
+        outcome.message = PlainMessage(messages::kChooseQuantity);
+        return outcome;
+    }
+    if (request.input.empty()) {
+        outcome.message = PlainMessage(messages::kEnterValue);
+        outcome.focus = FocusTarget::Input;
+        return outcome;
+    }
+
+    // While the input is evaluated, "ヘルプ" opens the formula library's help.
+    const std::string libraryHelp = ChangeFileExt(request.libraryPath, ".hlp") + ">default";
+    Extended value;
+    try {
+        value = Extended::FromDouble(EvaluateText(request.input, request.valueOnly, request.library));
+    } catch (const Exception& e) {
+        outcome.message = EvaluationErrorBox(e, request.library != nullptr);
+        outcome.message->helpFile = libraryHelp;
+        outcome.focus = FocusTarget::Input;
+        return outcome;
+    }
+    if (value.IsNaN()) {
+        outcome.message = ErrorBox(messages::kNaNInput);
+        outcome.message->helpFile = libraryHelp;
+        outcome.focus = FocusTarget::Input;
+        return outcome;
+    }
+
+    if (const UnitConverter* converter = catalogue::FindConverter(request.page, request.item)) {
+        NoteSink notes(request.collectNotes);
+        ConversionContext ctx{request.from, request.to, request.constants, notes, std::nullopt};
+        outcome.notesChanged = true;
+        try {
+            value = converter->Convert(value, ctx);
+        } catch (const Exception& e) {
+            outcome.notes = notes.lines();
+            outcome.error = Escaped(e);
+            return outcome;
+        }
+        outcome.notes = notes.lines();
+        if (ctx.refusal) {
+            // A heading row names no unit: nothing was converted, so the
+            // result box and the history keep what they had.
+            outcome.message = PlainMessage(ctx.refusal->text);
+            outcome.focus = ctx.refusal->focus;
+            return outcome;
+        }
+    }
+
+    if (value.IsNaN()) {
+        outcome.message = PlainMessage(messages::kNoCase);
+        return outcome;
+    }
+    outcome.value = value;
+
+    try {
+        std::string text;
+        std::string shown = request.previousResult;
+        if (FormatResult(value, request.resultFormat, request.resultDigits, text)) {
+            outcome.resultText = text;
+            shown = std::move(text);
+        }
+        const auto& labels = catalogue::UnitLabels(request.page, request.item);
+        std::string line;
+        line.reserve(96);
+        line += ' ';
+        line += caption;
+        line += "：  ";
+        line += request.input;
+        line += ' ';
+        line += LabelAt(labels, request.from);
+        line += "  =>  ";
+        line += shown;
+        line += ' ';
+        line += LabelAt(labels, request.to);
+        outcome.historyLine = std::move(line);
+        outcome.appendHistory = request.historyLimit >= 0;
+    } catch (const std::exception&) {
+        outcome.message = PlainMessage(messages::kDisplayFailed);
+    }
+    return outcome;
+}
+
+}  // namespace tanikon

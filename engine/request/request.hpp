@@ -1,0 +1,81 @@
+#pragma once
+// The conversion request: what pressing "変換" does, as a function from the
+// window's state to what the window must show. No display needed.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/constants/physical_constants.hpp"
+#include "engine/converter/converter.hpp"
+#include "engine/formula_library/formula_library.hpp"
+
+namespace tanikon {
+
+enum class BoxIcon { None, Error, Information, Warning, Question };
+enum class BoxButtons { Ok, OkHelp };
+
+// A message box to show. An empty helpFile means the application's
+// current help file.
+struct MessageBoxSpec {
+    std::string caption;
+    std::string text;
+    BoxIcon icon = BoxIcon::None;
+    BoxButtons buttons = BoxButtons::Ok;
+    int helpTopic = 0;  // 0: none
+    std::string helpFile = {};
+};
+
+MessageBoxSpec PlainMessage(std::string_view text);
+MessageBoxSpec ErrorBox(std::string_view text, BoxButtons buttons = BoxButtons::Ok, int helpTopic = 0);
+
+// An error that escapes to the application's general error handler.
+struct EscapedError {
+    std::string kind;
+    std::string message;
+    // What the general error handler shows: the message, with "." added
+    // unless it already ends in a character at or below ".".
+    std::string HandlerText() const;
+    MessageBoxSpec HandlerBox() const;
+};
+
+EscapedError Escaped(const Exception& e);
+
+struct ConversionRequest {
+    int page = 0;
+    int item = -1;  // selected quantity of the active tab, -1 for none
+    std::string input;
+    int from = -1;  // source unit index
+    int to = -1;    // target unit index
+    int resultFormat = 0;
+    int resultDigits = 3;
+    int historyLimit = -1;
+    bool valueOnly = false;
+    const FormulaLibrary* library = nullptr;
+    std::string libraryPath;
+    PhysicalConstants constants = PhysicalConstants::BuiltIn();
+    std::string previousResult;  // the result box before the request
+    bool collectNotes = true;
+};
+
+struct ConversionOutcome {
+    std::optional<MessageBoxSpec> message;
+    FocusTarget focus = FocusTarget::None;
+    bool notesChanged = false;             // the converter ran: notes replace the panel
+    std::vector<std::string> notes;
+    std::optional<std::string> resultText;  // the result box, when the request set it
+    std::optional<Extended> value;          // the converted value
+    std::optional<std::string> historyLine; // the line made for the history list
+    bool appendHistory = false;             // whether it goes into the list
+    std::optional<EscapedError> error;      // for the general error handler
+};
+
+ConversionOutcome RunConversion(const ConversionRequest& request);
+
+// The display form of the result box; false when the format leaves the box
+// unchanged. Throws on a format it cannot render (negative digits).
+bool FormatResult(Extended value, int resultFormat, int resultDigits, std::string& out);
+
+// Appends a line to the history list and trims it to the limit.
+void AppendHistory(std::vector<std::string>& history, std::string line, int historyLimit);
+
+}  // namespace tanikon

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+enum : int {
+    m = 0, mm = 1, km = 3, nm = 5, angstrom = 6, in = 8, ft = 9, fur = 13, mi = 14,
+    syaku = 19, ri = 23, hiro = 25, lightSecond = 27
+};
+
+TEST(Length, EdgeCases) {
+    struct Case {
+        int from, to;
+        long double value;
+        const char* shown;  // the result as a note renders it
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {ft, in, 1, "12", {"1ft=12in=0.3048mでSI単位にしています", "1m=1/0.0254inで計算しています"}},
+        {m, mi, 1, "0.000621371192237334", {"1m=1/1609.344miで計算しています"}},
+        {mi, m, 1, "1609.344", {}},
+        {fur, m, 1, "201.168",
+         {"1fur.=10ch=201.168mでSI単位にしています",
+          "furlong（ファーロング）は競馬で使う「ハロン」の語源のようです"}},
+        {ri, km, 1, "3.92727272727273", {"1里=12960尺=3927.27272727273mでSI単位にしています"}},
+        {syaku, m, 1, "0.303030303030303", {"1尺=0.303030303030303mでSI単位にしています"}},
+        {hiro, hiro, 1, "1", {"釣りでは約1.5ｍの意味で使われることもあります。"}},
+        {nm, angstrom, 1, "10", {}},
+        {lightSecond, m, 1, "299792458",
+         {"1光秒=2.99792458E+8mでSI単位にしています"}},
+    };
+    for (int item : {0, 3}) {
+        for (const Case& c : cases) {
+            auto r = Convert(0, item, c.from, c.to, c.value);
+            EXPECT_EQ(NoteNumber(r.value), c.shown) << c.from << "->" << c.to;
+            EXPECT_EQ(r.notes, c.notes) << c.from << "->" << c.to;
+        }
+    }
+}
+
+TEST(Length, ConstantsAreReadAtEachConversion) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Syaku = Extended(0.3L);
+    auto r = Convert(0, 0, syaku, m, 1, k);
+    EXPECT_EQ(NoteNumber(r.value), "0.3");
+    EXPECT_EQ(r.notes, std::vector<std::string>{"1尺=0.3mでSI単位にしています"});
+
+    k.LightSpeed = Extended(3E8L);
+    EXPECT_EQ(NoteNumber(Convert(0, 0, lightSecond, m, 1, k).value), "299792458");
+}
+
+TEST(Length, IndexesOutsideTheList) {
+    auto r = Convert(0, 0, ft, 31, 1);
+    EXPECT_TRUE(r.value.IsNaN());
+    EXPECT_EQ(r.notes, std::vector<std::string>{"1ft=12in=0.3048mでSI単位にしています"});
+
+    auto passed = Convert(0, 0, 31, m, 2.5L);
+    EXPECT_EQ(passed.value.value(), 2.5L);
+    EXPECT_TRUE(passed.notes.empty());
+}
+
+TEST(Length, LabelsAreExact) {
+    const auto& labels = catalogue::UnitLabels(0, 0);
+    ASSERT_EQ(labels.size(), 31u);
+    EXPECT_EQ(labels[4], " μm");
+    EXPECT_EQ(labels[6], " \u212B （オングストローム）");
+    EXPECT_EQ(labels[13], " fur. （ファーロング）");
+    EXPECT_EQ(labels[30], " a.u. （ボーア）");
+    EXPECT_EQ(&catalogue::UnitLabels(0, 3), &labels);  // wavelength shares the object
+}
+
+TEST(Length, RoundTripThroughEveryUnit) {
+    tanikon::test::ExpectRoundTrips(0, 0);
+}
+
+}  // namespace

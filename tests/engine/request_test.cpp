@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/request/messages.hpp"
+#include "engine/request/request.hpp"
+
+using namespace tanikon;
+namespace msg = tanikon::messages;
+
+namespace {
+
+ConversionRequest Length(std::string input, int from = 0, int to = 3) {
+    ConversionRequest r;
+    r.page = 0;
+    r.item = 0;
+    r.input = std::move(input);
+    r.from = from;
+    r.to = to;
+    r.historyLimit = 0;
+    return r;
+}
+
+TEST(ConversionRequest, ConvertsAndMakesTheHistoryLine) {
+    ConversionOutcome o = RunConversion(Length("1"));
+    ASSERT_FALSE(o.message);
+    EXPECT_EQ(o.resultText, "0.001");
+    EXPECT_EQ(o.historyLine, " 長さ：  1  m  =>  0.001  km");
+    EXPECT_TRUE(o.appendHistory);
+    EXPECT_TRUE(o.notesChanged);
+    EXPECT_EQ(RunConversion(Length(" 12 ")).resultText, "0.012");
+}
+
+TEST(ConversionRequest, DisplayForms) {
+    struct Case {
+        int format, digits;
+        const char* text;
+    };
+    const Case cases[] = {{0, 3, "1.23E003"}, {1, 2, "1234.50"}, {2, 3, "1.23E+003"},
+                          {1, 0, "1235"},     {0, 25, "1234.5"}, {1, 25, "1234.50"},
+                          {2, 1, "1.2E+003"}};
+    for (const Case& c : cases) {
+        ConversionRequest r = Length("1234.5", 0, 0);
+        r.resultFormat = c.format;
+        r.resultDigits = c.digits;
+        EXPECT_EQ(RunConversion(r).resultText, c.text) << c.format << "/" << c.digits;
+    }
+}
+
+TEST(ConversionRequest, UnknownFormatKeepsTheOldResult) {
+    ConversionRequest r = Length("1");
+    r.resultFormat = 5;
+    r.previousResult = "old";
+    ConversionOutcome o = RunConversion(r);
+    EXPECT_FALSE(o.resultText);
+    EXPECT_EQ(o.historyLine, " 長さ：  1  m  =>  old  km");
+}
+
+TEST(ConversionRequest, NegativeDigitsEndInTheDisplayMessage) {
+    ConversionRequest r = Length("1");
+    r.resultDigits = -1;
+    ConversionOutcome o = RunConversion(r);
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->text, msg::kDisplayFailed);
+    EXPECT_EQ(o.message->caption, msg::kApplicationTitle);
+    EXPECT_FALSE(o.historyLine);
+}
+
+TEST(ConversionRequest, StopsBeforeConverting) {
+    ConversionRequest none = Length("");
+    none.item = -1;
+    ConversionOutcome o = RunConversion(none);
+    EXPECT_EQ(o.message->text, msg::kChooseQuantity);
+    EXPECT_EQ(o.message->icon, BoxIcon::None);
+
+    o = RunConversion(Length(""));
+    EXPECT_EQ(o.message->text, msg::kEnterValue);
+    EXPECT_EQ(o.focus, FocusTarget::Input);
+}
+
+TEST(ConversionRequest, EvaluationErrorsWithoutALibrary) {
+    struct Case {
+        const char* input;
+        std::string_view text;
+        BoxButtons buttons;
+        int topic;
+    };
+    const Case cases[] = {
+        {"abc", msg::kConvertErrorPlain, BoxButtons::OkHelp, 2},
+        {"1,000", msg::kConvertErrorPlain, BoxButtons::OkHelp, 2},
+        {"+", msg::kConvertErrorPlain, BoxButtons::OkHelp, 2},
+        {"1E5000", msg::kConvertErrorPlain, BoxButtons::OkHelp, 2},
+        {"1E400", msg::kOverflow, BoxButtons::Ok, 0},
+    };
+    for (const Case& c : cases) {
+        ConversionRequest r = Length(c.input);
+        r.libraryPath = "/opt/f/Formulon.so";
+        ConversionOutcome o = RunConversion(r);
+        ASSERT_TRUE(o.message) << c.input;
+        EXPECT_EQ(o.message->caption, msg::kErrorCaption);
+        EXPECT_EQ(o.message->icon, BoxIcon::Error);
+        EXPECT_EQ(o.message->text, c.text) << c.input;
+        EXPECT_EQ(o.message->buttons, c.buttons) << c.input;
+        EXPECT_EQ(o.message->helpTopic, c.topic) << c.input;
+        EXPECT_EQ(o.message->helpFile, "/opt/f/Formulon.hlp>default");
+        EXPECT_EQ(o.focus, FocusTarget::Input);
+        EXPECT_FALSE(o.notesChanged);
+        EXPECT_FALSE(o.historyLine);
+    }
+    EXPECT_EQ(RunConversion(Length("1e")).resultText, "0.001");
+    EXPECT_EQ(RunConversion(Length(".")).resultText, "0");
+}
+
+TEST(ConversionRequest, HistoryLimits) {
+    std::vector<std::string> history;
+    for (const char* line : {"a", "b", "c"}) AppendHistory(history, line, 2);
+    EXPECT_EQ(history, (std::vector<std::string>{"b", "c"}));
+    AppendHistory(history, "d", -1);
+    EXPECT_EQ(history.size(), 2u);
+    AppendHistory(history, "d", 0);
+    EXPECT_EQ(history.size(), 3u);
+
+    ConversionRequest off = Length("1");
+    off.historyLimit = -1;
+    ConversionOutcome o = RunConversion(off);
+    EXPECT_TRUE(o.historyLine);  // made, but not for the list
+    EXPECT_FALSE(o.appendHistory);
+}
+
+TEST(ConversionRequest, ConverterErrorLeavesResultAndHistoryAlone) {
+    ConversionRequest r = Length("1", 0, 9);  // m -> ft, with Feet = 0
+    r.constants.Feet = Extended(0);
+    ConversionOutcome o = RunConversion(r);
+    ASSERT_TRUE(o.error);
+    EXPECT_EQ(o.error->kind, "EZeroDivide");
+    EXPECT_EQ(o.error->HandlerText(), "0 による浮動小数点数除算.");
+    EXPECT_EQ(o.error->HandlerBox().caption, msg::kApplicationTitle);
+    EXPECT_FALSE(o.resultText);
+    EXPECT_FALSE(o.historyLine);
+    EXPECT_FALSE(o.message);
+    EXPECT_TRUE(o.notesChanged);
+
+    EXPECT_EQ((EscapedError{"Exception", "ends in a dot."}).HandlerText(), "ends in a dot.");
+    EXPECT_EQ((EscapedError{"Exception", "(x)"}).HandlerText(), "(x)");
+}
+
+TEST(ConversionRequest, TargetWithoutACase) {
+    ConversionOutcome o = RunConversion(Length("1", 9, 31));
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->text, msg::kNoCase);
+    EXPECT_EQ(o.notes.size(), 1u);  // the way-in note stays
+    EXPECT_FALSE(o.resultText);
+    EXPECT_FALSE(o.historyLine);
+}
+
+TEST(ConversionRequest, ItemWithoutAConverterKeepsTheValue) {
+    ConversionRequest r = Length("2.5");
+    r.item = 12;  // past the tab's items
+    ConversionOutcome o = RunConversion(r);
+    EXPECT_EQ(o.resultText, "2.5");
+    EXPECT_FALSE(o.notesChanged);
+}
+
+}  // namespace
