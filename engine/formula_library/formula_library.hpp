@@ -27,7 +27,7 @@ public:
     // formula may also come back as NaN. Requires HasEval().
     double Eval(std::string_view formula) const;
 
-    // nullopt when the export is missing.
+    // nullopt when the export is missing; a null text reads as "".
     std::optional<int> ConstNum() const;
     std::optional<std::string> ConstName(int index) const;
     std::optional<std::string> ConstVal(int index) const;

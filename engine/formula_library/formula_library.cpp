@@ -1,0 +1,139 @@
+#include "engine/formula_library/formula_library.hpp"
+
+#include <dlfcn.h>
+#include <fenv.h>
+#include <link.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/number/errors.hpp"
+#include "engine/render/render.hpp"
+#include "engine/text/cp932.hpp"
+#include "formulon/formulon.h"
+
+namespace tanikon {
+
+namespace {
+
+// Keeps the program's floating-point control settings (rounding, masks,
+// flags) whatever the library does to them while it runs.
+class FloatingPointGuard {
+public:
+    FloatingPointGuard() { fegetenv(&saved_); }
+    ~FloatingPointGuard() { fesetenv(&saved_); }
+    FloatingPointGuard(const FloatingPointGuard&) = delete;
+    FloatingPointGuard& operator=(const FloatingPointGuard&) = delete;
+
+private:
+    fenv_t saved_;
+};
+
+// A library text, copied at once.
+std::optional<std::string> Copied(const char* cp932) {
+    if (cp932 == nullptr) return std::string();
+    return Cp932ToUtf8(cp932);
+}
+
+}  // namespace
+
+std::unique_ptr<FormulaLibrary> FormulaLibrary::Load(const std::string& path) {
+    if (path.empty()) return nullptr;
+    // dlopen searches the library path for a name without a slash; the
+    // library is looked for at exactly the given place and nowhere else.
+    const std::string exact = path.find('/') == std::string::npos ? "./" + path : path;
+    void* handle;
+    {
+        FloatingPointGuard guard;
+        handle = dlopen(exact.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    if (handle == nullptr) {
+        dlerror();  // a failed load says nothing; drop the pending text
+        return nullptr;
+    }
+    return std::unique_ptr<FormulaLibrary>(new FormulaLibrary(handle, path));
+}
+
+FormulaLibrary::~FormulaLibrary() {
+    FloatingPointGuard guard;
+    dlclose(handle_);
+}
+
+// dlsym also searches the libraries this one depends on; an export counts
+// only when the library itself defines it.
+void* FormulaLibrary::Symbol(const char* name) const {
+    void* symbol = dlsym(handle_, name);
+    if (symbol == nullptr) return nullptr;
+    link_map* library = nullptr;
+    Dl_info found{};
+    if (dlinfo(handle_, RTLD_DI_LINKMAP, &library) != 0 || dladdr(symbol, &found) == 0 ||
+        found.dli_fname == nullptr || std::strcmp(found.dli_fname, library->l_name) != 0)
+        return nullptr;
+    return symbol;
+}
+
+bool FormulaLibrary::HasEval() const { return Symbol("FormulonEval") != nullptr; }
+
+double FormulaLibrary::Eval(std::string_view formula) const {
+    auto eval = reinterpret_cast<FormulonEvalFunction>(Symbol("FormulonEval"));
+    if (eval == nullptr) throw Exception("FormulonEval がありません");
+    // The library reads a NUL-terminated code page 932 text: a text that
+    // cannot become one is not a number to it.
+    std::string encoded;
+    if (formula.find('\0') != std::string_view::npos || !TryUtf8ToCp932(formula, encoded))
+        throw EConvertError(NotANumberMessage(formula));
+
+    double value;
+    int32_t code = FORMULON_OK;
+    std::string message;
+    {
+        FloatingPointGuard guard;
+        value = eval(encoded.c_str());
+        if (auto last_error = reinterpret_cast<FormulonLastErrorFunction>(Symbol("FormulonLastError"))) {
+            const char* text = nullptr;
+            code = last_error(&text);
+            if (code != FORMULON_OK && text != nullptr) message = Cp932ToUtf8(text);
+        }
+    }
+    switch (code) {
+        case FORMULON_OK: break;
+        case FORMULON_FUNCTION_ERROR:
+            // The user sees this text alone in the error box.
+            throw EFunctionError(message.empty() ? "数式ライブラリがエラーを報告しました" : message);
+        case FORMULON_ZERO_DIVIDE: ThrowZeroDivide();
+        case FORMULON_OVERFLOW: ThrowOverflow();
+        case FORMULON_INVALID_OP: ThrowInvalidOp();
+        case FORMULON_CONVERT_ERROR: throw EConvertError(message);
+        default: throw Exception(message);
+    }
+    // A library that does not report its errors may hand back inf; NaN
+    // stays, the caller treats it as a malformed formula.
+    if (std::isinf(value)) ThrowOverflow();
+    return value;
+}
+
+std::optional<int> FormulaLibrary::ConstNum() const {
+    auto get = reinterpret_cast<GetConstNumFunction>(Symbol("GetConstNum"));
+    if (get == nullptr) return std::nullopt;
+    return get();
+}
+
+std::optional<std::string> FormulaLibrary::ConstName(int index) const {
+    auto get = reinterpret_cast<GetConstTextFunction>(Symbol("GetConstName"));
+    if (get == nullptr) return std::nullopt;
+    return Copied(get(index));
+}
+
+std::optional<std::string> FormulaLibrary::ConstVal(int index) const {
+    auto get = reinterpret_cast<GetConstTextFunction>(Symbol("GetConstVal"));
+    if (get == nullptr) return std::nullopt;
+    return Copied(get(index));
+}
+
+std::optional<std::string> FormulaLibrary::Version() const {
+    auto get = reinterpret_cast<GetVersionFunction>(Symbol("GetVersion"));
+    if (get == nullptr) return std::nullopt;
+    return Copied(get());
+}
+
+}  // namespace tanikon

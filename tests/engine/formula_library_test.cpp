@@ -1,0 +1,352 @@
+// The formula library binding, against our own libFormulon.so and against
+// small libraries that each lack or bend part of the interface.
+#include "engine/formula_library/formula_library.hpp"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cfenv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <thread>
+
+#include "engine/number/errors.hpp"
+#include "formulon/formulon.h"
+
+namespace tanikon {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFormulonPath = TANIKON_BUILD_DIR "/libFormulon.so";
+
+std::string FixturePath(const std::string& name) {
+    return TANIKON_BUILD_DIR "/fixtures/lib" + name + ".so";
+}
+
+std::unique_ptr<FormulaLibrary> LoadFixture(const std::string& name) {
+    auto library = FormulaLibrary::Load(FixturePath(name));
+    EXPECT_NE(library, nullptr) << name;
+    return library;
+}
+
+// One loaded libFormulon.so for every test that only evaluates.
+const FormulaLibrary& Formulon() {
+    static const std::unique_ptr<FormulaLibrary> library = FormulaLibrary::Load(kFormulonPath);
+    if (library == nullptr) throw std::runtime_error("cannot load " + kFormulonPath);
+    return *library;
+}
+
+// The kind name of the error the call raises, or "none".
+std::string KindOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Exception& e) {
+        return e.kindName();
+    }
+    return "none";
+}
+
+std::string MessageOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Exception& e) {
+        return e.message();
+    }
+    return "";
+}
+
+// ---- our libFormulon.so ----
+
+TEST(FormulonEval, EvaluatesFormulas) {
+    constexpr double pi = std::numbers::pi;
+    const struct {
+        const char* formula;
+        double value;
+    } cases[] = {
+        {"1+2*3", 7},          {"(1+2)*3", 9},         {" 2 * ( 3 - 1 ) ", 4},
+        {"-2^2", -4},          {"2^3^2", 512},         {"2^-1", 0.5},
+        {"2*-3", -6},          {"1-2-3", -4},          {"8/2/2", 2},
+        {"1.5e-3*2", 0.003},   {".5+5.", 5.5},         {"1E+2", 100},
+        {"1e-300*1e-300", 0},  {"1e-400", 0},          {"sqrt(16)", 4},
+        {"exp(0)", 1},         {"ln(e)", 1},           {"log(1000)", 3},
+        {"log10(0.01)", -2},   {"log2(8)", 3},         {"sin(pi/2)", 1},
+        {"cos(0)", 1},         {"tan(0)", 0},          {"asin(1)*2", pi},
+        {"acos(-1)", pi},      {"atan(1)*4", pi},      {"abs(-3)", 3},
+        {"sinh(0)", 0},        {"cosh(0)", 1},         {"tanh(0)", 0},
+        {"asinh(0)", 0},       {"acosh(1)", 0},        {"atanh(0)", 0},
+        {"-sqrt(4)", -2},      {"２×３", 6},           {"６÷４－１", 0.5},
+        {"（１．５ｅ２）", 150}, {"π", pi},              {"2\u3000+\u30001", 3},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Formulon().Eval(c.formula), c.value) << c.formula;
+}
+
+TEST(FormulonEval, PiAndEAreFullDoublePrecision) {
+    EXPECT_EQ(Formulon().Eval("pi"), std::numbers::pi);
+    EXPECT_EQ(Formulon().Eval("e"), std::numbers::e);
+}
+
+TEST(FormulonEval, ReportsEachErrorKindInsteadOfInfOrNaN) {
+    const struct {
+        const char* formula;
+        const char* kind;
+    } cases[] = {
+        {"1/0", "EZeroDivide"},        {"-1/(2-2)", "EZeroDivide"},  {"ln(0)", "EZeroDivide"},
+        {"log(0)", "EZeroDivide"},     {"0^-1", "EZeroDivide"},      {"atanh(1)", "EZeroDivide"},
+        {"1/0*0", "EZeroDivide"},      {"1e308*10", "EOverflow"},    {"-1e308-1e308", "EOverflow"},
+        {"exp(100000)", "EOverflow"},  {"cosh(1000)", "EOverflow"},  {"10^400", "EOverflow"},
+        {"1e400", "EOverflow"},        {"1e400*0", "EOverflow"},     {"0/0", "EInvalidOp"},
+        {"sqrt(-1)", "EInvalidOp"},    {"ln(-1)", "EInvalidOp"},     {"asin(2)", "EInvalidOp"},
+        {"acosh(0)", "EInvalidOp"},    {"(-8)^(1/3)", "EInvalidOp"}, {"2+", "EFunctionError"},
+        {"(2", "EFunctionError"},      {"2)", "EFunctionError"},     {"foo", "EFunctionError"},
+        {"2 3", "EFunctionError"},     {"2pi", "EFunctionError"},    {"1,2", "EFunctionError"},
+        {"1?2:3", "EFunctionError"},   {"1<2", "EFunctionError"},    {"sqrt(1,2)", "EFunctionError"},
+        {"", "EFunctionError"},        {"   ", "EFunctionError"},    {"1\n", "EFunctionError"},
+        {"1+😀", "EConvertError"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KindOf([&] { Formulon().Eval(c.formula); }), c.kind) << c.formula;
+}
+
+TEST(FormulonEval, MalformedFormulaMessageNamesThePlace) {
+    const struct {
+        const char* formula;
+        const char* detail;
+    } cases[] = {
+        {"1+foo*2", "3文字目の「foo」は関数でも定数でもありません"},
+        {"１＋２　３", "5文字目の「3」の前に演算子がありません"},
+        {"2,5", "2文字目の「,」は数式に使えない文字です"},
+        {"sqrt 4", "関数「sqrt」の後には「(」が必要です"},
+        {"2*(3+4", "「(」に対応する「)」がありません"},
+        {"2+", "数式が途中で終わっています"},
+    };
+    for (const auto& c : cases) {
+        std::string message = MessageOf([&] { Formulon().Eval(c.formula); });
+        EXPECT_EQ(message, std::string("数式に誤りがあります\r\n") + c.detail) << c.formula;
+    }
+}
+
+TEST(FormulonEval, ArithmeticErrorsCarryTheEngineMessages) {
+    EXPECT_EQ(MessageOf([] { Formulon().Eval("1/0"); }), kZeroDivideMessage);
+    EXPECT_EQ(MessageOf([] { Formulon().Eval("exp(1000)"); }), kOverflowMessage);
+    EXPECT_EQ(MessageOf([] { Formulon().Eval("sqrt(-2)"); }), kInvalidOpMessage);
+}
+
+TEST(FormulonConstants, EveryInsertTextEvaluatesInsideAFormula) {
+    std::optional<int> count = Formulon().ConstNum();
+    ASSERT_TRUE(count.has_value());
+    ASSERT_GE(*count, 10);
+    for (int i = 0; i < *count; ++i) {
+        std::string name = Formulon().ConstName(i).value();
+        std::string val = Formulon().ConstVal(i).value();
+        ASSERT_FALSE(val.empty()) << i;
+        EXPECT_NE(name.find(val + " = "), std::string::npos) << name;  // the caption teaches the name
+        double alone = Formulon().Eval(val);
+        EXPECT_TRUE(std::isfinite(alone) && alone > 0) << val;
+        EXPECT_DOUBLE_EQ(Formulon().Eval("2*" + val + "+0"), 2 * alone) << val;
+    }
+    EXPECT_EQ(Formulon().ConstName(*count), "");
+    EXPECT_EQ(Formulon().ConstVal(-1), "");
+}
+
+TEST(FormulonConstants, KnownValues) {
+    const struct {
+        const char* name;
+        double value;
+    } cases[] = {
+        {"c0", 299792458},          {"g0", 9.80665},   {"h", 6.62607015e-34},
+        {"kB", 1.380649e-23},       {"NA", 6.02214076e23}, {"qe", 1.602176634e-19},
+        {"R", 8.31446261815324},    {"me", 9.1093837015e-31},
+        {"eps0", 8.8541878128e-12}, {"G", 6.6743e-11},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Formulon().Eval(c.name), c.value) << c.name;
+}
+
+TEST(FormulonConstants, CaptionsComeBackAsJapanese) {
+    EXPECT_EQ(Formulon().ConstName(0), "円周率 pi = 3.14159265358979");
+}
+
+TEST(FormulonVersion, NamesItselfAndItsParser) {
+    std::string version = Formulon().Version().value();
+    EXPECT_EQ(version.rfind("1.", 0), 0u) << version;
+    EXPECT_NE(version.find("(muparser 2."), std::string::npos) << version;
+}
+
+// The raw interface, for what the binding cannot reach: bytes that are not
+// code page 932, and the last error being kept per thread.
+class FormulonAbi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handle_ = dlopen(kFormulonPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr);
+        eval_ = reinterpret_cast<FormulonEvalFunction>(dlsym(handle_, "FormulonEval"));
+        last_error_ = reinterpret_cast<FormulonLastErrorFunction>(dlsym(handle_, "FormulonLastError"));
+        ASSERT_NE(eval_, nullptr);
+        ASSERT_NE(last_error_, nullptr);
+    }
+    void TearDown() override {
+        if (handle_ != nullptr) dlclose(handle_);
+    }
+    int32_t LastError() const { return last_error_(nullptr); }
+
+    void* handle_ = nullptr;
+    FormulonEvalFunction eval_ = nullptr;
+    FormulonLastErrorFunction last_error_ = nullptr;
+};
+
+TEST_F(FormulonAbi, BytesThatAreNotCodePage932AreAConvertError) {
+    EXPECT_TRUE(std::isnan(eval_("1+\x81")));
+    const char* message = nullptr;
+    EXPECT_EQ(last_error_(&message), FORMULON_CONVERT_ERROR);
+    EXPECT_STRNE(message, "");
+}
+
+TEST_F(FormulonAbi, SuccessClearsTheLastErrorAndNullIsAnError) {
+    eval_("1/0");
+    EXPECT_EQ(eval_("1+1"), 2);
+    const char* message = nullptr;
+    EXPECT_EQ(last_error_(&message), FORMULON_OK);
+    EXPECT_STREQ(message, "");
+    EXPECT_TRUE(std::isnan(eval_(nullptr)));
+    EXPECT_EQ(LastError(), FORMULON_FUNCTION_ERROR);
+}
+
+TEST_F(FormulonAbi, EachThreadKeepsItsOwnLastError) {
+    eval_("1/0");
+    std::thread other([&] {
+        EXPECT_TRUE(std::isnan(eval_("sqrt(-1)")));
+        EXPECT_EQ(LastError(), FORMULON_INVALID_OP);
+    });
+    other.join();
+    EXPECT_EQ(LastError(), FORMULON_ZERO_DIVIDE);
+}
+
+// ---- loading and the binding's handling of other libraries ----
+
+// Runs a test inside another working directory.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const fs::path& dir) : before_(fs::current_path()) { fs::current_path(dir); }
+    ~WorkingDirectory() { fs::current_path(before_); }
+
+private:
+    fs::path before_;
+};
+
+class FormulaLibraryLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tanikon-formula-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(FormulaLibraryLoad, RefusesWhatIsNotALibraryWithoutComplaint) {
+    WorkingDirectory inside(dir_);
+    std::ofstream(dir_ / "Formulon.so") << "not a library\n";
+    fs::create_directories(dir_ / "folder.so");
+    const std::string paths[] = {
+        "",
+        (dir_ / "Formulon.so").string(),  // a text file
+        (dir_ / "folder.so").string(),    // a directory
+        (dir_ / "missing.so").string(),
+        "libm.so.6",       // only the search path would find these
+        "libFormulon.so",  // not in the working directory
+    };
+    for (const std::string& path : paths) EXPECT_EQ(FormulaLibrary::Load(path), nullptr) << path;
+}
+
+TEST_F(FormulaLibraryLoad, BareNameMeansTheWorkingDirectory) {
+    std::unique_ptr<FormulaLibrary> library;
+    {
+        WorkingDirectory inside(TANIKON_BUILD_DIR);
+        library = FormulaLibrary::Load("libFormulon.so");
+    }
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->path(), "libFormulon.so");
+    EXPECT_EQ(library->Eval("1+1"), 2);
+}
+
+TEST_F(FormulaLibraryLoad, DestroyingUnloads) {
+    const std::string path = FixturePath("formulon_eval_only");
+    auto library = LoadFixture("formulon_eval_only");
+    void* probe = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(probe, nullptr);
+    dlclose(probe);
+    library.reset();
+    EXPECT_EQ(dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+}
+
+TEST(FormulaLibrary, FloatingPointSettingsSurviveLoadAndEval) {
+    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+    auto library = LoadFixture("formulon_changes_rounding");
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->Eval("1"), 1.0);
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    std::fesetround(FE_TONEAREST);  // whatever happened above, leave no trace
+}
+
+TEST(FormulaLibrary, MissingExportsAreReportedAsMissing) {
+    auto eval_only = LoadFixture("formulon_eval_only");
+    auto no_names = LoadFixture("formulon_no_names");
+    auto no_version = LoadFixture("formulon_no_version");
+    auto no_eval = LoadFixture("formulon_no_eval");
+    ASSERT_TRUE(eval_only && no_names && no_version && no_eval);
+
+    EXPECT_TRUE(eval_only->HasEval());
+    EXPECT_EQ(eval_only->ConstNum(), std::nullopt);
+    EXPECT_EQ(eval_only->ConstName(0), std::nullopt);
+    EXPECT_EQ(eval_only->ConstVal(0), std::nullopt);
+    EXPECT_EQ(eval_only->Version(), std::nullopt);
+
+    EXPECT_EQ(no_names->ConstNum(), 3);
+    EXPECT_EQ(no_names->ConstName(0), std::nullopt);
+    EXPECT_EQ(no_names->ConstVal(0), std::nullopt);
+    EXPECT_EQ(no_names->Version(), "0.0.0.6");
+
+    EXPECT_EQ(no_version->Version(), std::nullopt);
+    EXPECT_EQ(no_version->ConstName(0), "版");  // decoded from code page 932
+    EXPECT_EQ(no_version->ConstVal(0), "");    // a null text
+
+    EXPECT_FALSE(no_eval->HasEval());
+    EXPECT_EQ(no_eval->Version(), "0.0.0.9");
+}
+
+TEST(FormulaLibrary, LibraryWithoutErrorReportPassesNaNAndRefusesInf) {
+    auto library = LoadFixture("formulon_eval_only");
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->Eval("2.5"), 2.5);
+    EXPECT_TRUE(std::isnan(library->Eval("abc")));
+    EXPECT_EQ(KindOf([&] { library->Eval("1e999"); }), "EOverflow");
+}
+
+TEST(FormulaLibrary, ErrorCodesBecomeErrorKinds) {
+    auto library = LoadFixture("formulon_echo_errors");
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->Eval("0"), 1.5);
+    const struct {
+        const char* code;
+        const char* kind;
+        const char* message;  // the library's own text, where it is kept
+    } cases[] = {
+        {"1", "EFunctionError", "メッセージ"}, {"2", "EZeroDivide", kZeroDivideMessage},
+        {"3", "EOverflow", kOverflowMessage},   {"4", "EInvalidOp", kInvalidOpMessage},
+        {"5", "EConvertError", "メッセージ"},  {"9", "Exception", "メッセージ"},
+        {"inf", "EOverflow", kOverflowMessage},
+    };
+    for (const auto& c : cases) {
+        auto call = [&] { library->Eval(c.code); };
+        EXPECT_EQ(KindOf(call), c.kind) << c.code;
+        EXPECT_EQ(MessageOf(call), c.message) << c.code;
+    }
+}
+
+}  // namespace
+}  // namespace tanikon
