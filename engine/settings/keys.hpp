@@ -1,0 +1,87 @@
+#pragma once
+// Every section and key of the settings file, and the defaults its readers
+// use. The spellings are the file's own ("Acrive Tab", "Resize NG") and must
+// stay as they are: files written by earlier runs use them.
+#include <string_view>
+
+#include "engine/constants/physical_constants.hpp"
+
+namespace tanikon {
+
+struct SettingsKey {
+    std::string_view section;
+    std::string_view key;
+};
+
+// Sections.
+inline constexpr std::string_view kFormulonSection = "Formulon";
+inline constexpr std::string_view kDllSection = "DLL";
+inline constexpr std::string_view kFormPositionSection = "Form Position";
+inline constexpr std::string_view kFormSizeSection = "Form Size";
+inline constexpr std::string_view kLogSection = "LOG";
+inline constexpr std::string_view kFormSection = "Form";
+inline constexpr std::string_view kStartUpSection = "StartUp";
+inline constexpr std::string_view kShowSection = "Show";
+inline constexpr std::string_view kEditBoxSection = "EditBox";
+inline constexpr std::string_view kComboBoxSection = "ComboBox";
+inline constexpr std::string_view kLogWindowSection = "LOG Window";
+// "Const" is kConstSection, beside the constants' own keys.
+
+// Keys.
+inline constexpr SettingsKey kLibraryPathKey{kFormulonSection, "Path"};
+inline constexpr SettingsKey kValueOnlyKey{kDllSection, "Value Only"};
+inline constexpr SettingsKey kFormTopKey{kFormPositionSection, "Top"};
+inline constexpr SettingsKey kFormLeftKey{kFormPositionSection, "Left"};
+inline constexpr SettingsKey kFormWidthKey{kFormSizeSection, "Width"};
+inline constexpr SettingsKey kFormHeightKey{kFormSizeSection, "Height"};
+inline constexpr SettingsKey kLogSelectionKey{kLogSection, "Selection"};
+inline constexpr SettingsKey kLogNumberKey{kLogSection, "Number"};
+inline constexpr SettingsKey kResizeNgKey{kFormSection, "Resize NG"};
+inline constexpr SettingsKey kEditBoxFocusKey{kStartUpSection, "EditBox Focus"};
+inline constexpr SettingsKey kStartUpTabKey{kStartUpSection, "Tab"};
+inline constexpr SettingsKey kActiveTabKey{kStartUpSection, "Acrive Tab"};
+inline constexpr SettingsKey kRadioGroupKey{kStartUpSection, "RadioGroup"};
+inline constexpr SettingsKey kUnit1Key{kStartUpSection, "Unit1"};
+inline constexpr SettingsKey kUnit2Key{kStartUpSection, "Unit2"};
+inline constexpr SettingsKey kShowWindowKey{kShowSection, "Window"};
+inline constexpr SettingsKey kResultFormatKey{kEditBoxSection, "Format"};
+inline constexpr SettingsKey kResultDigitsKey{kEditBoxSection, "Float"};
+inline constexpr SettingsKey kAutoExchangeKey{kComboBoxSection, "AutoExchange"};
+inline constexpr SettingsKey kLogWindowTopKey{kLogWindowSection, "Top"};
+inline constexpr SettingsKey kLogWindowLeftKey{kLogWindowSection, "Left"};
+inline constexpr SettingsKey kLogWindowHeightKey{kLogWindowSection, "Height"};
+inline constexpr SettingsKey kLogWindowWidthKey{kLogWindowSection, "Width"};
+inline constexpr SettingsKey kLogWindowFontSizeKey{kLogWindowSection, "Font Size"};
+
+// The key of one constant's text.
+constexpr SettingsKey ConstKey(const ConstantInfo& info) {
+    return {kConstSection, info.settingsKey};
+}
+
+// Defaults. Where the start-up, the options dialog and the close read a key
+// with different defaults, each has its own name.
+inline constexpr int kDefaultFormTop = 300;
+inline constexpr int kDefaultFormLeft = 300;
+inline constexpr int kDefaultFormWidth = 480;
+inline constexpr int kDefaultFormHeight = 360;
+inline constexpr int kDefaultLogSelection = 0;
+inline constexpr int kDefaultLogNumber = 100;
+inline constexpr int kDefaultResizeNg = 0;
+inline constexpr bool kDefaultEditBoxFocus = false;
+inline constexpr int kStartUpDefaultTab = 1;
+inline constexpr int kDialogDefaultTab = 0;  // also the close's
+inline constexpr int kDefaultActiveTab = 1;
+inline constexpr int kDefaultRadioGroup = 0;
+inline constexpr int kDefaultUnit = 0;
+inline constexpr bool kDefaultShowWindow = false;
+inline constexpr int kDefaultResultFormat = 0;
+inline constexpr int kDefaultResultDigits = 3;
+inline constexpr int kDefaultAutoExchange = 0;
+inline constexpr bool kStartUpDefaultValueOnly = false;
+inline constexpr bool kDialogDefaultValueOnly = true;
+inline constexpr int kDefaultLogWindowHeight = 200;
+inline constexpr int kDefaultLogWindowWidth = 300;
+inline constexpr int kDefaultLogWindowFontSize = 10;
+// "LOG Window"/"Top" and "Left" default to the main window's place.
+
+}  // namespace tanikon

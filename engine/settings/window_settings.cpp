@@ -1,0 +1,116 @@
+#include "engine/settings/window_settings.hpp"
+
+namespace tanikon {
+
+namespace {
+
+// "AutoExchange" value that turns the automatic conversion off.
+constexpr int kNoAutoExchange = 1;
+
+}  // namespace
+
+ConstantTexts ReadConstantTexts(const ProfileFile& profile, ConstantDefaults defaults) {
+    ConstantTexts texts;
+    for (size_t i = 0; i < kConstantTable.size(); ++i) {
+        const ConstantInfo& info = kConstantTable[i];
+        texts[i] = profile.ReadString(ConstKey(info), defaults == ConstantDefaults::StartUp
+                                                          ? info.defaultText
+                                                          : info.dialogDefaultText);
+    }
+    return texts;
+}
+
+int DeriveHistoryLimit(int selection, int number) {
+    int limit = selection - 1;
+    if (limit > 0) limit = number == 0 ? -1 : number;
+    return limit;
+}
+
+int ReadHistoryLimit(const ProfileFile& profile) {
+    int selection = profile.ReadInteger(kLogSelectionKey, kDefaultLogSelection);
+    // "Number" is only looked at when it matters.
+    if (selection - 1 <= 0) return DeriveHistoryLimit(selection, 0);
+    return DeriveHistoryLimit(selection, profile.ReadInteger(kLogNumberKey, kDefaultLogNumber));
+}
+
+StartUpTab DeriveStartUpTab(int tab, int activeTab, int radioGroup, int unit1, int unit2) {
+    if (tab != 0) return {tab - 1, false, 0, 0, 0};
+    return {activeTab, true, radioGroup, unit1, unit2};
+}
+
+StartUpTab ReadStartUpTab(const ProfileFile& profile) {
+    int tab = profile.ReadInteger(kStartUpTabKey, kStartUpDefaultTab);
+    if (tab != 0) return DeriveStartUpTab(tab, 0, 0, 0, 0);
+    return DeriveStartUpTab(tab, profile.ReadInteger(kActiveTabKey, kDefaultActiveTab),
+                            profile.ReadInteger(kRadioGroupKey, kDefaultRadioGroup),
+                            profile.ReadInteger(kUnit1Key, kDefaultUnit),
+                            profile.ReadInteger(kUnit2Key, kDefaultUnit));
+}
+
+StartUpSettings ReadStartUpSettings(const ProfileFile& profile) {
+    StartUpSettings s;
+    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
+    s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
+    s.formTop = profile.ReadInteger(kFormTopKey, kDefaultFormTop);
+    s.formLeft = profile.ReadInteger(kFormLeftKey, kDefaultFormLeft);
+    s.formWidth = profile.ReadInteger(kFormWidthKey, kDefaultFormWidth);
+    s.formHeight = profile.ReadInteger(kFormHeightKey, kDefaultFormHeight);
+    s.historyLimit = ReadHistoryLimit(profile);
+    s.resizeLocked = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
+    s.focusInputOnShow = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
+    s.showMessagePanel = profile.ReadBool(kShowWindowKey, kDefaultShowWindow);
+    s.resultFormat = profile.ReadInteger(kResultFormatKey, kDefaultResultFormat);
+    s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
+    s.tab = ReadStartUpTab(profile);
+    s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
+    return s;
+}
+
+DialogSettings ReadDialogSettings(const ProfileFile& profile) {
+    DialogSettings s;
+    s.startUpTab = profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab);
+    s.autoExchange = profile.ReadInteger(kAutoExchangeKey, kDefaultAutoExchange);
+    s.resultFormat = profile.ReadInteger(kResultFormatKey, kDefaultResultFormat);
+    s.resizeNg = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
+    s.logSelection = profile.ReadInteger(kLogSelectionKey, kDefaultLogSelection);
+    s.logNumber = profile.ReadInteger(kLogNumberKey, kDefaultLogNumber);
+    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
+    s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
+    s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::Dialog);
+    s.valueOnly = profile.ReadBool(kValueOnlyKey, kDialogDefaultValueOnly);
+    s.editBoxFocus = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
+    return s;
+}
+
+bool AutoConvertOnUnitChange(const ProfileFile& profile) {
+    return profile.ReadInteger(kAutoExchangeKey, kDefaultAutoExchange) != kNoAutoExchange;
+}
+
+void WriteCloseSettings(const ProfileFile& profile, const CloseState& state) {
+    profile.WriteInteger(kFormTopKey, state.top);
+    profile.WriteInteger(kFormLeftKey, state.left);
+    profile.WriteInteger(kFormHeightKey, state.height);
+    profile.WriteInteger(kFormWidthKey, state.width);
+    profile.WriteBool(kShowWindowKey, state.messagePanelShown);
+    if (profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab) != 0) return;
+    bool pageExists =
+        state.activePage >= 0 && static_cast<size_t>(state.activePage) < state.radioItems.size();
+    profile.WriteInteger(kStartUpTabKey, 0);
+    profile.WriteInteger(kActiveTabKey, state.activePage);
+    profile.WriteInteger(kRadioGroupKey, pageExists ? state.radioItems[state.activePage] : 0);
+    profile.WriteInteger(kUnit1Key, state.unit1);
+    profile.WriteInteger(kUnit2Key, state.unit2);
+}
+
+ConversionSettings ReadConversionSettings(const std::string& path) {
+    ProfileFile profile(path);
+    ConversionSettings s;
+    s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
+    s.resultFormat = profile.ReadInteger(kResultFormatKey, kDefaultResultFormat);
+    s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
+    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
+    s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
+    return s;
+}
+
+}  // namespace tanikon

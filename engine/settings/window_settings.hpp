@@ -1,0 +1,108 @@
+#pragma once
+// What the windows read from and write to the settings file, with the rules
+// that turn stored values into window state. The start-up and the options
+// dialog read some keys with different defaults; each reader here carries
+// its own.
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "engine/constants/physical_constants.hpp"
+#include "engine/settings/profile_file.hpp"
+
+namespace tanikon {
+
+using ConstantTexts = std::array<std::string, std::tuple_size_v<decltype(kConstantTable)>>;
+
+enum class ConstantDefaults { StartUp, Dialog };
+
+// The constant texts in list order, unevaluated.
+ConstantTexts ReadConstantTexts(const ProfileFile& profile, ConstantDefaults defaults);
+
+// History: -1 off, 0 unlimited, N keep the last N lines. The history
+// choice minus one, where the third choice takes the number of lines and a
+// number of 0 switches the history off.
+int DeriveHistoryLimit(int selection, int number);
+int ReadHistoryLimit(const ProfileFile& profile);
+
+// The tab the main window opens on and, for "the last open tab", the
+// quantity and units to select again.
+struct StartUpTab {
+    int page = 0;
+    bool restoreSelection = false;
+    int radioItem = 0;
+    int unit1 = 0;
+    int unit2 = 0;
+};
+StartUpTab DeriveStartUpTab(int tab, int activeTab, int radioGroup, int unit1, int unit2);
+StartUpTab ReadStartUpTab(const ProfileFile& profile);
+
+// Everything the main window reads when it is created, in the order it
+// applies them.
+struct StartUpSettings {
+    std::string libraryPath;
+    bool valueOnly = false;
+    int formTop = 0;
+    int formLeft = 0;
+    int formWidth = 0;
+    int formHeight = 0;
+    int historyLimit = -1;
+    int resizeLocked = 0;
+    bool focusInputOnShow = false;
+    bool showMessagePanel = false;
+    int resultFormat = 0;
+    int resultDigits = 0;
+    StartUpTab tab;
+    ConstantTexts constantTexts;
+};
+StartUpSettings ReadStartUpSettings(const ProfileFile& profile);
+
+// What the options dialog shows when it opens.
+struct DialogSettings {
+    int startUpTab = 0;
+    int autoExchange = 0;
+    int resultFormat = 0;
+    int resizeNg = 0;
+    int logSelection = 0;
+    int logNumber = 0;
+    std::string libraryPath;
+    int resultDigits = 0;
+    ConstantTexts constantTexts;
+    bool valueOnly = false;
+    bool editBoxFocus = false;
+};
+DialogSettings ReadDialogSettings(const ProfileFile& profile);
+
+// Read at every change of unit: "1" turns the automatic conversion off.
+bool AutoConvertOnUnitChange(const ProfileFile& profile);
+
+// The main window's state when it closes.
+struct CloseState {
+    int top = 0;
+    int left = 0;
+    int height = 0;
+    int width = 0;
+    bool messagePanelShown = false;
+    int activePage = 0;
+    std::array<int, 5> radioItems{};  // each page's selected quantity
+    int unit1 = -1;                   // -1: nothing selected
+    int unit2 = -1;
+};
+
+// Writes the window's place and size and the message panel, then, when the
+// start-up reopens the last tab, that tab's selection. A refused write stops
+// at its key and throws.
+void WriteCloseSettings(const ProfileFile& profile, const CloseState& state);
+
+// What a conversion outside the window needs: the constant texts and the
+// display form, and the formula library as the start-up finds it.
+struct ConversionSettings {
+    ConstantTexts constantTexts;
+    int resultFormat = 0;
+    int resultDigits = 0;
+    std::string libraryPath;
+    bool valueOnly = false;
+};
+ConversionSettings ReadConversionSettings(const std::string& path);
+
+}  // namespace tanikon

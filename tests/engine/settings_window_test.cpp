@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/number/errors.hpp"
+#include "engine/settings/window_settings.hpp"
+#include "settings_temp_dir.hpp"
+
+namespace tanikon {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+TEST(HistoryLimit, FromSelectionAndNumber) {
+    struct Case {
+        int selection, number, limit;
+    };
+    const Case cases[] = {
+        {0, 100, -1},                             // off
+        {1, 100, 0},                              // unlimited
+        {1, 0, 0},    {2, 100, 100}, {2, 0, -1},  // no lines to keep: off
+        {3, 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.selection << ", " << c.number);
+        EXPECT_EQ(DeriveHistoryLimit(c.selection, c.number), c.limit);
+    }
+}
+
+TEST(HistoryLimit, FromTheFile) {
+    TempDir dir;
+    auto limit = [&](const char* text) {
+        WriteBytes(dir.File("h.ini"), text);
+        return ReadHistoryLimit(ProfileFile(dir.File("h.ini")));
+    };
+    EXPECT_EQ(ReadHistoryLimit(ProfileFile(dir.File("none.ini"))), -1);
+    EXPECT_EQ(limit("[LOG]\r\nSelection=2\r\nNumber=0\r\n"), -1);
+    EXPECT_EQ(limit("[LOG]\r\nSelection=2\r\n"), 100);
+    EXPECT_EQ(limit("[LOG]\r\nSelection=1\r\nNumber=0\r\n"), 0);
+}
+
+TEST(StartUpTab, FixedTabOrTheLastOne) {
+    struct Case {
+        int tab;
+        int page;
+        bool restore;
+    };
+    for (Case c : {Case{1, 0, false}, Case{4, 3, false}, Case{5, 4, false}, Case{0, 2, true}}) {
+        SCOPED_TRACE(c.tab);
+        StartUpTab t = DeriveStartUpTab(c.tab, 2, 6, 7, 8);
+        EXPECT_EQ(t.page, c.page);
+        EXPECT_EQ(t.restoreSelection, c.restore);
+        if (c.restore) {
+            EXPECT_EQ(t.radioItem, 6);
+            EXPECT_EQ(t.unit1, 7);
+            EXPECT_EQ(t.unit2, 8);
+        }
+    }
+}
+
+CloseState HeatTabState() {
+    CloseState s;
+    s.top = 10;
+    s.left = 20;
+    s.height = 400;
+    s.width = 500;
+    s.messagePanelShown = true;
+    s.activePage = 2;  // 熱
+    s.radioItems = {4, 0, 2, 1, 3};
+    s.unit1 = 2;
+    s.unit2 = 5;
+    return s;
+}
+
+TEST(CloseWrites, InOrderAndTheLastTabRestoresAtTheNextStart) {
+    TempDir dir;
+    ProfileFile profile(dir.File("c.ini"));
+    WriteCloseSettings(profile, HeatTabState());
+    EXPECT_EQ(ReadBytes(profile.path()),
+              "[Form Position]\r\nTop=10\r\nLeft=20\r\n"
+              "[Form Size]\r\nHeight=400\r\nWidth=500\r\n"
+              "[Show]\r\nWindow=1\r\n"
+              "[StartUp]\r\nTab=0\r\nAcrive Tab=2\r\nRadioGroup=2\r\nUnit1=2\r\nUnit2=5\r\n");
+    StartUpTab t = ReadStartUpTab(profile);
+    EXPECT_EQ(t.page, 2);
+    EXPECT_TRUE(t.restoreSelection);
+    EXPECT_EQ(t.radioItem, 2);
+    EXPECT_EQ(t.unit1, 2);
+    EXPECT_EQ(t.unit2, 5);
+}
+
+TEST(CloseWrites, AFixedStartUpTabKeepsTheLastTabUnwritten) {
+    TempDir dir;
+    ProfileFile profile(dir.File("c.ini"));
+    WriteBytes(profile.path(), "[StartUp]\r\nTab=4\r\n");
+    WriteCloseSettings(profile, HeatTabState());
+    std::string text = ReadBytes(profile.path());
+    EXPECT_NE(text.find("[StartUp]\r\nTab=4\r\n"), std::string::npos) << text;
+    for (const char* key : {"Acrive Tab", "RadioGroup", "Unit1", "Unit2"})
+        EXPECT_EQ(text.find(key), std::string::npos) << key;
+    StartUpTab t = ReadStartUpTab(profile);
+    EXPECT_EQ(t.page, 3);  // 電磁気
+    EXPECT_FALSE(t.restoreSelection);
+}
+
+TEST(CloseWrites, NoPageMeansQuantityZeroAndNoUnitsMeansMinusOne) {
+    TempDir dir;
+    ProfileFile profile(dir.File("c.ini"));
+    for (int page : {-1, 5}) {
+        CloseState s = HeatTabState();
+        s.activePage = page;
+        s.unit1 = s.unit2 = -1;
+        WriteCloseSettings(profile, s);
+        EXPECT_EQ(profile.ReadInteger(kActiveTabKey, 99), page);
+        EXPECT_EQ(profile.ReadInteger(kRadioGroupKey, 99), 0);
+        EXPECT_EQ(profile.ReadInteger(kUnit1Key, 99), -1);
+        EXPECT_EQ(profile.ReadInteger(kUnit2Key, 99), -1);
+    }
+}
+
+TEST(CloseWrites, ARefusedWriteStopsTheClose) {
+    TempDir dir;
+    WriteBytes(dir.File("plain"), "");
+    ProfileFile profile(dir.File("plain/c.ini"));
+    EXPECT_THROW(WriteCloseSettings(profile, HeatTabState()), Exception);
+}
+
+TEST(StartUpReads, WithoutAFileEverythingIsItsDefault) {
+    TempDir dir;
+    StartUpSettings s = ReadStartUpSettings(ProfileFile(dir.File("none.ini")));
+    EXPECT_EQ(s.libraryPath, "");
+    EXPECT_FALSE(s.valueOnly);
+    EXPECT_EQ(s.formTop, 300);
+    EXPECT_EQ(s.formLeft, 300);
+    EXPECT_EQ(s.formWidth, 480);
+    EXPECT_EQ(s.formHeight, 360);
+    EXPECT_EQ(s.historyLimit, -1);
+    EXPECT_EQ(s.resizeLocked, 0);
+    EXPECT_FALSE(s.focusInputOnShow);
+    EXPECT_FALSE(s.showMessagePanel);
+    EXPECT_EQ(s.resultFormat, 0);
+    EXPECT_EQ(s.resultDigits, 3);
+    EXPECT_EQ(s.tab.page, 0);  // 長さ・時間
+    EXPECT_FALSE(s.tab.restoreSelection);
+    for (size_t i = 0; i < kConstantTable.size(); ++i)
+        EXPECT_EQ(s.constantTexts[i], kConstantTable[i].defaultText);
+    EXPECT_EQ(s.constantTexts[7], "0.303030303030303030303");
+}
+
+TEST(DialogReads, WithoutAFileTheDialogsOwnDefaults) {
+    TempDir dir;
+    DialogSettings s = ReadDialogSettings(ProfileFile(dir.File("none.ini")));
+    EXPECT_EQ(s.startUpTab, 0);  // the last open tab
+    EXPECT_EQ(s.autoExchange, 0);
+    EXPECT_EQ(s.resultFormat, 0);
+    EXPECT_EQ(s.resizeNg, 0);
+    EXPECT_EQ(s.resultDigits, 3);
+    EXPECT_EQ(s.logSelection, 0);
+    EXPECT_EQ(s.logNumber, 100);
+    EXPECT_TRUE(s.valueOnly);
+    EXPECT_FALSE(s.editBoxFocus);
+    EXPECT_EQ(s.libraryPath, "");
+    for (size_t i = 0; i < kConstantTable.size(); ++i)
+        EXPECT_EQ(s.constantTexts[i], kConstantTable[i].dialogDefaultText);
+    EXPECT_EQ(s.constantTexts[7], "0.3030303030303030303030");
+    EXPECT_EQ(s.constantTexts[9], "8.7E-3");
+}
+
+TEST(StartUpReads, StoredValues) {
+    TempDir dir;
+    WriteBytes(dir.File("s.ini"),
+               "[EditBox]\r\nFloat=0x0A\r\nFormat=2\r\n"
+               "[Const]\r\ngravity=9.8\r\n"
+               "[Formulon]\r\nPath=/opt/f/libFormulon.so\r\n"
+               "[DLL]\r\nValue Only=1\r\n");
+    ProfileFile profile(dir.File("s.ini"));
+    StartUpSettings s = ReadStartUpSettings(profile);
+    EXPECT_EQ(s.resultDigits, 10);
+    EXPECT_EQ(s.resultFormat, 2);
+    EXPECT_EQ(s.constantTexts[1], "9.8");
+    EXPECT_EQ(s.constantTexts[0], "2.99792458E+8");
+    EXPECT_TRUE(s.valueOnly);
+
+    ConversionSettings c = ReadConversionSettings(profile.path());
+    EXPECT_EQ(c.constantTexts, s.constantTexts);
+    EXPECT_EQ(c.resultFormat, 2);
+    EXPECT_EQ(c.resultDigits, 10);
+    EXPECT_EQ(c.libraryPath, "/opt/f/libFormulon.so");
+    EXPECT_TRUE(c.valueOnly);
+}
+
+TEST(AutoExchange, OnlyOneTurnsItOff) {
+    TempDir dir;
+    ProfileFile profile(dir.File("a.ini"));
+    EXPECT_TRUE(AutoConvertOnUnitChange(profile));
+    for (int value : {0, 2, -1}) {
+        profile.WriteInteger(kAutoExchangeKey, value);
+        EXPECT_TRUE(AutoConvertOnUnitChange(profile)) << value;
+    }
+    profile.WriteInteger(kAutoExchangeKey, 1);
+    EXPECT_FALSE(AutoConvertOnUnitChange(profile));
+}
+
+}  // namespace
+}  // namespace tanikon
