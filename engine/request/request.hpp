@@ -12,7 +12,7 @@
 namespace tanikon {
 
 enum class BoxIcon { None, Error, Information, Warning, Question };
-enum class BoxButtons { Ok, OkHelp };
+enum class BoxButtons { Ok, OkHelp, OkCancel };
 
 // A message box to show. An empty helpFile means the application's
 // current help file.

@@ -65,7 +65,7 @@ TEST(RenderNumber, StylesPrecisionsAndDigits) {
         {-1234.5L, S::General, 18, 3, "-1234.5"},
         {0.0L, S::Fixed, 18, 2, "0.00"},
         {12.0L, S::General, 15, 0, "12"},
-        {1E-4951L, S::General, 15, 0, "0"},  // denormal
+        {1E-4940L, S::General, 15, 0, "0"},  // denormal
     };
     for (const auto& c : cases)
         EXPECT_EQ(RenderNumber(Extended(c.value), c.style, c.precision, c.digits), c.text)

@@ -1,0 +1,151 @@
+// The command line end to end: the real binary, its output and exit codes.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs tanikon-cli with the given arguments (shell-quoted by the caller)
+// and standard input.
+CliRun Cli(const std::string& args, const std::string& input = "") {
+    static int n = 0;
+    std::string base = ::testing::TempDir() + "tanikon_cli_" + std::to_string(n++);
+    std::string inPath = base + ".in", errPath = base + ".err";
+    std::ofstream(inPath) << input;
+    std::string cmd = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli " + args + " <" + inPath +
+                      " 2>" + errPath;
+    CliRun run{};
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    size_t got;
+    while ((got = fread(buf.data(), 1, buf.size(), p)) > 0) run.out.append(buf.data(), got);
+    int status = pclose(p);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errPath);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    return run;
+}
+
+TEST(CliList, JsonHoldsEveryTabQuantityAndUnit) {
+    CliRun r = Cli("list --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto pages = nlohmann::json::parse(r.out);
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_EQ(pages[0]["caption"], "長さ・時間");
+    EXPECT_EQ(pages[0]["items"][0]["caption"], "長さ");
+    EXPECT_EQ(pages[0]["items"][0]["units"][0], " m");
+    EXPECT_EQ(pages[0]["items"][0]["units"].size(), 31u);
+    size_t quantities = 0;
+    for (auto& page : pages) quantities += page["items"].size();
+    EXPECT_EQ(quantities, 74u);
+
+    EXPECT_EQ(Cli("list").status, 0);
+}
+
+TEST(CliConvert, OneValue) {
+    struct Case {
+        const char* args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"--quantity 長さ --from m --to km 1", "0.001\n"},
+        {"--quantity 0:0 --from '#9' --to in 1", "12\n"},
+        {"--quantity 長さ --from ' ft （フィート）' --to m --format fixed --digits 5 1", "0.30480\n"},
+        {"--quantity 長さ --from m --to m --format exponent --digits 3 1234.5", "1.23E+003\n"},
+        {"--quantity 長さ --from ft --to m --const Feet=0.3 2", "0.6\n"},
+        {"--quantity 長さ --from mi --to m --notes 1", "1.61E003\n"},  // the mile writes no note in
+        {"--quantity 長さ --from ft --to in --notes 1",
+         "12\n1ft=12in=0.3048mでSI単位にしています\n1m=1/0.0254inで計算しています\n"},
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli(std::string("convert --defaults ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args;
+    }
+}
+
+TEST(CliConvert, FailuresAndUsageErrors) {
+    CliRun bad = Cli("convert --defaults --quantity 長さ --from m --to km abc");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("数値を入力してください"), std::string::npos) << bad.err;
+
+    CliRun zero = Cli("convert --defaults --quantity 長さ --from m --to ft --const Feet=0 1");
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err, "0 による浮動小数点数除算.\n");
+
+    for (const char* args : {"--quantity 長さ --from m --to km", "--quantity 重さ --from m --to km 1",
+                             "--quantity 長さ --from parsec --to m 1",
+                             "--quantity 長さ --from '#31' --to m 1",
+                             "--quantity 長さ --from m --to m --const Nope=1 1",
+                             "--quantity 長さ --from m --to m --format round 1"}) {
+        CliRun r = Cli(std::string("convert --defaults ") + args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_FALSE(r.err.empty()) << args;
+        EXPECT_TRUE(r.out.empty()) << args;
+    }
+    EXPECT_EQ(Cli("frobnicate").status, 2);
+}
+
+TEST(CliConvert, StreamsOneResultPerLine) {
+    CliRun r = Cli("convert --defaults --quantity 長さ --from m --to km -", "1\n2500\r\nabc\n\n3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "0.001\n2.5\n\n\n0.003\n");
+    EXPECT_NE(r.err.find("line 3:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 4:"), std::string::npos) << r.err;
+}
+
+TEST(CliBatch, AnswersEveryLineInOrder) {
+    std::string input =
+        R"({"page":0,"item":0,"from":0,"to":3,"input":"1","format":0,"digits":3})" "\n"
+        R"({"page":0,"item":0,"from":9,"to":0,"input":"1","constants":{"Feet":"0.3"}})" "\n"
+        R"({"page":0,"item":0,"from":0,"to":9,"input":"1","constants":{"Feet":"0"}})" "\n"
+        R"({"page":0,"item":0,"from":0,"to":3,"input":"abc"})" "\n"
+        R"({"page":0,"item":-1,"from":0,"to":3,"input":"1"})" "\n"
+        "not json\n"
+        R"({"page":0,"item":0,"from":0,"to":3})" "\n"
+        R"({"page":0,"item":0,"from":0,"to":3,"input":"1","constants":{"Nope":"1"}})" "\n"
+        R"({"page":0,"item":0,"from":0,"to":31,"input":"1"})" "\n";
+    CliRun r = Cli("batch --defaults", input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<nlohmann::json> answers;
+    size_t start = 0;
+    for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
+        answers.push_back(nlohmann::json::parse(r.out.substr(start, nl - start)));
+    ASSERT_EQ(answers.size(), 9u);
+
+    EXPECT_EQ(answers[0]["result"], "0.001");
+    EXPECT_EQ(answers[0]["value"], "1.00000000000000000E-3");
+    EXPECT_EQ(answers[0]["history"], " 長さ：  1  m  =>  0.001  km");
+    EXPECT_TRUE(answers[0]["message"].is_null());
+    EXPECT_TRUE(answers[0]["error"].is_null());
+
+    EXPECT_EQ(answers[1]["result"], "0.3");
+    EXPECT_EQ(answers[1]["notes"][0], "1ft=12in=0.3mでSI単位にしています");
+
+    EXPECT_EQ(answers[2]["error"]["kind"], "EZeroDivide");
+    EXPECT_EQ(answers[2]["error"]["message"], "0 による浮動小数点数除算");
+    EXPECT_TRUE(answers[2]["result"].is_null());
+    EXPECT_TRUE(answers[2]["history"].is_null());
+
+    EXPECT_EQ(answers[3]["message"]["caption"], "エラー");
+    EXPECT_EQ(answers[3]["message"]["text"], "\r\n数値を入力してください");
+    EXPECT_EQ(answers[3]["message"]["icon"], "error");
+    EXPECT_EQ(answers[3]["message"]["buttons"], nlohmann::json({"OK", "ヘルプ(&H)"}));
+    EXPECT_EQ(answers[3]["message"]["helpTopic"], 2);
+
+    EXPECT_EQ(answers[4]["message"]["text"], "変換したい単位をどれか一つ選択してください");
+    for (int i : {5, 6, 7}) EXPECT_EQ(answers[i]["error"]["kind"], "request") << i;
+    EXPECT_NE(answers[8]["message"]["text"].get<std::string>().find("m(_ _)m"), std::string::npos);
+}
+
+}  // namespace
