@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+enum Item : int { angularVelocity = 7, planeAngle = 8, rotation = 9, frequency = 10, flow = 11 };
+
+enum : int { degPerS = 0, radPerS = 1, cyclePerS = 2, rpm = 3 };
+enum : int { degree = 0, rad = 1, arcMinute = 2, arcSecond = 3, turn = 4, gon = 5 };
+enum : int { perSecond = 1, perMinute = 2, perHour = 3 };
+enum : int { mhz = 2, ghz = 3 };
+enum : int { m3PerS = 0, lPerS = 3, lPerMin = 4, cfm = 7, ukGalPerMin = 9, usGalPerMin = 10 };
+
+using Cases = std::vector<tanikon::test::ConversionCase>;
+
+TEST(AngleFlow, EdgeCases) {
+    tanikon::test::ExpectConversions(0, Cases{
+        {angularVelocity, radPerS, degPerS, 1, "57.2957795130823",
+         {"1rad=360/(2*π)°、π=3.14159265358979でSI単位にしています"}},
+        {angularVelocity, rpm, radPerS, 1, "0.10471975511966",
+         {"1°=2*π/360rad、π=3.14159265358979で計算しています"}},
+        {angularVelocity, cyclePerS, rpm, 1, "60", {}},
+        {planeAngle, degree, rad, 90, "1.5707963267949", {"1°=2*π/360rad、π=3.14159265358979で計算しています"}},
+        {planeAngle, rad, degree, 1, "57.2957795130823", {"1rad=360/(2*π)°、π=3.14159265358979でSI単位にしています"}},
+        {planeAngle, arcMinute, arcSecond, 1, "60", {}},
+        {planeAngle, turn, gon, 1, "400", {"1°=400/360gonで計算しています"}},
+        {rotation, perSecond, 0, 1, "60", {}},
+        {rotation, perHour, perMinute, 1, "0.0166666666666667", {}},
+        {rotation, perSecond, perSecond, 1, "1", {}},
+        {frequency, ghz, mhz, 1, "1000", {}},
+        {flow, m3PerS, lPerMin, 1, "60000", {}},
+        {flow, cfm, lPerS, 1, "0.4719474432", {"1ft=0.3048mでSI単位にしています"}},
+        {flow, ukGalPerMin, lPerMin, 1, "4.5456", {"1gal.（英）=160fluid oz.（英）=160*0.02841E-3m3でSI単位にしています"}},
+        {flow, usGalPerMin, lPerMin, 1, "3.78496", {}},
+    });
+}
+
+TEST(AngleFlow, FeetMovesOnlyTheFlow) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Feet = Extended(0.3L);
+    tanikon::test::ExpectConversions(0, Cases{
+        {flow, cfm, lPerS, 1, "0.45", {"1ft=0.3mでSI単位にしています"}},
+        {planeAngle, turn, gon, 1, "400", {"1°=400/360gonで計算しています"}},
+    }, k);
+}
+
+TEST(AngleFlow, TargetPastTheListIsNaNWithTheWayInNoteKept) {
+    auto r = Convert(0, planeAngle, degree, 6, 1);
+    EXPECT_TRUE(r.value.IsNaN());
+    EXPECT_TRUE(r.notes.empty());
+
+    auto noted = Convert(0, planeAngle, rad, 6, 1);
+    EXPECT_TRUE(noted.value.IsNaN());
+    EXPECT_EQ(noted.notes, (std::vector<std::string>{"1rad=360/(2*π)°、π=3.14159265358979でSI単位にしています"}));
+}
+
+TEST(AngleFlow, EveryUnitInTheFirstUnitOfItsList) {
+    tanikon::test::ExpectUnitsInBase(0, angularVelocity, {
+        {" deg/s", "1"},
+        {" rad/s", "57.2957795130823"},
+        {" c/s （cycle per second）", "360"},
+        {" r.p.m （round per minute）", "6"},
+    });
+    tanikon::test::ExpectUnitsInBase(0, planeAngle, {
+        {" ° （度=deg）", "1"},
+        {" rad", "57.2957795130823"},
+        {" ’ （分）", "0.0166666666666667"},
+        {" \" （秒）", "0.000277777777777778"},
+        {"周", "360"},
+        {" gon（=grad）", "0.9"},
+    });
+    tanikon::test::ExpectUnitsInBase(0, rotation, {
+        {" r.p.m （round per minute）", "1"},
+        {" 1/s（=c/s）", "60"},
+        {" 1/min（=r.p.m）", "1"},
+        {" 1/h", "0.0166666666666667"},
+    });
+    tanikon::test::ExpectUnitsInBase(0, frequency, {
+        {" Hz (=1/s=c/s)", "1"},
+        {" kHz", "1000"},
+        {" MHz", "1000000"},
+        {" GHz", "1000000000"},
+        {" THz (テラヘルツ)", "1000000000000"},
+        {" PHz (ペタヘルツ)", "1E15"},
+        {" EHz (エクサヘルツ)", "1E18"},
+        {" ZHz (ゼッタヘルツ)", "1E21"},
+        {" YHz (ヨッタヘルツ)", "1E24"},
+    });
+    tanikon::test::ExpectUnitsInBase(0, flow, {
+        {" m3/s", "1"},
+        {" m3/min", "0.0166666666666667"},
+        {" m3/h", "0.000277777777777778"},
+        {" l/s", "0.001"},
+        {" l/min", "1.66666666666667E-5"},
+        {" l/h", "2.77777777777778E-7"},
+        {" ft3/s", "0.028316846592"},
+        {" ft3/min (=CFM)", "0.0004719474432"},
+        {" ft3/h", "7.86579072E-6"},
+        {" gal（英）/min", "7.576E-5"},
+        {" gal（米）/min", "6.30826666666667E-5"},
+    });
+}
+
+TEST(AngleFlow, RoundTripThroughEveryUnit) {
+    for (int item : {angularVelocity, planeAngle, rotation, frequency, flow})
+        tanikon::test::ExpectRoundTrips(0, item);
+}
+
+}  // namespace

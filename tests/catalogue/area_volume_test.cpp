@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+enum Item : int { area = 1, volume = 2 };
+
+enum : int { m2 = 0, km2 = 3, yd2 = 10, acre = 11, mile2 = 12, sun2 = 16, tsubo = 19, cho = 22 };
+enum : int { kyoma = 23, edoma = 24 };
+enum : int { m3 = 0, litre = 3, yd3 = 7, sho = 12, tsubo3 = 15, qtUs = 20, balUs = 23 };
+enum : int { galUk = 28 };
+
+using Cases = std::vector<tanikon::test::ConversionCase>;
+
+void ExpectCases(const Cases& cases, const PhysicalConstants& k = PhysicalConstants::BuiltIn()) {
+    tanikon::test::ExpectConversions(0, cases, k);
+}
+
+TEST(AreaVolume, EdgeCases) {
+    ExpectCases({
+        {area, tsubo, m2, 1, "3.30578512396694", {"1坪（=歩）=6尺x6尺=3.30578512396694m2でSI単位にしています"}},
+        {area, cho, tsubo, 1, "3000",
+         {"1町=3000坪=9917.35537190083m2でSI単位にしています", "1m2=1/3.30578512396694坪で計算しています"}},
+        {area, m2, cho, 1, "0.000100833333333333", {"1m2=1/9917.35537190083町で計算しています"}},
+        {area, sun2, m2, 1, "0.000918273645546373", {"1平方寸=0.0303030303030303mを２乗してSI単位にしています"}},
+        {area, m2, sun2, 1, "1089", {"1m=1/0.0303030303030303寸を２乗して計算しています"}},
+        {area, mile2, km2, 1, "2.589988110336", {}},
+        {area, acre, m2, 1, "4046.8564224", {"1acre=10ch2=4840yd2=4046.8564224m2でSI単位にしています"}},
+        {area, kyoma, edoma, 1, "1.1741935483871", {"1畳（京間）=1.82m2でSI単位にしています", "1m2=1/1.55畳（江戸間）で計算しています"}},
+        {area, m2, yd2, 1, "1.19599004630108", {"1m=/0.9144ydを２乗して計算しています"}},
+        {volume, sho, litre, 1, "1.8039", {"1升=1.8039E-3m3でSI単位にしています"}},
+        {volume, yd3, m3, 1, "0.764554857984", {"1yd=3ft=0.9144mを３乗してSI単位にしています"}},
+        {volume, m3, yd3, 1, "1.30795061931439", {"1m=1/0.9144ydを３乗して計算しています"}},
+        {volume, tsubo3, m3, 1, "6.01051840721262", {"1坪=6尺の３乗=6.01051840721262m3でSI単位にしています"}},
+        {volume, balUs, m3, 1, "0.15896832", {"1bal.（米）（石油）=5376fluid oz.（米）=5376*0.02957E-3m3でSI単位にしています"}},
+        {volume, galUk, litre, 1, "4.5456", {"1gal.（英）=160fluid oz.（英）=160*0.02841E-3m3でSI単位にしています"}},
+        {volume, qtUs, m3, 1, "0.00094624", {}},
+    });
+}
+
+TEST(AreaVolume, ShakuMovesTheAreasButNotTheCubicTsubo) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Syaku = Extended(0.3L);
+    ExpectCases({
+        {area, tsubo, m2, 1, "3.24", {"1坪（=歩）=6尺x6尺=3.24m2でSI単位にしています"}},
+        {volume, tsubo3, m3, 1, "6.01051840721262", {"1坪=6尺の３乗=5.832m3でSI単位にしています"}},
+    }, k);
+}
+
+TEST(AreaVolume, TargetPastTheListIsNaNWithTheWayInNoteKept) {
+    auto a = Convert(0, area, tsubo, 26, 1);
+    EXPECT_TRUE(a.value.IsNaN());
+    EXPECT_EQ(a.notes, std::vector<std::string>{"1坪（=歩）=6尺x6尺=3.30578512396694m2でSI単位にしています"});
+
+    auto v = Convert(0, volume, m3, 29, 1);
+    EXPECT_TRUE(v.value.IsNaN());
+    EXPECT_TRUE(v.notes.empty());
+}
+
+TEST(AreaVolume, EveryUnitInSquareAndCubicMetres) {
+    tanikon::test::ExpectUnitsInBase(0, area, {
+        {" m2", "1"},
+        {" mm2", "1E-6"},
+        {" cm2", "0.0001"},
+        {" km2", "1000000"},
+        {" μm2", "1E-12"},
+        {" nm2", "1E-18"},
+        {" a  （アール）", "100"},
+        {" ha （ヘクタール）", "10000"},
+        {" in2", "0.00064516"},
+        {" ft2", "0.09290304"},
+        {" yd2", "0.83612736"},
+        {" acre （エーカー）", "4046.8564224"},
+        {" mile2", "2589988.110336"},
+        {" 毛", "0.00330578512396694"},
+        {" 厘 （=勺（しゃく））", "0.0330578512396694"},
+        {" 分 （=合（ごう））", "0.330578512396694"},
+        {" 平方寸", "0.000918273645546373"},
+        {" 平方尺", "0.0918273645546373"},
+        {" 平方帖（じょう）", "1.65289256198347"},
+        {" 坪（=歩,平方間）", "3.30578512396694"},
+        {" 畝（せ）", "99.1735537190083"},
+        {" 反（=段）（たん）", "991.735537190083"},
+        {" 町", "9917.35537190083"},
+        {" 畳（京間）", "1.82"},
+        {" 畳（江戸間）", "1.55"},
+        {" 畳（団地サイズ）", "1.45"},
+    });
+    tanikon::test::ExpectUnitsInBase(0, volume, {
+        {" m3", "1"},
+        {" mm3", "1E-9"},
+        {" cm3", "1E-6"},
+        {" l （リットル）", "0.001"},
+        {" dl （デシリットル）", "0.0001"},
+        {" in3", "1.6387064E-5"},
+        {" ft3", "0.028316846592"},
+        {" yd3", "0.764554857984"},
+        {" 弗 （ふつ）", "1.8039E-7"},
+        {" 撮 （=才？）（さい））", "1.8039E-6"},
+        {" 勺 （しゃく）", "1.8039E-5"},
+        {" 合 （ごう）", "0.00018039"},
+        {" 升 （しょう）", "0.0018039"},
+        {" 斗 （と）", "0.018039"},
+        {" 石 （こく）", "0.18039"},
+        {" 坪 （=6尺の立方体）", "6.01051840721262"},
+        {" bbl （バレル）", "0.158987"},
+        {" fluid oz.（米）（米液量オンス）", "2.957E-5"},
+        {" gi.（米）（米ジル）", "0.00011828"},
+        {" pt.（米）（米パイント）", "0.00047312"},
+        {" qt.（米）（米クォート）", "0.00094624"},
+        {" gal（米）（米ガロン）", "0.00378496"},
+        {" bu（米）（米ブッシェル）", "0.03027968"},
+        {" bal（米）（米ブッシェル）:石油", "0.15896832"},
+        {" fluid oz.（英）（英液量オンス）", "2.841E-5"},
+        {" gi.（英）（英ジル）", "0.00014205"},
+        {" pt.（英）（英パイント）", "0.0005682"},
+        {" qt.（英）（英クォート）", "0.0011364"},
+        {" gal（英）（英ガロン）", "0.0045456"},
+    });
+}
+
+TEST(AreaVolume, RoundTripThroughEveryUnit) {
+    tanikon::test::ExpectRoundTrips(0, area);
+    tanikon::test::ExpectRoundTrips(0, volume);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+enum Item : int { time = 4, speed = 5, acceleration = 6 };
+
+enum : int { s = 0, d = 3, y = 4, century = 5, auOfTime = 11 };
+enum : int { mPerS = 0, kmPerS = 3, kmPerH = 5, inPerMin = 7, ftPerS = 9, ftPerH = 11 };
+enum : int { milePerH = 14, knot = 15, ukKnot = 16, mach = 17, light = 18 };
+enum : int { mPerS2 = 0, kmPerH2 = 5, gn = 6, ftPerS2 = 10, gal = 16 };
+
+using Cases = std::vector<tanikon::test::ConversionCase>;
+
+void ExpectCases(const Cases& cases, const PhysicalConstants& k = PhysicalConstants::BuiltIn()) {
+    tanikon::test::ExpectConversions(0, cases, k);
+}
+
+TEST(TimeSpeed, EdgeCases) {
+    ExpectCases({
+        {time, y, d, 1, "365", {}},
+        {time, century, y, 1, "100", {}},
+        {time, auOfTime, s, 1, "2.41888E-17", {}},
+        {speed, kmPerH, mPerS, 100, "27.7777777777778", {}},
+        {speed, milePerH, kmPerH, 60, "96.56064", {}},
+        {speed, mPerS, inPerMin, 1, "2362.20472440945", {"1m=1/0.0254inで計算しています"}},
+        {speed, ftPerS, ftPerH, 1, "3600", {"1ft=0.3048mでSI単位にしていますでSI単位にしています", "1m=1/0.3048ftで計算にしています"}},
+        {speed, mach, kmPerH, 1, "1225.8", {"1音速（15℃）=340.5m/sでSI単位にしています", "気温t℃での音速は、331.5+0.6t m/sです"}},
+        {speed, knot, kmPerH, 1, "1.852", {"1kt=1852m/h=1852/3600m/sでSI単位にしています"}},
+        {speed, ukKnot, mPerS, 1, "0.514773333333333", {"1kt（英）=6080ft/h=6080*0.3048/3600m/sでSI単位にしています"}},
+        {speed, light, kmPerS, 1, "299792.458", {"1光速（真空中）=2.99792458E+8m/sでSI単位にしています"}},
+        {acceleration, gn, ftPerS2, 1, "32.1740485564304",
+         {"1gn=9.80665m/s2です", "1m=1/0.3048ftで計算しています"}},
+        {acceleration, mPerS2, kmPerH2, 1, "12960", {}},
+        {acceleration, gal, mPerS2, 1, "0.01", {"1Gal=1E-2m/sです"}},
+    });
+}
+
+TEST(TimeSpeed, GravityIsReadAtEachConversionButLightSpeedIsNot) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Gravity = Extended(9.8L);
+    k.LightSpeed = Extended(3E8L);
+    ExpectCases({
+        {acceleration, gn, mPerS2, 1, "9.8", {"1gn=9.8m/s2です"}},
+        {acceleration, gn, ftPerS2, 1, "32.1522309711286",
+         {"1gn=9.8m/s2です", "1m=1/0.3048ftで計算しています"}},
+        {speed, light, kmPerS, 1, "299792.458", {"1光速（真空中）=2.99792458E+8m/sでSI単位にしています"}},
+    }, k);
+}
+
+TEST(TimeSpeed, TargetPastTheListIsNaNWithTheWayInNoteKept) {
+    auto r = Convert(0, speed, mPerS, 19, 1);
+    EXPECT_TRUE(r.value.IsNaN());
+    EXPECT_TRUE(r.notes.empty());
+
+    auto noted = Convert(0, speed, mach, 19, 1);
+    EXPECT_TRUE(noted.value.IsNaN());
+    EXPECT_EQ(noted.notes, (std::vector<std::string>{"1音速（15℃）=340.5m/sでSI単位にしています", "気温t℃での音速は、331.5+0.6t m/sです"}));
+}
+
+TEST(TimeSpeed, EveryUnitInTheSiUnit) {
+    tanikon::test::ExpectUnitsInBase(0, time, {
+        {" s （秒）", "1"},
+        {" min (分)", "60"},
+        {" h （時間）", "3600"},
+        {" d （日）", "86400"},
+        {" y （年）", "31536000"},
+        {" 世紀", "3153600000"},
+        {" ks", "1000"},
+        {" ms", "0.001"},
+        {" μs", "1E-6"},
+        {" ns", "1E-9"},
+        {" ps", "1E-12"},
+        {" au of time", "2.41888E-17"},
+    });
+    tanikon::test::ExpectUnitsInBase(0, speed, {
+        {" m/s", "1"},
+        {" m/min", "0.0166666666666667"},
+        {" m/h", "0.000277777777777778"},
+        {" km/s", "1000"},
+        {" km/min", "16.6666666666667"},
+        {" km/h", "0.277777777777778"},
+        {" in/s", "0.0254"},
+        {" in/min", "0.000423333333333333"},
+        {" in/h", "7.05555555555556E-6"},
+        {" ft/s", "0.3048"},
+        {" ft/min", "0.00508"},
+        {" ft/h", "8.46666666666667E-5"},
+        {" mile/s", "1609.344"},
+        {" mile/min", "26.8224"},
+        {" mile/h", "0.44704"},
+        {" kt （ノット）", "0.514444444444444"},
+        {" kt（英）（英ノット）", "0.514773333333333"},
+        {" 音速（15℃）（=マッハ）", "340.5"},
+        {" 光速（真空中）", "299792458"},
+    });
+    tanikon::test::ExpectUnitsInBase(0, acceleration, {
+        {" m/s2", "1"},
+        {" m/min2", "0.000277777777777778"},
+        {" m/h2", "7.71604938271605E-8"},
+        {" km/s2", "1000"},
+        {" km/min2", "0.277777777777778"},
+        {" km/h2", "7.71604938271605E-5"},
+        {" gn（=G） （標準重力加速度）", "9.80665"},
+        {" in/s2", "0.0254"},
+        {" in/min2", "7.05555555555556E-6"},
+        {" in/h2", "1.95987654320988E-9"},
+        {" ft/s2", "0.3048"},
+        {" ft/min2", "8.46666666666667E-5"},
+        {" ft/h2", "2.35185185185185E-8"},
+        {" mile/s2", "1609.344"},
+        {" mile/min2", "0.44704"},
+        {" mile/h2", "0.000124177777777778"},
+        {" Gal（=cm/s2） （ガリレオ）", "0.01"},
+    });
+}
+
+TEST(TimeSpeed, RoundTripThroughEveryUnit) {
+    for (int item : {time, speed, acceleration}) tanikon::test::ExpectRoundTrips(0, item);
+}
+
+}  // namespace
