@@ -1,12 +1,300 @@
-// 熱: temperature, heat capacity, specific heat, latent heat, enthalpy, radiant heat, conduction, heat transfer, heat generation, heat flux, expansion.
+// 熱: temperature, heat capacity, specific heat, latent heat, enthalpy,
+// radiant heat, conduction, heat transfer, heat generation, heat flux,
+// expansion.
 #include "catalogue/tabs.hpp"
 #include "catalogue/unit_table.hpp"
 
 namespace tanikon::catalogue {
 
+namespace {
+
+// The British thermal unit in J: fixed, unlike the calorie.
+constexpr long double kBtu = 1055.06L;
+
+// Seconds of the time unit in a rate; a rate per second has no step for it.
+constexpr int kPerHour = 3600;
+constexpr int kPerMinute = 60;
+constexpr int kPerSecond = 1;
+
+// ---- Notes that several rows or lists write ----
+
+Note CalorieIn() { return note("1cal=", Calorie, "JでSI単位にしています"); }
+// Names kcal even for the per-cal units.
+Note KilocalorieOut() { return note("1J=1/", Calorie * 1000, "kcalで計算しています"); }
+
+Note BtuIn() { return note("1Btu=1055.06JでSI単位にしています"); }
+Note BtuOut() { return note("1J=1/1055.06Btuで計算しています"); }
+
+Note BtuRankineIn() { return note("1Btu=1055.06J、K=5/9RでSI単位にしています"); }
+Note BtuRankineOut() { return note("1J=1/1055.06Btu、R=9/5Kで計算しています"); }
+
+Note FootIn() { return note("1Btu=1055.06J、1ft=", Feet, "mでSI単位にしています"); }
+Note FootOut() { return note("1J=1/1055.06Btu、1m=1/", Feet, "ftで計算しています"); }
+Note InchIn() { return note("1Btu=1055.06J、1in=", Feet / 12, "mでSI単位にしています"); }
+Note InchOut() { return note("1J=1/1055.06Btu、1m=1/", Feet / 12, "inで計算しています"); }
+
+Note FootKelvinIn() {
+    return note("1Btu=1055.06J、1ft=", Feet, "m、K=5/9RでSI単位にしています");
+}
+Note FootKelvinOut() {
+    return note("1J=1/1055.06Btu、1m=1/", Feet, "ft、R=9/5Kで計算しています");
+}
+// Also written by some per-volume and per-area rows that have no degree in them.
+Note InchKelvinIn() {
+    return note("1Btu=1055.06J、1in=", Feet / 12, "m、K=5/9RでSI単位にしています");
+}
+Note InchKelvinOut() {
+    return note("1J=1/1055.06Btu、1m=1/", Feet / 12, "in、R=9/5Kで計算しています");
+}
+
+// ---- Row kinds of this tab ----
+
+// A temperature scale meets the kelvin by an offset as well as a ratio: a
+// reading r is (r - zero) * num / den + kelvinAtZero kelvin, computed in
+// that order, and a kelvin value k reads (k - kelvinAtZero) * den / num +
+// zero. Steps with nothing to do are skipped rather than done as no-ops.
+struct Scale {
+    long double zero = 0;
+    int num = 1;
+    int den = 1;
+    long double kelvinAtZero = 0;
+};
+
+UnitRow TemperatureUnit(std::string_view label, Scale s, Note noteIn = {}, Note noteOut = {}) {
+    Way in = [s](Extended t, const PhysicalConstants&) {
+        if (s.zero != 0) t = t - s.zero;
+        if (s.num != 1) t = t * s.num;
+        if (s.den != 1) t = t / s.den;
+        if (s.kelvinAtZero != 0) t = t + s.kelvinAtZero;
+        return t;
+    };
+    Way out = [s](Extended k, const PhysicalConstants&) {
+        if (s.kelvinAtZero != 0) k = k - s.kelvinAtZero;
+        if (s.den != 1) k = k * s.den;
+        if (s.num != 1) k = k / s.num;
+        if (s.zero != 0) k = k + s.zero;
+        return k;
+    };
+    return Unit(label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
+}
+
+// A calorie-based power per length, area or volume (per degree or not).
+// In: times the calorie, times `calories` (1000 for kcal, 100 for cal/cm),
+// per the seconds; out: times the seconds, per the whole calorie factor.
+UnitRow CalorieRate(std::string_view label, int calories, int seconds, Note noteIn, Note noteOut) {
+    Way in = seconds == kPerSecond ? steps(mul(Calorie), mul(calories))
+                                   : steps(mul(Calorie), mul(calories), div(seconds));
+    Way out = seconds == kPerSecond ? div(Calorie * calories)
+                                    : steps(mul(seconds), div(Calorie * calories));
+    return Unit(label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
+}
+
+// A Btu-based power per length or area and per Fahrenheit degree (5/9 K).
+// In: times the Btu and 9, per size * seconds * 5 formed as one value; out:
+// times the size, the seconds and 5 in turn, per 9495.54 (the Btu times 9,
+// written as one literal).
+UnitRow BtuPerDegree(std::string_view label, Expr size, int seconds, Note noteIn, Note noteOut) {
+    Expr per = seconds == kPerSecond ? size * 5 : size * seconds * 5;
+    Way in = steps(mul(kBtu), mul(9), div(per));
+    Way out = seconds == kPerSecond ? steps(mul(size), mul(5), div(9495.54L))
+                                    : steps(mul(size), mul(seconds), mul(5), div(9495.54L));
+    return Unit(label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
+}
+
+// A Btu-based power per area or volume. In: times the Btu, per size *
+// seconds formed as one value; out: times the size and the seconds in turn,
+// per the Btu.
+UnitRow BtuRate(std::string_view label, Expr size, int seconds, Note noteIn, Note noteOut) {
+    Way in = seconds == kPerSecond ? steps(mul(kBtu), div(size))
+                                   : steps(mul(kBtu), div(size * seconds));
+    Way out = seconds == kPerSecond ? steps(mul(size), div(kBtu))
+                                    : steps(mul(size), mul(seconds), div(kBtu));
+    return Unit(label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
+}
+
+// Areas and volumes are the side times itself, formed anew at each
+// conversion so that a changed foot shows at once.
+Expr Inch() { return Feet / 12; }
+Expr Square(Expr side) { return side * side; }
+Expr Cube(Expr side) { return side * side * side; }
+
+// ---- The lists ----
+
+// Temperature, in K.
+const UnitTable& Temperature() {
+    static const UnitTable table({
+        TemperatureUnit(" K （ケルビン）", {}),
+        TemperatureUnit(" ℃ （摂氏）", {.kelvinAtZero = 273.15L},
+                        note("K=C+273.15でSI単位にしています")),
+        TemperatureUnit(" ゜F （華氏）", {.zero = 32, .num = 5, .den = 9, .kelvinAtZero = 273.15L},
+                        note("K= 5*(F-32)/9+273.15でSI単位にしています"),
+                        note("F=9*(K-273.15)/5 + 32で計算しています")),
+        TemperatureUnit(" ゜R （ランキン温度）", {.num = 5, .den = 9},
+                        note("K=5/9RでSI単位にしています"),
+                        note("R=9/5Kで計算しています")),
+    });
+    return table;
+}
+
+// Heat capacity and entropy, in J/K. A degree Celsius step is a kelvin.
+const UnitTable& HeatCapacity() {
+    static const UnitTable table({
+        Unit(" J/K", 1),
+        Unit(" kJ/K", 1000),
+        Unit(" cal/K", Calorie, CalorieIn(), KilocalorieOut()),
+        Unit(" kcal/K", Calorie * 1000, CalorieIn(), KilocalorieOut()),
+        Unit(" cal/℃", Calorie, CalorieIn(), KilocalorieOut()),
+        Unit(" kcal/℃", Calorie * 1000, CalorieIn(), KilocalorieOut()),
+        Unit(" Btu/゜R", Expr(kBtu) * 9 / 5, BtuRankineIn(), BtuRankineOut()),
+    });
+    return table;
+}
+
+// Specific heat, specific entropy and gas constant, in J/(kg・K).
+const UnitTable& SpecificHeat() {
+    static const UnitTable table({
+        Unit(" J/(kg・K)", 1),
+        Unit(" kJ/(kg・K)", 1000),
+        Unit(" J/(g・K)", 1000),
+        Unit(" cal/(kg・K)", Calorie, CalorieIn(), KilocalorieOut()),
+        Unit(" kcal/(kg・K)", Calorie * 1000, CalorieIn(), KilocalorieOut()),
+        Unit(" cal/(g・K)", Calorie * 1000, CalorieIn(), KilocalorieOut()),
+        Unit(" Btu/(kg・゜R)", Expr(kBtu) * 9 / 5, BtuRankineIn(), BtuRankineOut()),
+        // 1055.06 * 1800: in by its pieces, out by the product.
+        Unit(" Btu/(g・゜R)", steps(mul(kBtu), mul(200), mul(9)), div(1899108),
+             BtuRankineIn(), BtuRankineOut()),
+        Unit(" Btu/(lb・゜R)", steps(mul(kBtu), mul(9), div(Pound * 5)),
+             steps(mul(5), mul(Pound), div(9495.54L)),
+             note("1Btu=1055.06J、1lb=", Pound, "kg、K=5/9RでSI単位にしています"),
+             note("1J=1/1055.06Btu、1kg=1/", Pound, "lb、R=9/5Kで計算しています")),
+    });
+    return table;
+}
+
+// Latent and sensible heat, enthalpy and lower heating value, in J/kg.
+const UnitTable& LatentHeat() {
+    static const UnitTable table({
+        Unit(" J/kg", 1),
+        Unit(" kJ/kg", mul(1000), mul(0.001L)),
+        Unit(" J/g", mul(1000), mul(0.001L)),
+        Unit(" cal/kg", Calorie, CalorieIn(), KilocalorieOut()),
+        Unit(" kcal/kg", Calorie * 1000, CalorieIn(), KilocalorieOut()),
+        Unit(" cal/g", Calorie * 1000, CalorieIn(), KilocalorieOut()),
+        Unit(" Btu/kg", kBtu, BtuIn(), BtuOut()),
+        Unit(" Btu/g", 1055060, BtuIn(), BtuOut()),
+        // Out per 16880.96, the Btu times 16 written as one literal.
+        Unit(" Btu/oz", mul(kBtu / (Pound / 16)), steps(mul(Pound), div(16880.96L)),
+             note("1Btu=1055.06J、1oz=1/16lb=", Pound / 16, "kgでSI単位にしています"),
+             note("1J=1/1055.06Btu、1kg=1/", Pound / 16, "ozで計算しています")),
+        Unit(" Btu/lb", mul(kBtu / Pound), steps(mul(Pound), div(kBtu)),
+             note("1Btu=1055.06J、1lb=", Pound, "kgでSI単位にしています"),
+             note("1J=1/1055.06Btu、1kg=1/", Pound, "lbで計算しています")),
+    });
+    return table;
+}
+
+// Thermal conductivity, in W/(m・K).
+const UnitTable& Conductivity() {
+    static const UnitTable table({
+        Unit(" W/(m・K)　(=J/(s・m・K))", 1),
+        CalorieRate(" kcal/(m・h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
+        CalorieRate(" kcal/(m・min・℃)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
+        CalorieRate(" kcal/(m・s・℃)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
+        // Writes its way-in line on the way out as well.
+        CalorieRate(" cal/(cm・s・℃)", 100, kPerSecond, CalorieIn(), CalorieIn()),
+        BtuPerDegree(" Btu/(ft･h・゜F)", Feet, kPerHour, FootKelvinIn(), FootKelvinOut()),
+        BtuPerDegree(" Btu/(ft･min・゜F)", Feet, kPerMinute, FootKelvinIn(), FootKelvinOut()),
+        BtuPerDegree(" Btu/(ft･s・゜F)", Feet, kPerSecond, FootKelvinIn(), FootKelvinOut()),
+        BtuPerDegree(" Btu/(in･h・゜F)", Inch(), kPerHour, InchKelvinIn(), InchKelvinOut()),
+        BtuPerDegree(" Btu/(in･min・゜F)", Inch(), kPerMinute, InchKelvinIn(), InchKelvinOut()),
+        BtuPerDegree(" Btu/(in･s・゜F)", Inch(), kPerSecond, InchKelvinIn(), InchKelvinOut()),
+    });
+    return table;
+}
+
+// Heat-transfer coefficient, in W/(m2・K).
+const UnitTable& HeatTransfer() {
+    static const UnitTable table({
+        Unit(" W/(m2･K)　(=J/(s・m2・K))", 1),
+        CalorieRate(" kcal/(m2･h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
+        CalorieRate(" kcal/(m2･min・℃)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
+        CalorieRate(" kcal/(m2･s・℃)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
+        BtuPerDegree(" Btu/(ft2・h・゜F)", Square(Feet), kPerHour, FootKelvinIn(), FootKelvinOut()),
+        BtuPerDegree(" Btu/(ft2・min・゜F)", Square(Feet), kPerMinute, FootKelvinIn(),
+                     FootKelvinOut()),
+        BtuPerDegree(" Btu/(ft2・s・゜F)", Square(Feet), kPerSecond, FootKelvinIn(), FootKelvinOut()),
+        BtuPerDegree(" Btu/(in2・h・゜F)", Square(Inch()), kPerHour, InchKelvinIn(),
+                     InchKelvinOut()),
+        BtuPerDegree(" Btu/(in2・min・゜F)", Square(Inch()), kPerMinute, InchKelvinIn(),
+                     InchKelvinOut()),
+        BtuPerDegree(" Btu/(in2・s・゜F)", Square(Inch()), kPerSecond, InchKelvinIn(),
+                     InchKelvinOut()),
+    });
+    return table;
+}
+
+// Heat generation per volume, in W/m3.
+const UnitTable& HeatGeneration() {
+    static const UnitTable table({
+        Unit(" W/m3　(=J/(s・m3))", 1),
+        CalorieRate(" kcal/(m3･h)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
+        CalorieRate(" kcal/(m3･min)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
+        CalorieRate(" kcal/(m3･s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
+        BtuRate(" Btu/(ft3・h)", Cube(Feet), kPerHour, FootIn(), FootOut()),
+        BtuRate(" Btu/(ft3・min)", Cube(Feet), kPerMinute, FootIn(), FootOut()),
+        BtuRate(" Btu/(ft3・s)", Cube(Feet), kPerSecond, FootIn(), FootOut()),
+        BtuRate(" Btu/(in3・h)", Cube(Inch()), kPerHour, InchIn(), InchOut()),
+        BtuRate(" Btu/(in3・min)", Cube(Inch()), kPerMinute, InchKelvinIn(), InchOut()),
+        BtuRate(" Btu/(in3・s)", Cube(Inch()), kPerSecond, InchKelvinIn(), InchOut()),
+    });
+    return table;
+}
+
+// Heat flux, in W/m2. Here the time units run from the second to the hour.
+const UnitTable& HeatFlux() {
+    static const UnitTable table({
+        Unit(" W/m2 (=J/(s・m2))", 1),
+        CalorieRate(" kcal/(m2・s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
+        CalorieRate(" kcal/(m2・min)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
+        CalorieRate(" kcal/(m2・h)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
+        BtuRate(" Btu/(ft2･s)", Square(Feet), kPerSecond, FootIn(), FootOut()),
+        BtuRate(" Btu/(ft2･min)", Square(Feet), kPerMinute, FootIn(), FootOut()),
+        BtuRate(" Btu/(ft2･h", Square(Feet), kPerHour, FootIn(), FootOut()),
+        BtuRate(" Btu/(in2･s)", Square(Inch()), kPerSecond, InchIn(), InchOut()),
+        BtuRate(" Btu/(in2･min)", Square(Inch()), kPerMinute, InchKelvinIn(), InchOut()),
+        BtuRate(" Btu/(in2･h)", Square(Inch()), kPerHour, InchKelvinIn(), InchOut()),
+    });
+    return table;
+}
+
+// Coefficient of linear expansion, in 1/K.
+const UnitTable& Expansion() {
+    static const UnitTable table({
+        Unit(" 1/K (=1/℃)", 1),
+        Unit(" ppm/K　(=1E-6/K)", mul(1E-6L), mul(1E+6L)),
+        Unit(" 1/゜F (=1/゜R)", steps(mul(9), div(5)), steps(mul(5), div(9)),
+             note("K=5/9RでSI単位にしています"),
+             note("R=9/5KでSI単位にしています")),
+    });
+    return table;
+}
+
+}  // namespace
+
 const UnitConverter* HeatConverter(int item) {
     switch (item) {
+        case 0: return &Temperature();
+        case 1: return &HeatCapacity();
+        case 2:
+        case 11: return &SpecificHeat();
+        case 3:
+        case 6: return &LatentHeat();  // also 低位発熱量 of その他
+        case 4: return &Conductivity();
+        case 5: return &HeatTransfer();
         case 7: return MassMechanicsConverter(2);  // 輻射熱 is converted as energy
+        case 8: return &HeatGeneration();
+        case 9: return &HeatFlux();
+        case 10: return &Expansion();
     }
     return nullptr;
 }

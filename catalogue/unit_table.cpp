@@ -75,6 +75,11 @@ UnitRow Separator(std::string_view label) {
     return UnitRow{label, identity(), identity(), {}, {}, RowKind::Separator};
 }
 
+UnitRow WithRemark(Note remark, UnitRow row) {
+    row.remark = std::move(remark);
+    return row;
+}
+
 UnitTable::UnitTable(std::vector<UnitRow> rows) : rows_(std::move(rows)) {
     labels_.reserve(rows_.size());
     for (const UnitRow& row : rows_) labels_.push_back(row.label);
@@ -98,6 +103,7 @@ Extended UnitTable::Convert(Extended value, ConversionContext& ctx) const {
             return Extended(0);
         }
         value = row.in(value, ctx.constants);
+        Write(row.remark, ctx);
         Write(row.noteIn, ctx);
     }
     if (!InRange(ctx.to, rows_.size())) return Extended::NaN();
@@ -107,6 +113,7 @@ Extended UnitTable::Convert(Extended value, ConversionContext& ctx) const {
         return Extended(0);
     }
     value = row.out(value, ctx.constants);
+    if (ctx.from != ctx.to) Write(row.remark, ctx);
     Write(row.noteOut, ctx);
     return value;
 }

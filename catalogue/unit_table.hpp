@@ -115,6 +115,10 @@ struct UnitRow {
     Note noteIn;
     Note noteOut;
     RowKind kind = RowKind::Unit;
+    // Said once in any conversion the unit takes part in: before the note
+    // on the way in, and before the note on the way out unless the unit
+    // was the source as well.
+    Note remark = {};
 };
 
 // A unit with one factor: multiplied in, divided out.
@@ -123,6 +127,8 @@ UnitRow Unit(std::string_view label, Expr factor, Note noteIn = {}, Note noteOut
 UnitRow Unit(std::string_view label, Way in, Way out, Note noteIn = {}, Note noteOut = {});
 // A heading row; choosing it refuses the conversion with this message.
 UnitRow Separator(std::string_view label);
+// The row with a remark added.
+UnitRow WithRemark(Note remark, UnitRow row);
 
 inline constexpr std::string_view kChooseUnitMessage = "単位を選択してください";
 

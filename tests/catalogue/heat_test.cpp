@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+constexpr int kHeat = 2;
+constexpr int kOther = 4;
+
+enum : int { kCapacity = 1, kSpecific = 2, kLatent = 3, kEnthalpy = 6, kRadiant = 7, kGas = 11 };
+enum : int { jK = 0, kjK = 1, calK = 2, kcalK = 3, calC = 4, kcalC = 5, btuR = 6 };
+enum : int { jKgK = 0, kjKgK = 1, jGK = 2, kcalKgK = 4, btuKgR = 6, btuGR = 7, btuLbR = 8 };
+enum : int {
+    jKg = 0, kjKg = 1, jG = 2, calKg = 3, kcalKg = 4, btuKg = 6, btuG = 7, btuOz = 8, btuLb = 9
+};
+
+const std::string kCalorieIn = "1cal=4.1868JでSI単位にしています";
+const std::string kKilocalorieOut = "1J=1/4186.8kcalで計算しています";
+const std::string kBtuRankineIn = "1Btu=1055.06J、K=5/9RでSI単位にしています";
+
+struct Case {
+    std::vector<int> items;  // the items that show this list
+    int from, to;
+    long double value;
+    const char* shown;
+    std::vector<std::string> notes;
+};
+
+void Check(int page, const Case& c) {
+    for (int item : c.items) {
+        auto r = Convert(page, item, c.from, c.to, c.value);
+        SCOPED_TRACE(testing::Message() << page << ":" << item << " " << c.from << "->" << c.to);
+        EXPECT_EQ(NoteNumber(r.value), c.shown);
+        EXPECT_EQ(r.notes, c.notes);
+    }
+}
+
+TEST(HeatStored, Conversions) {
+    const Case cases[] = {
+        {{kCapacity}, jK, calK, 1, "0.238845896627496", {kKilocalorieOut}},
+        {{kCapacity}, calK, jK, 1, "4.1868", {kCalorieIn}},
+        {{kCapacity}, kcalC, kcalK, 1, "1", {kCalorieIn, kKilocalorieOut}},
+        {{kCapacity}, btuR, kjK, 1, "1.899108", {kBtuRankineIn}},
+        {{kCapacity}, kjK, btuR, 1.899108L, "1", {"1J=1/1055.06Btu、R=9/5Kで計算しています"}},
+        {{kSpecific, kGas}, btuLbR, kjKgK, 1, "4.18681987336637",
+         {"1Btu=1055.06J、1lb=0.453592kg、K=5/9RでSI単位にしています"}},
+        {{kSpecific, kGas}, kjKgK, btuLbR, 1, "0.238844762909745",
+         {"1J=1/1055.06Btu、1kg=1/0.453592lb、R=9/5Kで計算しています"}},
+        {{kSpecific, kGas}, btuGR, btuKgR, 1, "1000",
+         {kBtuRankineIn, "1J=1/1055.06Btu、R=9/5Kで計算しています"}},
+        {{kSpecific, kGas}, kcalKgK, jGK, 1, "4.1868", {kCalorieIn}},
+        {{kLatent, kEnthalpy}, kcalKg, btuLb, 1, "1.79999145603094",
+         {kCalorieIn, "1J=1/1055.06Btu、1kg=1/0.453592lbで計算しています"}},
+        {{kLatent, kEnthalpy}, btuG, btuKg, 1, "1000",
+         {"1Btu=1055.06JでSI単位にしています", "1J=1/1055.06Btuで計算しています"}},
+        {{kLatent, kEnthalpy}, btuOz, jKg, 1, "37216.1766521455",
+         {"1Btu=1055.06J、1oz=1/16lb=0.0283495kgでSI単位にしています"}},
+        {{kLatent, kEnthalpy}, jKg, btuOz, 1055.06L, "0.0283495",
+         {"1J=1/1055.06Btu、1kg=1/0.0283495ozで計算しています"}},
+        {{kLatent, kEnthalpy}, jG, kjKg, 1, "1", {}},
+        {{kLatent, kEnthalpy}, calKg, jKg, 1, "4.1868", {kCalorieIn}},
+    };
+    for (const Case& c : cases) Check(kHeat, c);
+}
+
+TEST(HeatStored, LowerHeatingValueIsTheLatentHeatList) {
+    EXPECT_EQ(catalogue::FindConverter(kOther, 4), catalogue::FindConverter(kHeat, kLatent));
+    Check(kOther, {{4}, kcalKg, btuLb, 1, "1.79999145603094",
+                   {kCalorieIn, "1J=1/1055.06Btu、1kg=1/0.453592lbで計算しています"}});
+}
+
+TEST(HeatStored, ItemsThatShareAListShareItsConverter) {
+    using catalogue::FindConverter;
+    ASSERT_NE(FindConverter(kHeat, kSpecific), nullptr);
+    ASSERT_NE(FindConverter(kHeat, kLatent), nullptr);
+    EXPECT_EQ(FindConverter(kHeat, kGas), FindConverter(kHeat, kSpecific));
+    EXPECT_EQ(FindConverter(kHeat, kEnthalpy), FindConverter(kHeat, kLatent));
+    EXPECT_EQ(FindConverter(kHeat, kRadiant), FindConverter(1, 2));  // energy
+}
+
+TEST(HeatStored, CalorieIsReadAtEachConversion) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Calorie = Extended(4.184L);
+    auto r = Convert(kHeat, kCapacity, calK, jK, 1, k);
+    EXPECT_EQ(NoteNumber(r.value), "4.184");
+    EXPECT_EQ(r.notes, std::vector<std::string>{"1cal=4.184JでSI単位にしています"});
+
+    k.Pound = Extended(0.5L);
+    auto lb = Convert(kHeat, kLatent, jKg, btuLb, 1055.06L, k);
+    EXPECT_EQ(NoteNumber(lb.value), "0.5");
+    EXPECT_EQ(lb.notes, std::vector<std::string>{"1J=1/1055.06Btu、1kg=1/0.5lbで計算しています"});
+}
+
+// Rows whose ways are not one multiplication and one division: the written
+// order decides the last bits.
+TEST(HeatStored, SpelledOutWaysKeepTheirOrder) {
+    struct Bits {
+        int item, from, to;
+        long double value, want;
+    };
+    const Bits cases[] = {
+        {kSpecific, jKgK, btuGR, 7, 7.0L / 1899108},
+        {kSpecific, btuLbR, jKgK, 7, 7.0L * 1055.06L * 9 / (0.453592L * 5)},
+        {kSpecific, jKgK, btuLbR, 7, 7.0L * 5 * 0.453592L / 9495.54L},
+        {kLatent, jKg, kjKg, 7, 7.0L * 0.001L},
+        {kLatent, btuOz, jKg, 7, 7.0L * (1055.06L / (0.453592L / 16))},
+        {kLatent, jKg, btuOz, 7, 7.0L * 0.453592L / 16880.96L},
+        {kLatent, jKg, btuLb, 1, 1.0L * 0.453592L / 1055.06L},
+    };
+    for (const Bits& c : cases) {
+        EXPECT_EQ(Convert(kHeat, c.item, c.from, c.to, c.value).value.value(), c.want)
+            << c.item << ": " << c.from << "->" << c.to;
+    }
+}
+
+TEST(HeatStored, IndexesOutsideTheLists) {
+    struct Past {
+        int item, size, from;
+        std::string note;
+    };
+    const Past cases[] = {
+        {kCapacity, 7, calK, kCalorieIn},
+        {kSpecific, 9, btuKgR, kBtuRankineIn},
+        {kLatent, 10, btuKg, "1Btu=1055.06JでSI単位にしています"},
+    };
+    for (const Past& c : cases) {
+        EXPECT_EQ(catalogue::UnitLabels(kHeat, c.item).size(), static_cast<size_t>(c.size));
+        auto r = Convert(kHeat, c.item, c.from, c.size, 1);
+        EXPECT_TRUE(r.value.IsNaN()) << c.item;
+        EXPECT_EQ(r.notes, std::vector<std::string>{c.note}) << c.item;
+    }
+}
+
+TEST(HeatStored, RoundTripThroughEveryUnit) {
+    for (int item : {kCapacity, kSpecific, kLatent}) tanikon::test::ExpectRoundTrips(kHeat, item);
+}
+
+}  // namespace

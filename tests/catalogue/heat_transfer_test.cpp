@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+constexpr int kHeat = 2;
+
+enum : int { kConductivity = 4, kTransfer = 5, kGeneration = 8, kFlux = 9, kExpansion = 10 };
+// Conductivity.
+enum : int { wMK = 0, kcalMH = 1, calCmS = 4, btuFtH = 5, btuInS = 10 };
+// Heat transfer.
+enum : int { wM2K = 0, kcalM2H = 1, btuFt2H = 4, btuIn2Min = 8 };
+// Heat generation.
+enum : int { wM3 = 0, kcalM3H = 1, btuFt3H = 4, btuFt3S = 6, btuIn3H = 7, btuIn3Min = 8 };
+// Heat flux.
+enum : int {
+    wM2 = 0, kcalM2S = 1, kcalM2Min = 2, kcalM2Hr = 3, btuFt2Hr = 6, btuIn2S = 7, btuIn2Hr = 9
+};
+// Linear expansion.
+enum : int { perK = 0, ppmK = 1, perF = 2 };
+
+const std::string kCalorieIn = "1cal=4.1868JでSI単位にしています";
+const std::string kKilocalorieOut = "1J=1/4186.8kcalで計算しています";
+const std::string kFootKelvinIn = "1Btu=1055.06J、1ft=0.3048m、K=5/9RでSI単位にしています";
+const std::string kFootKelvinOut = "1J=1/1055.06Btu、1m=1/0.3048ft、R=9/5Kで計算しています";
+const std::string kInchKelvinIn = "1Btu=1055.06J、1in=0.0254m、K=5/9RでSI単位にしています";
+const std::string kFootIn = "1Btu=1055.06J、1ft=0.3048mでSI単位にしています";
+const std::string kInchIn = "1Btu=1055.06J、1in=0.0254mでSI単位にしています";
+const std::string kInchOut = "1J=1/1055.06Btu、1m=1/0.0254inで計算しています";
+
+TEST(HeatFlow, Conversions) {
+    struct Case {
+        int item, from, to;
+        long double value;
+        const char* shown;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {kConductivity, kcalMH, wMK, 1, "1.163", {kCalorieIn}},
+        {kConductivity, btuFtH, wMK, 1, "1.73074146981627", {kFootKelvinIn}},
+        // cal/(cm・s・℃) writes its way-in line on the way out too.
+        {kConductivity, wMK, calCmS, 1, "0.00238845896627496", {kCalorieIn}},
+        {kConductivity, wMK, kcalMH, 1.163L, "1", {kKilocalorieOut}},
+        {kConductivity, btuInS, btuFtH, 1, "43200", {kInchKelvinIn, kFootKelvinOut}},
+        {kTransfer, kcalM2H, btuFt2H, 1, "0.204815338502076", {kCalorieIn, kFootKelvinOut}},
+        {kTransfer, btuIn2Min, wM2K, 1, "49060.3881207762", {kInchKelvinIn}},
+        {kGeneration, kcalM3H, wM3, 1, "1.163", {kCalorieIn}},
+        {kGeneration, btuFt3S, wM3, 1, "37259.0922711738", {kFootIn}},
+        {kGeneration, wM3, btuFt3H, 37259.0922711738L, "3600",
+         {"1J=1/1055.06Btu、1m=1/0.3048ftで計算しています"}},
+        // The per-minute and per-second inch rows name a degree they do not have.
+        {kGeneration, btuIn3Min, btuIn3H, 1, "60", {kInchKelvinIn, kInchOut}},
+        {kFlux, kcalM2S, wM2, 1, "4186.8", {kCalorieIn}},
+        {kFlux, kcalM2Hr, wM2, 1, "1.163", {kCalorieIn}},
+        {kFlux, kcalM2Min, kcalM2Hr, 1, "60", {kCalorieIn, kKilocalorieOut}},
+        {kFlux, btuFt2Hr, wM2, 1, "3.15460314562604", {kFootIn}},
+        {kFlux, btuIn2Hr, btuIn2S, 3600, "1", {kInchKelvinIn, kInchOut}},
+        {kFlux, btuIn2S, wM2, 1, "1635346.27069254", {kInchIn}},
+        {kExpansion, perK, ppmK, 1, "1000000", {}},
+        {kExpansion, ppmK, ppmK, 1, "1", {}},
+        {kExpansion, perF, perK, 1, "1.8", {"K=5/9RでSI単位にしています"}},
+        {kExpansion, perK, perF, 1.8L, "1", {"R=9/5KでSI単位にしています"}},
+    };
+    for (const Case& c : cases) {
+        auto r = Convert(kHeat, c.item, c.from, c.to, c.value);
+        EXPECT_EQ(NoteNumber(r.value), c.shown) << c.item << ": " << c.from << "->" << c.to;
+        EXPECT_EQ(r.notes, c.notes) << c.item << ": " << c.from << "->" << c.to;
+    }
+}
+
+TEST(HeatFlow, ConstantsAreReadAtEachConversion) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Feet = Extended(0.3L);
+    auto r = Convert(kHeat, kGeneration, btuFt3S, wM3, 1, k);
+    EXPECT_EQ(NoteNumber(r.value), "39076.2962962963");
+    EXPECT_EQ(r.notes, std::vector<std::string>{"1Btu=1055.06J、1ft=0.3mでSI単位にしています"});
+
+    k.Calorie = Extended(4.184L);
+    auto cal = Convert(kHeat, kTransfer, kcalM2H, wM2K, 3600, k);
+    EXPECT_EQ(NoteNumber(cal.value), "4184");
+    EXPECT_EQ(cal.notes, std::vector<std::string>{"1cal=4.184JでSI単位にしています"});
+}
+
+// The written order of each way decides the last bits.
+TEST(HeatFlow, SpelledOutWaysKeepTheirOrder) {
+    constexpr long double ft = 0.3048L, cal = 4.1868L;
+    struct Bits {
+        int item, from, to;
+        long double value, want;
+    };
+    const Bits cases[] = {
+        {kConductivity, kcalMH, wMK, 5, 5.0L * cal * 1000 / 3600},
+        {kConductivity, wMK, kcalMH, 1, 1.0L * 3600 / (cal * 1000)},
+        {kConductivity, btuFtH, wMK, 7, 7.0L * 1055.06L * 9 / (ft * 3600 * 5)},
+        {kConductivity, wMK, btuFtH, 7, 7.0L * ft * 3600 * 5 / 9495.54L},
+        {kTransfer, btuFt2H, wM2K, 7, 7.0L * 1055.06L * 9 / (ft * ft * 3600 * 5)},
+        {kGeneration, btuFt3H, wM3, 7, 7.0L * 1055.06L / (ft * ft * ft * 3600)},
+        {kGeneration, wM3, btuFt3H, 7, 7.0L * (ft * ft * ft) * 3600 / 1055.06L},
+        {kExpansion, perK, ppmK, 7, 7.0L * 1E+6L},
+        {kExpansion, perF, perK, 3, 3.0L * 9 / 5},
+        {kExpansion, perK, perF, 3, 3.0L * 5 / 9},
+    };
+    for (const Bits& c : cases) {
+        EXPECT_EQ(Convert(kHeat, c.item, c.from, c.to, c.value).value.value(), c.want)
+            << c.item << ": " << c.from << "->" << c.to;
+    }
+}
+
+TEST(HeatFlow, IndexesOutsideTheLists) {
+    struct Past {
+        int item, size, from;
+        std::string note;
+    };
+    const Past cases[] = {
+        {kConductivity, 11, btuFtH, kFootKelvinIn},
+        {kTransfer, 10, kcalM2H, kCalorieIn},
+        {kGeneration, 10, btuIn3H, kInchIn},
+        {kFlux, 10, btuIn2S, kInchIn},
+        {kExpansion, 3, perF, "K=5/9RでSI単位にしています"},
+    };
+    for (const Past& c : cases) {
+        EXPECT_EQ(catalogue::UnitLabels(kHeat, c.item).size(), static_cast<size_t>(c.size));
+        auto r = Convert(kHeat, c.item, c.from, c.size, 1);
+        EXPECT_TRUE(r.value.IsNaN()) << c.item;
+        EXPECT_EQ(r.notes, std::vector<std::string>{c.note}) << c.item;
+    }
+    EXPECT_TRUE(Convert(kHeat, kConductivity, wMK, 11, 1).value.IsNaN());
+}
+
+TEST(HeatFlow, RoundTripThroughEveryUnit) {
+    for (int item : {kConductivity, kTransfer, kGeneration, kFlux, kExpansion})
+        tanikon::test::ExpectRoundTrips(kHeat, item);
+}
+
+}  // namespace

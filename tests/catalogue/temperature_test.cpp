@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+constexpr int kHeat = 2;
+constexpr int kTemperature = 0;
+
+enum : int { K = 0, C = 1, F = 2, R = 3 };
+
+const std::string kCelsiusIn = "K=C+273.15でSI単位にしています";
+const std::string kFahrenheitIn = "K= 5*(F-32)/9+273.15でSI単位にしています";
+const std::string kFahrenheitOut = "F=9*(K-273.15)/5 + 32で計算しています";
+
+TEST(HeatTemperature, Readings) {
+    struct Case {
+        int from, to;
+        long double value;
+        const char* shown;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {C, K, 0, "273.15", {kCelsiusIn}},
+        {F, C, 212, "100", {kFahrenheitIn}},
+        {C, F, -40, "-40", {kCelsiusIn, kFahrenheitOut}},
+        {K, R, 100, "180", {"R=9/5Kで計算しています"}},
+        {R, K, 180, "100", {"K=5/9RでSI単位にしています"}},
+        {K, C, 0, "-273.15", {}},
+        {F, K, 32, "273.15", {kFahrenheitIn}},
+        // Below absolute zero is just another reading.
+        {C, K, -500, "-226.85", {kCelsiusIn}},
+        {K, F, -10, "-477.67", {kFahrenheitOut}},
+    };
+    for (const Case& c : cases) {
+        auto r = Convert(kHeat, kTemperature, c.from, c.to, c.value);
+        EXPECT_EQ(NoteNumber(r.value), c.shown) << c.from << "->" << c.to << " " << double(c.value);
+        EXPECT_EQ(r.notes, c.notes) << c.from << "->" << c.to;
+        EXPECT_FALSE(r.refusal);
+    }
+}
+
+TEST(HeatTemperature, FormulasRunInTheirWrittenOrder) {
+    // Subtract 32, times 5, per 9, plus 273.15, and the mirror image back.
+    EXPECT_EQ(Convert(kHeat, kTemperature, F, K, 100).value.value(),
+              (100.0L - 32) * 5 / 9 + 273.15L);
+    EXPECT_EQ(Convert(kHeat, kTemperature, K, F, 3).value.value(), (3.0L - 273.15L) * 9 / 5 + 32);
+    EXPECT_EQ(Convert(kHeat, kTemperature, R, K, 3).value.value(), 3.0L * 5 / 9);
+}
+
+TEST(HeatTemperature, IndexesOutsideTheList) {
+    auto none = Convert(kHeat, kTemperature, K, 4, 1);
+    EXPECT_TRUE(none.value.IsNaN());
+    EXPECT_TRUE(none.notes.empty());
+
+    auto kept = Convert(kHeat, kTemperature, C, 4, 1);
+    EXPECT_TRUE(kept.value.IsNaN());
+    EXPECT_EQ(kept.notes, std::vector<std::string>{kCelsiusIn});
+
+    // An unknown source passes the value through as kelvin.
+    auto passed = Convert(kHeat, kTemperature, 4, C, 300);
+    EXPECT_EQ(NoteNumber(passed.value), "26.85");
+    EXPECT_TRUE(passed.notes.empty());
+}
+
+TEST(HeatTemperature, LabelsAreExact) {
+    const std::vector<std::string_view> want = {
+        " K （ケルビン）", " \u2103 （摂氏）", " \u309CF （華氏）", " \u309CR （ランキン温度）"};
+    EXPECT_EQ(catalogue::UnitLabels(kHeat, kTemperature), want);
+}
+
+TEST(HeatTemperature, RoundTripThroughEveryUnit) {
+    tanikon::test::ExpectRoundTrips(kHeat, kTemperature);
+}
+
+}  // namespace
