@@ -6,6 +6,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/settings_env.hpp"
+#include "engine/settings/paths.hpp"
 
 using namespace tanikon;
 using namespace tanikon::cli;
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     convert->add_option("--const", constants, "NAME=TEXT: set a constant (e.g. Feet=0.3)");
     convert->add_option("--library", library, "Path of the formula library");
     convert->add_flag("--defaults", defaults, "Ignore the settings file");
+    std::string settings;
+    convert->add_option("--settings", settings, "Read this settings file instead of the user's");
     convert->add_option("VALUE", value, "The value, or - to read one value per line")->required();
 
     bool batchDefaults = false;
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     auto* batch = app.add_subcommand("batch", "JSON lines in, JSON lines out");
     batch->add_flag("--defaults", batchDefaults, "Ignore the settings file");
     batch->add_option("--library", batchLibrary, "Path of the formula library");
+    batch->add_option("--settings", settings, "Read this settings file instead of the user's");
 
     // A lone "-" is the streaming value, not an option.
     app.allow_extras(false);
@@ -71,7 +75,7 @@ int main(int argc, char** argv) {
         env.library = FormulaLibrary::Load(libraryPath);
         if (!env.library) return Usage("cannot load the formula library " + libraryPath);
     }
-    if (!useDefaults) ApplySettings(env, warnings);
+    if (!useDefaults) ApplySettings(env, settings.empty() ? SettingsFilePath() : settings, warnings);
     for (const std::string& w : warnings) std::cerr << "tanikon-cli: " << w << "\n";
 
     if (*batch) return RunBatch(env, std::cin, std::cout);

@@ -149,3 +149,32 @@ TEST(CliBatch, AnswersEveryLineInOrder) {
 }
 
 }  // namespace
+
+#include "engine/settings/keys.hpp"
+#include "engine/settings/profile_file.hpp"
+
+namespace {
+
+TEST(CliSettings, ConstantsAndDisplayFormComeFromTheSettingsFile) {
+    std::string path = ::testing::TempDir() + "tanikon_cli_settings.ini";
+    std::remove(path.c_str());
+    tanikon::ProfileFile profile(path);
+    profile.WriteString("Const", "Feet", "0.3");
+    profile.WriteInteger(tanikon::kResultFormatKey, 1);
+    profile.WriteInteger(tanikon::kResultDigitsKey, 2);
+
+    CliRun r = Cli("convert --settings " + path + " --quantity 長さ --from ft --to m 2");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0.60\n");
+    // Flags override the file; --defaults ignores it.
+    EXPECT_EQ(Cli("convert --settings " + path + " --quantity 長さ --from ft --to m --format general 2").out, "0.6\n");
+    EXPECT_EQ(Cli("convert --settings " + path + " --defaults --quantity 長さ --from ft --to m 2").out, "0.61\n");
+
+    // A constant that fails keeps its built-in value, and so do the later ones.
+    profile.WriteString("Const", "Gravity", "abc");
+    r = Cli("convert --settings " + path + " --quantity 長さ --from ft --to m 2");
+    EXPECT_EQ(r.out, "0.61\n");
+    EXPECT_NE(r.err.find("Gravity"), std::string::npos) << r.err;
+}
+
+}  // namespace
