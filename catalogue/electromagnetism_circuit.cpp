@@ -1,0 +1,107 @@
+// 電磁気, the circuit quantities: resistance, capacitance, inductance,
+// conductance and permittivity. A quotient factor goes in as a
+// multiplication by its numerator and a division by its denominator.
+#include "catalogue/electromagnetism_parts.hpp"
+
+namespace tanikon::catalogue::electromagnetism {
+
+// Resistance, in Ω.
+const UnitTable& Resistance() {
+    static const UnitTable table({
+        Unit(" Ω （オーム）(=V/A)", 1),
+        ScaledUnit(" μΩ", 1E-6L, 1000000),
+        ScaledUnit(" mΩ", 0.001L, 1000),
+        ScaledUnit(" kΩ", 1000, 0.001L),
+        ScaledUnit(" MΩ", 1000000, 1E-6L),
+        ScaledUnit(" GΩ", 1000000000, 1E-9L),
+        ScaledUnit(" esu", LightSpeedSquared() * 1E-5L, 100000 / LightSpeedSquared(),
+                   note("1 esu=c*1E-6(V)/(0.1/c(A))=c2*E-5 ΩでSI単位にしています")),
+        // One emu of resistance counts as 1E+9 Ω, as its notes say.
+        ScaledUnit(" emu", 1000000000, 1E-9L,
+                   note("1 emu=1E+8(V)/0.1(A)=1E+9 ΩでSI単位にしています"),
+                   note("1Ω=0.1/1E+8=1E-9 emuで計算しています")),
+    });
+    return table;
+}
+
+// Capacitance, in F.
+const UnitTable& Capacitance() {
+    static const UnitTable table({
+        Unit(" F （ファラド）(=C/V)", 1),
+        ScaledUnit(" pF", 1E-12L, 1E+12L),
+        ScaledUnit(" nF", 1E-9L, 1000000000),
+        ScaledUnit(" μF", 1E-6L, 1000000),
+        ScaledUnit(" mF", 0.001L, 1000),
+        ScaledUnit(" kF", 1000, 0.001L),
+        Unit(" esu",
+             steps(mul(100000), div(LightSpeedSquared())),
+             mul(1E-5L * LightSpeedSquared()),
+             note("1 esu=(1/(10*Self.LightSpeed))(C)/(c/1E+6(V))=1E+5/c2 FでSI単位にしています"),
+             note("1F=10*c/(1E+6/c)=c2*1E-5 esuで計算しています")),
+        ScaledUnit(" emu", 1000000000, 1E-9L,
+                   note("1 emu=10(C)/1E-8(A)=1E+9 FでSI単位にしています"),
+                   note("1F=0.1/1E+8=1E-9 emuで計算しています")),
+    });
+    return table;
+}
+
+// Inductance, in H.
+const UnitTable& Inductance() {
+    static const UnitTable table({
+        Unit(" H （ヘンリー）(=Wb/A)", 1),
+        ScaledUnit(" pH", 1E-12L, 1E+12L),
+        ScaledUnit(" nH", 1E-9L, 1000000000),
+        ScaledUnit(" μH", 1E-6L, 1000000),
+        ScaledUnit(" mH", 0.001L, 1000),
+        ScaledUnit(" kH", 1000, 0.001L),
+        ScaledUnit(" esu", LightSpeedSquared() * 1E-5L, 100000 / LightSpeedSquared(),
+                   note("1 esu=磁束/電流=c*1E-6(Wb)/(1/(10*c)(A))=c2*1E-5 HでSI単位にしています")),
+        ScaledUnit(" emu", 1E-9L, 1000000000,
+                   note("1 emu=磁束/電流=1E-8(Wb)/10(A)=1E-9 HでSI単位にしています"),
+                   note("1H=10/1E-8=1E+9 emuで計算しています")),
+    });
+    return table;
+}
+
+// Conductance, in S; the prefixes run from nano to mega.
+const UnitTable& Conductance() {
+    static const UnitTable table({
+        Unit(" S （ジーメンス）(=A/V)", 1),
+        ScaledUnit(" nS", 1E-9L, 1000000000),
+        ScaledUnit(" μS", 1E-6L, 1000000),
+        ScaledUnit(" mS", 0.001L, 1000),
+        ScaledUnit(" kS", 1000, 0.001L),
+        ScaledUnit(" MS", 1000000, 1E-6L),
+        Unit(" esu",
+             steps(mul(100000), div(LightSpeedSquared())),
+             mul(1E-5L * LightSpeedSquared()),
+             note("1 esu=(0.1/c)(A)/(c*1E-6)(V)=1E+5/c2 SでSI単位にしています")),
+        ScaledUnit(" emu", 1E-9L, 1000000000,
+                   note("1 emu=0.1(A)/1E+8(V)=1E-9 SでSI単位にしています"),
+                   note("1S=1E+8/0.1=1E+9 emuで計算しています")),
+    });
+    return table;
+}
+
+// Permittivity, in F/m.
+const UnitTable& Permittivity() {
+    static const UnitTable table({
+        Unit(" F/m", 1),
+        ScaledUnit(" pF/m", 1E-12L, 1E+12L),
+        ScaledUnit(" nF/m", 1E-9L, 1000000000),
+        ScaledUnit(" μF/m", 1E-6L, 1000000),
+        ScaledUnit(" mF/m", 0.001L, 1000),
+        ScaledUnit(" kF/m", 1000, 0.001L),
+        Unit(" esu",
+             steps(mul(10000000), div(kFourPi * LightSpeedSquared())),
+             mul(kFourPi * LightSpeedSquared() * 1E-7L),
+             note("1 esu=1E+7/(4πc2) FでSI単位にしています"),
+             note("1F=4πc2E-7 esuで計算しています")),
+        Unit(" emu", steps(mul(1E+11L), div(kFourPi)), mul(kFourPi * 1E-11L),
+             note("1 emu=1E+11/(4*π) FでSI単位にしています"),
+             note("1F=4πE-11 emuで計算しています")),
+    });
+    return table;
+}
+
+}  // namespace tanikon::catalogue::electromagnetism

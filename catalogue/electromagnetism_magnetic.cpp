@@ -1,0 +1,170 @@
+// 電磁気, the magnetic quantities: flux, flux density, field strength,
+// permeability, reluctance, magnetomotive force, pole strength and
+// magnetization.
+#include "catalogue/electromagnetism_parts.hpp"
+
+namespace tanikon::catalogue::electromagnetism {
+
+namespace {
+// The esu of magnetomotive force divides by 40π·c with 40π as one constant.
+constexpr long double k40Pi = 40 * kPi;
+}  // namespace
+
+// Magnetic flux, in Wb.
+const UnitTable& MagneticFlux() {
+    static const UnitTable table({
+        Unit(" Wb （ウェーバー）(=V・s)", 1),
+        ScaledUnit(" fWb", 1E-15L, 1E+15L),
+        ScaledUnit(" pWb", 1E-12L, 1E+12L),
+        ScaledUnit(" nWb", 1E-9L, 1000000000),
+        ScaledUnit(" μWb", 1E-6L, 1000000),
+        ScaledUnit(" mWb", 0.001L, 1000),
+        ScaledUnit(" kWb", 1000, 0.001L),
+        ScaledUnit(" MWb", 1000000, 1E-6L),
+        ScaledUnit(" esu", LightSpeed * 1E-6L, 1000000 / LightSpeed,
+                   note("1 esu = c*1E-6 WbでSI単位にしています"),
+                   note("1Wb = 1E+6/c esuで計算しています")),
+        ScaledUnit(" emu", 1E-8L, 1E+8L,
+                   note("1 emu = 1E-8 WbでSI単位にしています"),
+                   note("1Wb = 1E+8 emuで計算しています")),
+        ScaledUnit(" Mx （マクスウェル）(=1E-8 Wb)", 1E-8L, 1E+8L,
+                   note("1 Mx(= emu) = 1E-8 WbでSI単位にしています"),
+                   note("1Wb = 1E+8 Mxで計算しています")),
+    });
+    return table;
+}
+
+// Magnetic flux density, in T.
+const UnitTable& MagneticFluxDensity() {
+    static const UnitTable table({
+        Unit(" T （テスラ）(=Wb/m2)", 1),
+        ScaledUnit(" fT", 1E-15L, 1E+15L),
+        ScaledUnit(" pT", 1E-12L, 1E+12L),
+        ScaledUnit(" nT", 1E-9L, 1000000000),
+        ScaledUnit(" μT", 1E-6L, 1000000),
+        ScaledUnit(" mT", 0.001L, 1000),
+        ScaledUnit(" kT", 1000, 0.001L),
+        ScaledUnit(" MT", 1000000, 1E-6L),
+        ScaledUnit(" esu", LightSpeed * 0.01L, 100 / LightSpeed,
+                   note("1 esu = c*1E-6(Wb)/1E-4(m2)=c*1E-2 TでSI単位にしています"),
+                   note("1T = 1E-4(m2)/(c*1E-6)(Wb)=1E+2/c esuで計算しています")),
+        ScaledUnit(" emu", 1E-4L, 10000,
+                   note("1 emu = 1E-8(Wb)/1E-4(m2)=1E-4 TでSI単位にしています")),
+        ScaledUnit(" G （ガウス）(=1E-4 T)", 1E-4L, 10000,
+                   note("1 G(= emu) = 1E-4 TでSI単位にしています"),
+                   note("1T = 1E+4 Gで計算しています")),
+        ScaledUnit(" γ （ガンマ）(=1E-9 T)", 1E-9L, 1000000000,
+                   note("1 γ = 1E-9 TでSI単位にしています"),
+                   note("1T = 1E+9 γで計算しています")),
+    });
+    return table;
+}
+
+// Magnetic field strength, in A/m.
+const UnitTable& MagneticField() {
+    static const UnitTable table({
+        Unit(" A/m", 1),
+        ScaledUnit(" pA/m", 1E-12L, 1E+12L),
+        ScaledUnit(" nA/m", 1E-9L, 1000000000),
+        ScaledUnit(" μA/m", 1E-6L, 1000000),
+        ScaledUnit(" mA/m", 0.001L, 1000),
+        ScaledUnit(" kA/m", 1000, 0.001L),
+        ScaledUnit(" esu", kFourPi * LightSpeed * 0.1L, 10 / (kFourPi * LightSpeed),
+                   note("1 esu = 4πc*E-1 A/mでSI単位にしています"),
+                   note("1A/m = 10/(4πc) esuで計算しています")),
+        ScaledUnit(" emu", kFourPi * 0.001L, 1000 / kFourPi,
+                   note("1 emu = 4π*E-3 A/mでSI単位にしています"),
+                   note("1A/m = 1E+3/(4π) emuで計算しています")),
+        // An oersted counts as one emu, 4π/1000 A/m, as its notes say.
+        ScaledUnit(" Oe （エルステッド）", kFourPi * 0.001L, 1000 / kFourPi,
+                   note("1 Oe(= emu) = 4π*E-3 A/mでSI単位にしています"),
+                   note("1A/m = 1E+3/(4π) Oeで計算しています")),
+    });
+    return table;
+}
+
+// Permeability, in H/m.
+const UnitTable& Permeability() {
+    static const UnitTable table({
+        Unit(" H/m", 1),
+        ScaledUnit(" pH/m", 1E-12L, 1E+12L),
+        ScaledUnit(" nH/m", 1E-9L, 1000000000),
+        ScaledUnit(" μH/m", 1E-6L, 1000000),
+        ScaledUnit(" mH/m", 0.001L, 1000),
+        ScaledUnit(" kH/m", 1000, 0.001L),
+        ScaledUnit(" esu",
+                   kFourPi * LightSpeedSquared() * 0.001L,
+                   1000 / (kFourPi * LightSpeedSquared()),
+                   note("1 esu=4πc2*1E-3 H/mでSI単位にしています"),
+                   note("1H/m= 1E+3/(4πc2) esuで計算しています")),
+        ScaledUnit(" emu", kFourPi * 1E-7L, 10000000 / kFourPi,
+                   note("1 emu=4π*1E-7 H/mでSI単位にしています"),
+                   note("1H/m= 1E+7/(4π) emuで計算しています")),
+    });
+    return table;
+}
+
+// Reluctance, in 1/H.
+const UnitTable& Reluctance() {
+    static const UnitTable table({
+        Unit(" 1/H (=A/Wb)", 1),
+        // In by 100000, then by c², writing no line.
+        Unit(" esu",
+             steps(mul(100000), div(LightSpeedSquared())),
+             mul(LightSpeedSquared() * 1E-5L),
+             none(),
+             note("1(1/H)=c*1E-6/(1/(10*c))=c2*1E-5 esuで計算しています")),
+        ScaledUnit(" emu", 1000000000, 1E-9L,
+                   note("1 emu=電流/磁束=10(A)/1E-8(Wb)=1E+9 1/HでSI単位にしています"),
+                   note("1(1/H)=1E-8/10=1E-9 emuで計算しています")),
+    });
+    return table;
+}
+
+// Magnetomotive force and magnetic potential, in A.
+const UnitTable& Magnetomotive() {
+    static const UnitTable table({
+        Unit(" A （アンペア）", 1),
+        Unit(" esu", div(k40Pi * LightSpeed), mul(k40Pi * LightSpeed),
+             note("1 esu=1/(4πc*10) AでSI単位にしています")),
+        // 10/(4π) A, with 10 and 4π applied one after the other both ways.
+        Unit(" emu", steps(mul(10), div(kFourPi)), steps(mul(kFourPi), div(10)),
+             note("1 emu=10/(4π) AでSI単位にしています"),
+             note("1A=4π/10 emuで計算しています")),
+        Unit(" Gi （ギルバート）", steps(mul(10), div(kFourPi)), steps(mul(kFourPi), div(10)),
+             note("1 Gi (=emu)=10/(4π) AでSI単位にしています"),
+             note("1A=4π/10 Giで計算しています")),
+    });
+    return table;
+}
+
+// Magnetic pole strength, in Wb.
+const UnitTable& MagneticPole() {
+    static const UnitTable table({
+        Unit(" Wb （ウェーバー）(=V・s)", 1),
+        Unit(" esu",
+             mul(kFourPi * LightSpeed * 1E-6L),
+             steps(mul(1000000), div(kFourPi * LightSpeed)),
+             note("1 esu=4πc*1E-6 WbでSI単位にしています")),
+        ScaledUnit(" emu", kFourPi * 1E-8L, 1E+8L / kFourPi,
+                   note("1 emu=4π*1E-8 WbでSI単位にしています"),
+                   note("1Wb=1E+8/(4π) emuで計算しています")),
+    });
+    return table;
+}
+
+// Magnetization, in A/m.
+const UnitTable& Magnetization() {
+    static const UnitTable table({
+        Unit(" A/m", 1),
+        ScaledUnit(" esu", LightSpeed * 0.1L, 10 / LightSpeed,
+                   note("1 esu = c*E-1 A/mでSI単位にしています"),
+                   note("1A/m = 10/c esuで計算しています")),
+        ScaledUnit(" emu", 0.001L, 1000,
+                   note("1 emu = 1E-3 A/mでSI単位にしています"),
+                   note("1A/m = 1E+3 emuで計算しています")),
+    });
+    return table;
+}
+
+}  // namespace tanikon::catalogue::electromagnetism
