@@ -1,11 +1,414 @@
-// 重さ・力学: stress and pressure, force, work and energy, surface tension, mass, viscosity, kinematic viscosity, power, moment of inertia, torque, density, mass flow.
+// 重さ・力学: stress and pressure, force, work and energy, surface tension,
+// mass, viscosity, kinematic viscosity, power, moment of inertia, torque,
+// density, mass flow.
+#include <utility>
+
 #include "catalogue/tabs.hpp"
 #include "catalogue/unit_table.hpp"
 
 namespace tanikon::catalogue {
 
+namespace {
+
+Expr Squared(Expr e) { return e * e; }
+Expr Cubed(Expr e) { return e * e * e; }
+
+// A unit worth 1/n of the base unit: divided by n on the way in and
+// multiplied by n on the way out, so no rounded reciprocal is involved.
+UnitRow OneOver(std::string_view label, Expr n) { return Unit(label, div(n), mul(n)); }
+
+// A unit whose factor is a quotient: in by the numerator, then by the
+// denominator; out the other way round.
+UnitRow Quotient(std::string_view label, Expr numerator, Expr denominator, Note noteIn = {},
+                 Note noteOut = {}) {
+    return Unit(label, steps(mul(numerator), div(denominator)),
+                steps(mul(denominator), div(numerator)), std::move(noteIn), std::move(noteOut));
+}
+
+// The kilogram-force lines most lists of the tab write, in the wordings
+// they use.
+Note KgfIn() { return note("1kgf=", Gravity, "NでSI単位系にしてます"); }
+Note KgfOut() { return note("1N=1/", Gravity, "kgfで計算しています"); }
+Note KgfOutBrief() { return note("1N=1/", Gravity, "kgfで計算してます"); }
+// Power and moment of inertia say "SI単位にしています".
+Note KgfInToSI() { return note("1kgf=", Gravity, "NでSI単位にしています"); }
+
+// Pound-force and foot, as the energy, torque, viscosity and surface
+// tension lists write them.
+Note LbfFootIn() {
+    return note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "mでSI単位系にしてます");
+}
+Note LbfFootOut() {
+    return note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet, "ftで計算してます");
+}
+
+// Energy and torque show these two units with the same label and factor.
+UnitRow KgfMetre() { return Unit(" kgf・m", Gravity, KgfIn(), KgfOutBrief()); }
+UnitRow LbfFoot() { return Unit(" lbf・ft", Gravity * Pound * Feet, LbfFootIn(), LbfFootOut()); }
+
+// Stress, pressure and elastic modulus, in Pa.
+const UnitTable& Pressure() {
+    static const UnitTable table = [] {
+        const Note mmHgIn = note("1mmHg=", MmHg, "PaとしてSI単位系にしてます");
+        const Note mmHgOut = note("1Pa=1/", MmHg, "mmHgとしています");
+        const Note psiIn =
+            note("1lbf=", Gravity * Pound, "N、1in=", Feet / 12, "mでSI単位系にしてますす");
+        const Note psiOut =
+            note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet / 12, "inで計算しています");
+        const Expr psi = Gravity * Pound / Squared(Feet / 12);
+        return UnitTable({
+            Unit(" Pa  (=N/m2)", 1),
+            Unit(" kPa", 1000),
+            Unit(" hPa", 100),
+            Unit(" MPa (=N/mm2)", 1000000),
+            Unit(" GPa", 1000000000),
+            Unit(" kgf/m2", Gravity, KgfIn(), KgfOut()),
+            Unit(" at  (=kgf/cm2)", Gravity * 10000, KgfIn(), KgfOut()),
+            Unit(" kgf/mm2", Gravity * 1000000, KgfIn(), KgfOut()),
+            Unit(" atm", Atm,
+                 note("1atm=", Atm, "PaでSI単位系にしてます"),
+                 note("1Pa=1/", Atm, "atmで計算しています")),
+            Unit(" bar (=Mdyn/cm2)", 100000),
+            Unit(" mmHg (=Torr)", MmHg, mmHgIn, mmHgOut),
+            Unit(" mHg", MmHg * 1000, mmHgIn, mmHgOut),
+            Unit(" inHg", (Feet / 12) * MmHg * 1000,
+                 note("1mmHg=", MmHg, "Pa、1in=", Feet / 12, "mでSI単位系にしてます"),
+                 note("1Pa=1/", MmHg, "mmHg、1m=1/", Feet / 12, "inで計算しています")),
+            // Water columns count 1 mm of water as 1 kgf/m2.
+            Unit(" mmAq (=mmH2O)", Gravity),
+            Unit(" mAq  (=mH2O)", Gravity * 1000),
+            Unit(" inH2O", (Feet / 12) * Gravity * 1000,
+                 note("1in=", Feet / 12, "mでSI単位系にしてます"),
+                 note("1m=1/", Feet / 12, "inで計算しています")),
+            OneOver(" dyn/cm2", 10),
+            Unit(" psi  (=lbf/in2)", psi, psiIn, psiOut),
+            // Out by the thousand first, then by the psi factor.
+            Unit(" kpsi  (=klbf/in2)", mul(1000 * Gravity * Pound / Squared(Feet / 12)),
+                 steps(mul(0.001L), div(psi)), psiIn, psiOut),
+            Unit(" mN/mm2", 1000),
+        });
+    }();
+    return table;
+}
+
+// Force, in N.
+const UnitTable& Force() {
+    static const UnitTable table({
+        Unit(" N   (=kg・m/s2)", 1),
+        Unit(" gf", Gravity / 1000, KgfIn(), KgfOut()),
+        Unit(" kgf", Gravity, KgfIn(), KgfOut()),
+        Unit(" dyn （ダイン）", div(100000), mul(100000),
+             note("1dyn=10μNです"),
+             note("1N=10^5dynです")),
+        Unit(" pdl (=lb・ft/s2)", Feet * Pound,
+             note("1pdl=", Pound * Feet, "NでSI単位系にしてます"),
+             note("1N=1/", Feet * Pound, "pdlで計算しています")),
+        Unit(" lbf", Gravity * Pound,
+             note("1lbf=", Gravity * Pound, "NでSI単位系にしてます"),
+             note("1N=1/", Gravity * Pound, "lbfで計算しています")),
+        Unit(" au of force", 8.23873E-8L,
+             note("1au of force=8.23873E-8NでSI単位系にしてます"),
+             note("1N=1/8.23873E-8au of forceでSI単位系にしてます")),
+    });
+    return table;
+}
+
+// Work and energy, in J. The heat tab's radiant heat uses this list too.
+const UnitTable& Energy() {
+    static const UnitTable table = [] {
+        const Note calorieIn = note("1cal=", Calorie, "JでSI単位系にしています");
+        const Note calorieOut = note("1J=1/", Calorie, "calで計算しています");
+        // The kilowatt hour writes the watt-hour lines.
+        const Note wattHourIn = note("1W・h=3600J(=W・s)です");
+        const Note wattHourOut = note("1W・s=1/3600J(=W・h)です");
+        return UnitTable({
+            Unit(" J (=W・s=N・m)", 1),
+            Unit(" kJ", 1000),
+            // Goes through the kilocalorie, so the factor is Calorie both ways.
+            Unit(" cal", steps(mul(Calorie), mul(1000), div(1000)),
+                 steps(mul(1000), div(Calorie * 1000)), calorieIn, calorieOut),
+            Unit(" kcal", Calorie * 1000, calorieIn, calorieOut),
+            Unit(" erg (=dyn・cm)", 1E-7L,
+                 note("1erg=1E-7JでSI単位系にしています"),
+                 note("1J=1E+7ergでSI単位系にしています")),
+            KgfMetre(),
+            LbfFoot(),
+            Unit(" W・h", 3600, wattHourIn, wattHourOut),
+            Unit(" kW・h", 3600000, wattHourIn, wattHourOut),
+            // 75 kgf·m/s for an hour at standard gravity, fixed; only the
+            // note follows the constant.
+            Unit(" PS・h （メートル馬力）", 2647795.5L,
+                 note("1PS・h=(75kgf・m/s)・3600s=75x", Gravity, "x3600N・mでSI単位系にしてます"),
+                 note("1J=1/2.64779*1e+6PS・hで計算にしてます")),
+            // In by mantissa, then by the power of ten; out by the single value.
+            Unit(" HP・h （英馬力）", steps(mul(2.68452L), mul(1000000)), div(2684520),
+                 note("1HS・h=2.68452*1e+6JでSI単位系にしてます"),
+                 note("1J=1/2.68452*1e+6HS・hで計算してます")),
+            Unit(" Btu （英熱量単位）", 1055.06L,
+                 note("1Btu=1055.06JでSI単位系にしてます"),
+                 note("1J=1/1055.06Btuで計算してます")),
+            Unit(" eV", steps(mul(1.60207L), mul(1E-19L)), div(1.60207E-19L),
+                 note("1eV=1.60207*1e-19JでSI単位系にしてます"),
+                 note("1J=1/1.60207e-19eVで計算してます")),
+        });
+    }();
+    return table;
+}
+
+// Surface tension and spring constant, in N/m.
+const UnitTable& SurfaceTension() {
+    static const UnitTable table({
+        Unit(" N/m  (=J/m2)", 1),
+        OneOver(" mN/m", 1000),
+        Unit(" N/mm", mul(1000), mul(0.001L)),
+        Unit(" kgf/m", Gravity, KgfIn(), KgfOut()),
+        Unit(" kgf/cm", Gravity * 100, KgfIn(), KgfOut()),
+        Unit(" lbf/ft", Gravity * Pound / Feet,
+             note("1lbf=", Gravity * Pound, "、1ft=", Feet, "mでSI単位系にしてます"),
+             LbfFootOut()),
+        Unit(" lbf/in", Gravity * Pound / (Feet / 12),
+             note("1lbf=", Gravity * Pound, "N、1in=ft/12=", Feet / 12, "mでSI単位系にしてます"),
+             note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet / 12, "inで計算してます")),
+        OneOver(" dyn/cm (=erg/cm2)", 1000),
+    });
+    return table;
+}
+
+// Mass, in kg, with the traditional Japanese units at fixed factors.
+const UnitTable& Mass() {
+    static const UnitTable table({
+        Unit(" kg", 1),
+        Unit(" g", 0.001L),
+        Unit(" mg", 1E-6L),
+        Unit(" t", 1000),
+        Unit(" t (=short t(米トン))", 907.185L,
+             note("1t（米トン）=907.185kgでSI単位系にしてます"),
+             note("1kg=1/907.185t（米トン）で計算してます")),
+        Unit(" t (=long t(英トン))", 1016.05L,
+             note("1t（英トン）=1016.05kgでSI単位系にしてます")),
+        Unit(" lb （ポンド）", Pound,
+             note("1lb=", Pound, "kgでSI単位系にしてます"),
+             note("1kg=1/", Pound, "lbで計算してます")),
+        // Ounce and dram go out as "times 16 (256), then per pound".
+        Unit(" oz （オンス）", mul(Pound / 16), steps(mul(16), div(Pound)),
+             note("1oz=1/16lb=", Pound, "/16kgでSI単位系にしてます"),
+             note("1kg=1/(", Pound, "/16)ozで計算してます")),
+        Unit(" dr （ドラム）", mul(Pound / 256), steps(mul(256), div(Pound)),
+             note("1dr=1/256lb=", Pound, "/256kgでSI単位系にしてます"),
+             note("1kg=1/(", Pound, "/256)drでSI単位系にしてます")),
+        Unit(" gr （グレイン）", Pound / 7000,
+             note("1gr=1/7000lb=", Pound / 7000, "kgでSI単位系にしてます"),
+             note("1kg=1/", Pound / 7000, "grで計算してます")),
+        Unit(" 貫 （かん）", 3.75L,
+             note("1貫=3.750kgでSI単位系にしてます"),
+             note("1kg=1/3.750貫で計算してます")),
+        Unit(" 斤 （きん）", 0.6L,
+             note("1斤=0.600kgでSI単位系にしてます"),
+             note("1kg=1/0.600斤で計算してます")),
+        Unit(" 両 （りょう）", 0.0375L,
+             note("1両=0.0375kgでSI単位系にしてます"),
+             note("1kg=1/0.0375両で計算してます")),
+        Unit(" 匁 （もんめ）", 0.00375L,
+             note("1匁=0.00375kgでSI単位系にしてます"),
+             note("1kg=1/0.00375匁で計算してます")),
+        Unit(" 分 （ぶ）", 0.000375L,
+             note("1分=0.000375kgでSI単位系にしてます"),
+             note("1kg=1/0.000375分で計算してます")),
+        Unit(" 厘 （りん）", 0.0000375L,
+             note("1厘=0.0000375kgでSI単位系にしてます"),
+             note("1kg=1/0.0000375厘で計算してます")),
+        Unit(" 毛 （もう）", 0.00000375L,
+             note("1毛=0.00000375kgでSI単位系にしてます"),
+             note("1kg=1/0.00000375毛で計算してます")),
+        // Mantissa and power of ten are applied one after the other, both ways.
+        Unit(" u  （原子質量単位）", steps(mul(1.66054L), mul(1E-27L)),
+             steps(div(1.66054L), div(1E-27L)),
+             note("1u（原子質量単位）=1.660540*1E-27kgでSI単位系にしてます"),
+             note("1kg=1/1.660540*1E-27u（原子質量単位）で計算してます")),
+        Unit(" au （電子質量）", 9.10939E-31L,
+             note("1au（電子質量）=9.10939E-31kgでSI単位系にしてます"),
+             note("1kg=1/9.10939E-31au（電子質量）で計算してます")),
+        Unit(" ct （カラット）", 0.0002L,
+             note("1ct=0.0002kgでSI単位系にしてます"),
+             note("1kg=1/0.0002ctで計算してます")),
+    });
+    return table;
+}
+
+// Dynamic viscosity, in Pa・s. The English units go out by the length
+// part first, then by the force or mass part.
+const UnitTable& Viscosity() {
+    static const UnitTable table({
+        Unit(" Pa・s  (=N・s/m2=kg･s/m)", 1),
+        Unit(" P  (=g・s/cm)", mul(0.1L), mul(10),
+             note("1P=0.1Pa・sです"),
+             note("1Pa・s=10Pです")),
+        Unit(" cP  (=mPa・s)", mul(0.001L), mul(1000),
+             note("1cP=0.001Pa・sです"),
+             note("1Pa・s=1000cPです")),
+        Unit(" dyn・s/cm2", mul(0.1L), mul(10),
+             note("1dyn=10μNです"),
+             note("1N=1E+5dynです")),
+        Unit(" kgf・s/m2", Gravity, KgfIn(), KgfOutBrief()),
+        Unit(" lbf・s/in2", mul(Gravity * Pound / Squared(Feet / 12)),
+             steps(mul(Squared(Feet / 12)), div(Gravity * Pound)),
+             note("1lbf=", Gravity * Pound, "N、1in=", Feet / 12, "mでSI単位系にしてます"),
+             note("1N=1/", Gravity * Pound, "lbf、1m=1/(", Feet / 12, ")inで計算してます")),
+        Unit(" lbf・s/ft2", mul(Gravity * Pound / Squared(Feet)),
+             steps(mul(Squared(Feet)), div(Gravity * Pound)), LbfFootIn(), LbfFootOut()),
+        Unit(" slug/(ft・s)", mul(Pound * Gravity / Squared(Feet)),
+             steps(mul(Feet), div(Pound * Gravity / Feet)),
+             note("slug=lbf・s^2/ftで、質量の単位です") +
+                 note("1slug=", Pound * Gravity / Feet, "kg、1ft= ", Feet, "mでSI単位系にしてます"),
+             note("1kg=1/", Pound * Gravity / Feet, "slug、1m= 1/", Feet, "ftで計算してます")),
+        Unit(" lbm/(ft・s)", Pound / Feet,
+             note("lbm=lbで常用ポンドと言われてます") +
+                 note("1lbm=", Pound, "kg、1ft= ", Feet, "mでSI単位系にしてます"),
+             note("1kg=1/", Pound, "lbm、1m= 1/", Feet, "ftで計算してます")),
+    });
+    return table;
+}
+
+// Kinematic viscosity and diffusion coefficient, in m2/s.
+const UnitTable& KinematicViscosity() {
+    static const UnitTable table = [] {
+        const Note feetIn = note("1ft=", Feet, "mでSI単位系にしてます");
+        const Note feetOut = note("1m=1/", Feet, "ftで計算してます");
+        return UnitTable({
+            Unit(" m2/s", 1),
+            Unit(" St  (=cm2/s)", mul(1E-4L), mul(10000)),
+            Unit(" mm2/s", mul(1E-6L), mul(1000000)),
+            Unit(" cSt", mul(1E-6L), mul(1000000)),
+            OneOver(" m2/h", 3600),
+            Unit(" ft2/s", Squared(Feet), feetIn, feetOut),
+            Unit(" ft2/h", mul(Squared(Feet) / 3600), steps(mul(3600), div(Squared(Feet))), feetIn,
+                 feetOut),
+        });
+    }();
+    return table;
+}
+
+// Power, in W.
+const UnitTable& Power() {
+    static const UnitTable table = [] {
+        const Note calorieIn = note("1cal=", Calorie, "JでSI単位にしています");
+        const Note kilocalorieOut = note("1J=1/", Calorie * 1000, "kcalで計算しています");
+        return UnitTable({
+            Unit(" W (=J/s=N・m/s)", 1),
+            Unit(" kW", mul(1000), mul(0.001L)),
+            Quotient(" kcal/h", Calorie * 1000, 3600, calorieIn, kilocalorieOut),
+            Unit(" kcal/s", Calorie * 1000, calorieIn, kilocalorieOut),
+            Unit(" cal/s", Calorie, calorieIn, note("1J=1/", Calorie, "calで計算しています")),
+            Unit(" kgf・m/s", Gravity, KgfInToSI(), KgfOut()),
+            // 75 kgf·m/s at standard gravity, fixed; only the note follows
+            // the constant.
+            Unit(" PS(仏)", 735.49875L,
+                 note("1PS=75kgf・m/s=75x", Gravity, "N・m/sでSI単位にしています"),
+                 note("1W=1/735.49875PSで計算しています")),
+            Unit(" HP(英)", 745.7L, note("1HS=745.7WでSI単位にしています")),
+            Unit(" lbf・ft/s", Gravity * Pound * Feet,
+                 note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "mでSI単位にしています"),
+                 note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet, "ftで計算しています")),
+            Unit(" erg/s", mul(1E-7L), mul(10000000),
+                 note("1erg=1E-7JでSI単位にしています"),
+                 note("1J=1E+7ergで計算しています")),
+            // Stays at 1.0551 W, as its own note says.
+            Unit(" Btu/s", 1.0551L,
+                 note("1Btu=1.0551W、1ft=", Feet, "mでSI単位にしています"),
+                 note("1W=1/1.0551Btuで計算しています")),
+        });
+    }();
+    return table;
+}
+
+// Moment of inertia, in kg・m2. The other tab's 慣性能率 uses this list too.
+const UnitTable& MomentOfInertia() {
+    static const UnitTable table({
+        Unit(" kg・m2", 1),
+        Unit(" g・cm2", mul(1E-7L), mul(10000000)),
+        Unit(" g・mm2", mul(1E-9L), mul(1000000000)),
+        Unit("lb・ft2", Pound * Squared(Feet),
+             note("1lb=", Pound, "kg、1ft=", Feet, "mでSI単位にしています"),
+             note("1lb=1/", Pound, "kg、1m=1/", Feet, "ftで計算しています")),
+        Unit("oz・in2", (Pound / 16) * Squared(Feet / 12),
+             note("1oz=lb/16=", Pound / 16, "kg、1in=", Feet / 12, "mでSI単位にしています"),
+             note("1oz=1/", Pound / 16, "kg、1in=1/", Feet / 12, "mで計算しています")),
+        Unit(" kgf・m・s2", Gravity, KgfInToSI(), KgfOut()),
+        Unit(" kgf・cm・s2", 0.01L * Gravity, KgfInToSI(), KgfOut()),
+    });
+    return table;
+}
+
+// Torque, in N・m.
+const UnitTable& Torque() {
+    static const UnitTable table({
+        Unit(" N・m (=Ws)", 1),
+        Unit(" mN・m", mul(0.001L), mul(1000)),
+        KgfMetre(),
+        Unit(" kgf・cm", mul(Gravity * 0.01L), steps(mul(100), div(Gravity)), KgfIn(),
+             KgfOutBrief()),
+        // A fixed gram-force centimetre; only the notes follow the constant.
+        Unit(" gf・cm", 9.80665E-5L, KgfIn(), KgfOutBrief()),
+        LbfFoot(),
+        Quotient(" oz・in", Pound * Gravity / 16 * Feet, 12,
+                 note("1oz=", Pound * Gravity / 16, "N、1ft=12in=", Feet, "mでSI単位系にしてます"),
+                 note("1N=1/", Pound * Gravity / 16, "oz、1in=1/12ft=", Feet / 12,
+                      "mで計算してます")),
+    });
+    return table;
+}
+
+// Density, in kg/m3.
+const UnitTable& Density() {
+    static const UnitTable table({
+        Unit(" kg/m3", 1),
+        Unit(" g/cm3", 1000),
+        Unit(" g/mm3", 1000000),
+        Quotient(" lb/in3", Pound, Cubed(Feet / 12),
+                 note("1lb=", Pound, "kg、1in=", Feet / 12, "mでSI単位系にしてます"),
+                 note("1kg=1/", Pound, "lb、1m=1/", Feet / 12, "inで計算してます")),
+        Quotient(" lb/ft3", Pound, Cubed(Feet),
+                 note("1lb=", Pound, "kg、1ft=", Feet, "mでSI単位系にしてます"),
+                 note("1kg=1/", Pound, "lb、1m=1/", Feet, "ftで計算してます")),
+        Quotient(" t/yd3（英）", 1016.05L, Cubed(3 * Feet),
+                 note("1t（英）=1016.05kg、1yd=3ft=", Feet * 3, "mでSI単位系にしてます"),
+                 note("1kg=1/1016.05t（英）、1m=1/", Feet * 3, "ydで計算してます")),
+        Quotient(" lb/gal（米）", Pound, 0.003785L,
+                 note("1lb=", Pound, "kg、1gal（米）=0.003785m3でSI単位系にしてます"),
+                 note("1kg=1/", Pound, "lb、1m3=1/0.003785gal（米）で計算してます")),
+        Quotient(" lb/gal（英）", Pound, 0.004546L,
+                 note("1lb=", Pound, "kg、1gal（英）=0.004546m3でSI単位系にしてます"),
+                 note("1kg=1/", Pound, "lb、1m3=1/0.004546gal（英）で計算してます")),
+    });
+    return table;
+}
+
+// Mass flow, in kg/s.
+const UnitTable& MassFlow() {
+    static const UnitTable table({
+        Unit(" kg/s", 1),
+        OneOver(" kg/h", 3600),
+    });
+    return table;
+}
+
+}  // namespace
+
 const UnitConverter* MassMechanicsConverter(int item) {
-    (void)item;
+    switch (item) {
+        case 0: return &Pressure();
+        case 1: return &Force();
+        case 2: return &Energy();
+        case 3: return &SurfaceTension();
+        case 4: return &Mass();
+        case 5: return &Viscosity();
+        case 6: return &KinematicViscosity();
+        case 7: return &Power();
+        case 8: return &MomentOfInertia();
+        case 9: return &Torque();
+        case 10: return &Density();
+        case 11: return &MassFlow();
+    }
     return nullptr;
 }
 

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::ExpectConversions;
+
+namespace {
+
+constexpr int kTab = 1;  // 重さ・力学
+constexpr int kEnergy = 2, kSurfaceTension = 3;
+
+enum : int {
+    J = 0, cal = 2, kcal = 3, erg = 4, lbfFt = 6, kWh = 8, PSh = 9, HPh = 10, Btu = 11, eV = 12
+};
+
+enum : int { NPerM = 0, mNPerM = 1, NPerMm = 2, lbfPerFt = 5, lbfPerIn = 6, dynPerCm = 7 };
+
+TEST(Energy, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kEnergy, kcal, J, 1, "4186.8", {"1cal=4.1868JでSI単位系にしています"}},
+        {kEnergy, PSh, kWh, 1, "0.73549875",
+         {"1PS・h=(75kgf・m/s)・3600s=75x9.80665x3600N・mでSI単位系にしてます",
+          "1W・s=1/3600J(=W・h)です"}},
+        {kEnergy, Btu, kcal, 1, "0.251996751695806",
+         {"1Btu=1055.06JでSI単位系にしてます", "1J=1/4.1868calで計算しています"}},
+        {kEnergy, lbfFt, J, 1, "1.35581684237664",
+         {"1lbf=4.4482179868N、1ft=0.3048mでSI単位系にしてます"}},
+        {kEnergy, erg, erg, 1, "1", {"1erg=1E-7JでSI単位系にしています", "1J=1E+7ergでSI単位系にしています"}},
+        {kEnergy, cal, cal, 1, "1", {"1cal=4.1868JでSI単位系にしています", "1J=1/4.1868calで計算しています"}},
+        {kEnergy, HPh, J, 1, "2684520", {"1HS・h=2.68452*1e+6JでSI単位系にしてます"}},
+        {kEnergy, J, eV, 1.60207E-19L, "1", {"1J=1/1.60207e-19eVで計算してます"}},
+    });
+}
+
+TEST(Energy, MetricHorsepowerHourKeepsItsFactorWhenGravityChanges) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Gravity = Extended(9.8L);
+    ExpectConversions(kTab, {
+        {kEnergy, PSh, kWh, 1, "0.73549875",
+         {"1PS・h=(75kgf・m/s)・3600s=75x9.8x3600N・mでSI単位系にしてます",
+          "1W・s=1/3600J(=W・h)です"}},
+    }, k);
+}
+
+TEST(Energy, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kEnergy); }
+
+TEST(SurfaceTension, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kSurfaceTension, lbfPerIn, NPerM, 1, "175.126692393701",
+         {"1lbf=4.4482179868N、1in=ft/12=0.0254mでSI単位系にしてます"}},
+        {kSurfaceTension, dynPerCm, mNPerM, 1, "1", {}},
+        // Its way-in line has no "N" after the pound-force.
+        {kSurfaceTension, lbfPerFt, NPerM, 1, "14.5938910328084",
+         {"1lbf=4.4482179868、1ft=0.3048mでSI単位系にしてます"}},
+        {kSurfaceTension, NPerMm, mNPerM, 1, "1000000", {}},
+    });
+}
+
+TEST(SurfaceTension, RoundTripThroughEveryUnit) {
+    tanikon::test::ExpectRoundTrips(kTab, kSurfaceTension);
+}
+
+}  // namespace

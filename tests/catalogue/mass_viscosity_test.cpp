@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::ExpectConversions;
+
+namespace {
+
+constexpr int kTab = 1;  // 重さ・力学
+constexpr int kMass = 4, kViscosity = 5, kKinematicViscosity = 6;
+
+enum : int {
+    kg = 0, g = 1, shortTon = 4, longTon = 5, lb = 6, oz = 7, dr = 8, gr = 9, kan = 10, monme = 13,
+    u = 17, ct = 19
+};
+
+enum : int { PaS = 0, P = 1, cP = 2, lbfSPerIn2 = 5, slugPerFtS = 7, lbmPerFtS = 8 };
+
+enum : int { m2PerS = 0, St = 1, mm2PerS = 2, cSt = 3, m2PerH = 4, ft2PerS = 5, ft2PerH = 6 };
+
+TEST(Mass, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kMass, oz, g, 1, "28.3495", {"1oz=1/16lb=0.453592/16kgでSI単位系にしてます"}},
+        {kMass, gr, gr, 1, "1",
+         {"1gr=1/7000lb=6.47988571428571E-5kgでSI単位系にしてます",
+          "1kg=1/6.47988571428571E-5grで計算してます"}},
+        {kMass, kg, gr, 1, "15432.3709412864", {"1kg=1/6.47988571428571E-5grで計算してます"}},
+        {kMass, shortTon, lb, 1, "2000.00220462442",
+         {"1t（米トン）=907.185kgでSI単位系にしてます", "1kg=1/0.453592lbで計算してます"}},
+        {kMass, kan, monme, 1, "1000", {"1貫=3.750kgでSI単位系にしてます", "1kg=1/0.00375匁で計算してます"}},
+        {kMass, kg, u, 1, "6.02213737699784E26", {"1kg=1/1.660540*1E-27u（原子質量単位）で計算してます"}},
+        {kMass, u, u, 1, "1",
+         {"1u（原子質量単位）=1.660540*1E-27kgでSI単位系にしてます",
+          "1kg=1/1.660540*1E-27u（原子質量単位）で計算してます"}},
+        {kMass, kg, dr, 1, "564.383851567047", {"1kg=1/(0.453592/256)drでSI単位系にしてます"}},
+        // The long ton writes nothing on the way out.
+        {kMass, ct, longTon, 5080250, "1", {"1ct=0.0002kgでSI単位系にしてます"}},
+    });
+}
+
+TEST(Mass, PoundNotesFollowTheConstant) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Pound = Extended(0.448L);
+    ExpectConversions(kTab, {
+        {kMass, oz, kg, 1, "0.028", {"1oz=1/16lb=0.448/16kgでSI単位系にしてます"}},
+        {kMass, gr, kg, 7000, "0.448", {"1gr=1/7000lb=6.4E-5kgでSI単位系にしてます"}},
+        {kMass, kan, kg, 1, "3.75", {"1貫=3.750kgでSI単位系にしてます"}},
+    }, k);
+}
+
+TEST(Mass, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kMass); }
+
+TEST(Viscosity, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kViscosity, P, cP, 1, "100", {"1P=0.1Pa・sです", "1Pa・s=1000cPです"}},
+        {kViscosity, slugPerFtS, PaS, 1, "47.8802199239121",
+         {"slug=lbf・s^2/ftで、質量の単位です",
+          "1slug=14.5938910328084kg、1ft= 0.3048mでSI単位系にしてます"}},
+        {kViscosity, lbmPerFtS, PaS, 1, "1.48816272965879",
+         {"lbm=lbで常用ポンドと言われてます", "1lbm=0.453592kg、1ft= 0.3048mでSI単位系にしてます"}},
+        {kViscosity, lbmPerFtS, lbmPerFtS, 1, "1",
+         {"lbm=lbで常用ポンドと言われてます", "1lbm=0.453592kg、1ft= 0.3048mでSI単位系にしてます",
+          "1kg=1/0.453592lbm、1m= 1/0.3048ftで計算してます"}},
+        {kViscosity, PaS, lbfSPerIn2, 6894.75166904334L, "1",
+         {"1N=1/4.4482179868lbf、1m=1/(0.0254)inで計算してます"}},
+    });
+}
+
+TEST(Viscosity, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kViscosity); }
+
+TEST(KinematicViscosity, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kKinematicViscosity, St, cSt, 1, "100", {}},
+        {kKinematicViscosity, cSt, mm2PerS, 1, "1", {}},
+        {kKinematicViscosity, ft2PerS, m2PerS, 1, "0.09290304", {"1ft=0.3048mでSI単位系にしてます"}},
+        {kKinematicViscosity, ft2PerH, ft2PerS, 3600, "1",
+         {"1ft=0.3048mでSI単位系にしてます", "1m=1/0.3048ftで計算してます"}},
+        {kKinematicViscosity, m2PerH, m2PerS, 3600, "1", {}},
+    });
+}
+
+TEST(KinematicViscosity, RoundTripThroughEveryUnit) {
+    tanikon::test::ExpectRoundTrips(kTab, kKinematicViscosity);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::ExpectConversions;
+
+namespace {
+
+constexpr int kTab = 1;  // 重さ・力学
+constexpr int kPower = 7, kMomentOfInertia = 8, kTorque = 9, kDensity = 10, kMassFlow = 11;
+
+enum : int { W = 0, kcalPerH = 2, PS = 6, HP = 7, BtuPerS = 10 };
+
+enum : int { kgM2 = 0, lbFt2 = 3, ozIn2 = 4, kgfCmS2 = 6 };
+
+enum : int { Nm = 0, kgfM = 2, kgfCm = 3, gfCm = 4, lbfFt = 5, ozIn = 6 };
+
+enum : int { kgPerM3 = 0, lbPerFt3 = 4, longTonPerYd3 = 5, lbPerGalUS = 6 };
+
+enum : int { kgPerS = 0, kgPerH = 1 };
+
+TEST(MechanicalPower, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kPower, kcalPerH, W, 1, "1.163", {"1cal=4.1868JでSI単位にしています"}},
+        {kPower, W, kcalPerH, 1, "0.859845227858985", {"1J=1/4186.8kcalで計算しています"}},
+        {kPower, PS, W, 1, "735.49875", {"1PS=75kgf・m/s=75x9.80665N・m/sでSI単位にしています"}},
+        {kPower, HP, PS, 1, "1.01386984002352",
+         {"1HS=745.7WでSI単位にしています", "1W=1/735.49875PSで計算しています"}},
+        {kPower, BtuPerS, W, 1, "1.0551", {"1Btu=1.0551W、1ft=0.3048mでSI単位にしています"}},
+        {kPower, W, HP, 745.7L, "1", {}},
+    });
+}
+
+TEST(MechanicalPower, MetricHorsepowerKeepsItsFactorWhenGravityChanges) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Gravity = Extended(9.8L);
+    ExpectConversions(kTab, {
+        {kPower, PS, W, 1, "735.49875", {"1PS=75kgf・m/s=75x9.8N・m/sでSI単位にしています"}},
+    }, k);
+}
+
+TEST(MechanicalPower, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kPower); }
+
+TEST(MomentOfInertia, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kMomentOfInertia, lbFt2, kgM2, 1, "0.04214007571968",
+         {"1lb=0.453592kg、1ft=0.3048mでSI単位にしています"}},
+        {kMomentOfInertia, kgfCmS2, kgM2, 1, "0.0980665", {"1kgf=9.80665NでSI単位にしています"}},
+        {kMomentOfInertia, kgM2, ozIn2, 1, "54674.7949701476",
+         {"1oz=1/0.0283495kg、1in=1/0.0254mで計算しています"}},
+    });
+}
+
+TEST(MomentOfInertia, RoundTripThroughEveryUnit) {
+    tanikon::test::ExpectRoundTrips(kTab, kMomentOfInertia);
+}
+
+TEST(Torque, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kTorque, gfCm, Nm, 1, "9.80665E-5", {"1kgf=9.80665NでSI単位系にしてます"}},
+        {kTorque, ozIn, Nm, 1, "0.007061546054045",
+         {"1oz=0.278013624175N、1ft=12in=0.3048mでSI単位系にしてます"}},
+        {kTorque, Nm, kgfCm, 0.0980665L, "1", {"1N=1/9.80665kgfで計算してます"}},
+    });
+}
+
+TEST(Torque, GravityChangesTheKilogramForceButNotTheGramForceCentimetre) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Gravity = Extended(9.8L);
+    ExpectConversions(kTab, {
+        {kTorque, gfCm, Nm, 1, "9.80665E-5", {"1kgf=9.8NでSI単位系にしてます"}},
+        {kTorque, kgfCm, Nm, 1, "0.098", {"1kgf=9.8NでSI単位系にしてます"}},
+    }, k);
+}
+
+TEST(Torque, SharesTwoUnitsWithEnergy) {
+    const auto& torque = catalogue::UnitLabels(kTab, kTorque);
+    const auto& energy = catalogue::UnitLabels(kTab, 2);
+    EXPECT_EQ(torque[kgfM], energy[5]);
+    EXPECT_EQ(torque[lbfFt], energy[6]);
+    for (auto [t, e] : {std::pair{kgfM, 5}, std::pair{lbfFt, 6}}) {
+        auto viaTorque = tanikon::test::Convert(kTab, kTorque, t, t, 1);
+        auto viaEnergy = tanikon::test::Convert(kTab, 2, e, e, 1);
+        EXPECT_EQ(viaTorque.notes, viaEnergy.notes);
+    }
+}
+
+TEST(Torque, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kTorque); }
+
+TEST(Density, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kDensity, lbPerFt3, kgPerM3, 1, "16.0184503075335",
+         {"1lb=0.453592kg、1ft=0.3048mでSI単位系にしてます"}},
+        {kDensity, longTonPerYd3, kgPerM3, 1, "1328.94322675439",
+         {"1t（英）=1016.05kg、1yd=3ft=0.9144mでSI単位系にしてます"}},
+        {kDensity, kgPerM3, longTonPerYd3, 1, "0.00075247759262241",
+         {"1kg=1/1016.05t（英）、1m=1/0.9144ydで計算してます"}},
+        {kDensity, lbPerGalUS, kgPerM3, 0.003785L, "0.453592",
+         {"1lb=0.453592kg、1gal（米）=0.003785m3でSI単位系にしてます"}},
+    });
+}
+
+TEST(Density, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kDensity); }
+
+TEST(MassFlow, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kMassFlow, kgPerH, kgPerS, 1, "0.000277777777777778", {}},
+        {kMassFlow, kgPerS, kgPerH, 1, "3600", {}},
+    });
+    EXPECT_TRUE(tanikon::test::Convert(kTab, kMassFlow, kgPerS, 2, 1).value.IsNaN());
+}
+
+TEST(MassFlow, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kMassFlow); }
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::ExpectConversions;
+
+namespace {
+
+constexpr int kTab = 1;  // 重さ・力学
+constexpr int kPressure = 0, kForce = 1;
+
+enum : int {
+    Pa = 0, at = 6, atm = 8, bar = 9, mmHg = 10, inHg = 12, mmAq = 13, inH2O = 15, dynPerCm2 = 16,
+    psi = 17, kpsi = 18
+};
+
+enum : int { N = 0, gf = 1, kgf = 2, dyn = 3, pdl = 4, lbf = 5, auOfForce = 6 };
+
+TEST(Pressure, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kPressure, at, Pa, 1, "98066.5", {"1kgf=9.80665NでSI単位系にしてます"}},
+        {kPressure, atm, mmHg, 1, "760",
+         {"1atm=101325PaでSI単位系にしてます", "1Pa=1/133.322368421053mmHgとしています"}},
+        {kPressure, inHg, mmHg, 1, "25.4",
+         {"1mmHg=133.322368421053Pa、1in=0.0254mでSI単位系にしてます",
+          "1Pa=1/133.322368421053mmHgとしています"}},
+        {kPressure, psi, Pa, 1, "6894.75166904334",
+         {"1lbf=4.4482179868N、1in=0.0254mでSI単位系にしてますす"}},
+        {kPressure, kpsi, psi, 1, "1000",
+         {"1lbf=4.4482179868N、1in=0.0254mでSI単位系にしてますす",
+          "1N=1/4.4482179868lbf、1m=1/0.0254inで計算しています"}},
+        {kPressure, dynPerCm2, Pa, 1, "0.1", {}},
+        {kPressure, bar, dynPerCm2, 1, "1000000", {}},
+        // Water columns: only the inch unit writes a line.
+        {kPressure, inH2O, mmAq, 1, "25.4",
+         {"1in=0.0254mでSI単位系にしてます"}},
+        {kPressure, mmAq, inH2O, 25.4L, "1", {"1m=1/0.0254inで計算しています"}},
+    });
+}
+
+TEST(Pressure, ConstantsAreReadAtEachConversion) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Gravity = Extended(9.8L);
+    k.Atm = Extended(100000);
+    k.MmHg = Extended(133);
+    k.Pound = Extended(0.45L);
+    k.Feet = Extended(0.3L);
+    ExpectConversions(kTab, {
+        {kPressure, at, Pa, 1, "98000", {"1kgf=9.8NでSI単位系にしてます"}},
+        {kPressure, atm, Pa, 1, "100000", {"1atm=100000PaでSI単位系にしてます"}},
+        {kPressure, Pa, mmHg, 133, "1", {"1Pa=1/133mmHgとしています"}},
+        {kPressure, psi, Pa, 1, "7056", {"1lbf=4.41N、1in=0.025mでSI単位系にしてますす"}},
+    }, k);
+}
+
+TEST(Pressure, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kPressure); }
+
+TEST(Force, EdgeCases) {
+    ExpectConversions(kTab, {
+        {kForce, lbf, pdl, 1, "32.1740485564304",
+         {"1lbf=4.4482179868NでSI単位系にしてます", "1N=1/0.1382548416pdlで計算しています"}},
+        {kForce, N, dyn, 1, "100000", {"1N=10^5dynです"}},
+        {kForce, dyn, gf, 980.665L, "1", {"1dyn=10μNです", "1N=1/9.80665kgfで計算しています"}},
+        {kForce, auOfForce, N, 1, "8.23873E-8", {"1au of force=8.23873E-8NでSI単位系にしてます"}},
+    });
+}
+
+TEST(Force, ConstantsAreReadAtEachConversion) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Gravity = Extended(9.8L);
+    ExpectConversions(kTab, {{kForce, kgf, N, 1, "9.8", {"1kgf=9.8NでSI単位系にしてます"}}}, k);
+}
+
+TEST(Force, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kForce); }
+
+}  // namespace
