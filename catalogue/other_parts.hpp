@@ -1,0 +1,34 @@
+#pragma once
+// その他: one accessor per quantity, defined in the topic sources.
+#include <string_view>
+
+#include "catalogue/unit_table.hpp"
+
+namespace tanikon::catalogue::other {
+
+// π in full extended precision, as an expression term.
+inline Expr Pi() { return Expr(kPi); }
+
+// A unit that is a plain power of ten goes out by multiplying with the
+// reciprocal power, written as its own literal rather than divided out.
+inline UnitRow PowerOfTen(std::string_view label, long double factor, long double reciprocal) {
+    return Unit(label, mul(factor), mul(reciprocal));
+}
+
+const UnitConverter& LuminousFlux();
+const UnitConverter& Illuminance();
+const UnitConverter& LuminousExitance();
+const UnitConverter& LuminousIntensity();
+const UnitConverter& Luminance();
+const UnitConverter& LightQuantity();
+
+const UnitConverter& Radioactivity();
+const UnitConverter& AbsorbedDose();
+const UnitConverter& DoseEquivalent();
+const UnitConverter& Exposure();
+const UnitConverter& Resolution();
+
+const UnitConverter& FishingSinker();
+const UnitConverter& FishingLine();
+
+}  // namespace tanikon::catalogue::other

@@ -1,0 +1,124 @@
+// その他: radioactivity, absorbed dose, dose equivalent, exposure and
+// resolution. The roentgen, its dose in air and the annual permissible
+// dose are adjustable constants, read at each conversion.
+#include <utility>
+
+#include "catalogue/other_parts.hpp"
+
+namespace tanikon::catalogue::other {
+
+namespace {
+
+// A resolution unit counts pixels per step: in by dividing by the step's
+// length in metres, out by multiplying.
+UnitRow PerStep(std::string_view label, Expr metres, Note noteIn = {}, Note noteOut = {}) {
+    return Unit(label, div(metres), mul(metres), std::move(noteIn), std::move(noteOut));
+}
+
+}  // namespace
+
+// Radioactivity, in Bq. The rutherford and the dpm count as their labels
+// state.
+const UnitConverter& Radioactivity() {
+    static const UnitTable table({
+        Unit(" Bq (ベクレル) (=1/s)", 1),
+        PowerOfTen(" kBq", 1000, 0.001L),
+        PowerOfTen(" MBq", 1E6L, 1E-6L),
+        PowerOfTen(" GBq", 1E9L, 1E-9L),
+        PowerOfTen(" TBq", 1E12L, 1E-12L),
+        Unit(" Ci (キュリー) (=3.7E10 Bq)", 3.7E10L),
+        PowerOfTen(" rutherford (ラザフォード)(=1E-6 Bq)", 1E-6L, 1E6L),
+        Unit(" dps (=Bq)", 1),
+        Unit(" dpm (=60Bq)", 60),
+    });
+    return table;
+}
+
+// Absorbed dose, in Gy.
+const UnitConverter& AbsorbedDose() {
+    static const Note roentgenIn = note("1R=", RoentgenToGray, "GyでSI単位にしています");
+    static const Note roentgenOut = note("1Sv=1/", RoentgenToGray, "Rで計算しています");
+    static const UnitTable table({
+        Unit(" Gy (グレイ)(=J/kg)", 1),
+        PowerOfTen(" pGy", 1E-12L, 1E12L),
+        PowerOfTen(" nGy", 1E-9L, 1E9L),
+        PowerOfTen(" μGy", 1E-6L, 1E6L),
+        PowerOfTen(" mGy", 0.001L, 1000),
+        PowerOfTen(" kGy", 1000, 0.001L),
+        PowerOfTen(" MGy", 1E6L, 1E-6L),
+        PowerOfTen(" GGy", 1E9L, 1E-9L),
+        PowerOfTen(" TGy", 1E12L, 1E-12L),
+        PowerOfTen(" rad (ラド)", 0.01L, 100),
+        Unit(" R (レントゲン)", RoentgenToGray, roentgenIn, roentgenOut),
+        Unit(" mR", RoentgenToGray * 0.001L, roentgenIn, roentgenOut),
+    });
+    return table;
+}
+
+// Dose equivalent, in Sv; the last row counts annual permissible doses.
+const UnitConverter& DoseEquivalent() {
+    static const UnitTable table({
+        Unit(" Sv (シーベルト)(=J/kg)", 1),
+        PowerOfTen(" pSv", 1E-12L, 1E12L),
+        PowerOfTen(" nSv", 1E-9L, 1E9L),
+        PowerOfTen(" μSv", 1E-6L, 1E6L),
+        PowerOfTen(" mSv", 0.001L, 1000),
+        PowerOfTen(" kSv", 1000, 0.001L),
+        PowerOfTen(" MSv", 1E6L, 1E-6L),
+        PowerOfTen(" GSv", 1E9L, 1E-9L),
+        PowerOfTen(" TSv", 1E12L, 1E-12L),
+        PowerOfTen(" rem (レム) (=0.01 Sv)", 0.01L, 100),
+        Unit(" 年間被爆許容量", RemOfYear,
+             note("1年間被爆量=", RemOfYear, "SvでSI単位にしています"),
+             note("1Sv=1/", RemOfYear, "年間被爆量で計算しています")),
+    });
+    return table;
+}
+
+// Exposure, in C/kg; gray and rad as the exposure that gives that dose in
+// air.
+const UnitConverter& Exposure() {
+    static const UnitTable table({
+        Unit(" C/kg", 1),
+        PowerOfTen(" pC/kg", 1E-12L, 1E12L),
+        PowerOfTen(" nC/kg", 1E-9L, 1E9L),
+        PowerOfTen(" μC/kg", 1E-6L, 1E6L),
+        PowerOfTen(" mC/kg", 0.001L, 1000),
+        PowerOfTen(" kC/kg", 1000, 0.001L),
+        PowerOfTen(" MC/kg", 1E6L, 1E-6L),
+        PowerOfTen(" GC/kg", 1E9L, 1E-9L),
+        PowerOfTen(" TC/kg", 1E12L, 1E-12L),
+        Unit(" R (レントゲン)", Roentgen,
+             note("1R=", Roentgen, "C/kgでSI単位にしています"),
+             note("1C/kg=1/", Roentgen, "Rで計算しています")),
+        Unit(" Gy (グレイ)", Roentgen / RoentgenToGray,
+             note("1Gy=", Roentgen / RoentgenToGray, "C/kgでSI単位にしています"),
+             note("1C/kg=1/", Roentgen / RoentgenToGray, "Gyで計算にしています")),
+        Unit(" rad (ラド)", Roentgen / (RoentgenToGray * 100),
+             note("1rad=", Roentgen / (RoentgenToGray * 100), "C/kgでSI単位にしています"),
+             note("1C/kg=1/", Roentgen / (RoentgenToGray * 100), "radで計算にしています")),
+    });
+    return table;
+}
+
+// Resolution, in pixels/m. dpi and Res carry a remark that a conversion
+// says once.
+const UnitConverter& Resolution() {
+    static const Note inchIn = note("1in=1/12ft=", Feet / 12, "mでSI単位にしています");
+    static const Note inchOut = note("1m=", 1 / (Feet / 12), "inで計算しています");
+    static const UnitTable table({
+        PerStep(" pixels/m", 1),
+        PerStep(" pixels/cm", 0.01L),
+        PerStep(" pixels/mm", 0.001L),
+        PerStep(" ppi (pixels per inch) (=spi)", Feet / 12, inchIn, inchOut),
+        WithRemark(note("pexels/m、ppiなどとdpiは若干異なります"),
+                   PerStep(" dpi (dot per inch)", Feet / 12, inchIn, inchOut)),
+        WithRemark(note("resは数値の前に付きます"),
+                   PerStep(" Res (レゾ) (dot per mm)", 0.001L,
+                           note("res 1 =1000 pixels/mです"),
+                           note("1 pixels/m= res 1000 で計算しています"))),
+    });
+    return table;
+}
+
+}  // namespace tanikon::catalogue::other

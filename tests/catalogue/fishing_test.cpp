@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+constexpr int kOther = 4;
+enum : int { sinker = 16, line = 17 };
+enum : int { gram = 0, b = 1, b2 = 2, g8 = 14, dai = 17, gou1 = 25, gou10 = 35 };
+enum : int { mm = 0, gou = 1 };
+
+TEST(OtherTabFishing, EdgeCases) {
+    tanikon::test::ExpectConversions(kOther, {
+        {sinker, gou1, gram, 1, "3.75", {"1号=3.75gでSI単位にしています"}},
+        {sinker, b, b2, 2, "1.46666666666667", {"1B=0.55gでSI単位にしています", "1g=1/0.75 2BでSI単位にしています"}},
+        {sinker, dai, gram, 1, "1", {"大=1.00gでSI単位にしています"}},
+        {sinker, gram, dai, 1, "1", {"1g=1 大でSI単位にしています"}},
+        {sinker, g8, gram, 1, "0.07", {}},
+        {sinker, gram, gou10, 37.5L, "1", {"1g=1/(3.75*10) 10号でSI単位にしています"}},
+        {sinker, gram, b, -1.1L, "-2", {"1g=1/0.55 BでSI単位にしています"}},
+        {line, gou, mm, 1, "0.165586045159531", {}},
+        {line, gou, mm, 4, "0.331065529756692", {}},
+        {line, gou, mm, 0, "0", {}},
+        {line, mm, gou, 0, "0", {}},
+        {line, mm, gou, 0.5L, "9.12721781399831", {}},
+        {line, gou, gou, 3, "3", {}},
+    });
+    EXPECT_TRUE(Convert(kOther, sinker, gram, 36, 1).value.IsNaN());
+    EXPECT_TRUE(Convert(kOther, line, gou, 2, 1).value.IsNaN());
+}
+
+// The 号 rows weigh the number in their label times 3.75 g, both ways.
+TEST(OtherTabFishing, GouRowsFollowTheirLabels) {
+    const auto& labels = catalogue::UnitLabels(kOther, sinker);
+    for (int i = 22; i <= gou10; ++i) {
+        const long double number = std::stold(std::string(labels[i]));
+        SCOPED_TRACE(std::string(labels[i]));
+        EXPECT_EQ(NoteNumber(Convert(kOther, sinker, i, gram, 1).value),
+                  NoteNumber(Extended(3.75L * number)));
+        EXPECT_EQ(NoteNumber(Convert(kOther, sinker, gram, i, 3.75L * number).value), "1");
+    }
+}
+
+TEST(OtherTabFishing, EveryUnitInOrder) {
+    tanikon::test::ExpectUnitsInBase(kOther, sinker, {
+        {" g", "1"},
+        {" B", "0.55"},
+        {" 2B", "0.75"},
+        {" 3B", "0.95"},
+        {" 4B", "1.2"},
+        {" 5B", "1.85"},
+        {" 6B", "2.65"},
+        {" G1", "0.4"},
+        {" G2", "0.31"},
+        {" G3", "0.25"},
+        {" G4", "0.2"},
+        {" G5", "0.16"},
+        {" G6", "0.12"},
+        {" G7", "0.09"},
+        {" G8", "0.07"},
+        {" 特大", "2.35"},
+        {" 大々", "1.35"},
+        {" 大", "1"},
+        {" 中", "0.8"},
+        {" 小", "0.35"},
+        {" 小々", "0.25"},
+        {" 極小", "0.2"},
+        {" 0.3号", "1.125"},
+        {" 0.5号", "1.875"},
+        {" 0.8号", "3"},
+        {" 1号 (=1匁)", "3.75"},
+        {" 1.5号", "5.625"},
+        {" 2号", "7.5"},
+        {" 2.5号", "9.375"},
+        {" 3号", "11.25"},
+        {" 4号", "15"},
+        {" 5号", "18.75"},
+        {" 6号", "22.5"},
+        {" 7号", "26.25"},
+        {" 8号", "30"},
+        {" 10号", "37.5"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, line, {
+        {" mm", "1"},
+        {" 号", "0.165586045159531"},
+    });
+    tanikon::test::ExpectRoundTrips(kOther, sinker);
+    tanikon::test::ExpectRoundTrips(kOther, line);
+}
+
+TEST(OtherTabFishing, LineSizeGoesThereAndBack) {
+    for (long double d : {0.001L, 0.05L, 0.165586045159531L, 0.37L, 1.0L, 2.5L, 40.0L}) {
+        Extended number = Convert(kOther, line, mm, gou, d).value;
+        long double back = Convert(kOther, line, gou, mm, number).value.value();
+        EXPECT_NEAR(back / d, 1.0L, 1E-17L) << static_cast<double>(d);
+    }
+}
+
+// A negative size has no real power: the conversion stops with the
+// invalid-operation error.
+TEST(OtherTabFishing, NegativeLineSizeIsAnInvalidOperation) {
+    EXPECT_THROW(Convert(kOther, line, gou, mm, -1), EInvalidOp);
+    EXPECT_THROW(Convert(kOther, line, mm, gou, -0.2L), EInvalidOp);
+}
+
+}  // namespace

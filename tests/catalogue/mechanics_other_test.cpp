@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+#include "order_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+constexpr int kOther = 4;
+enum : int { angularMomentum = 0, torsion = 1, impact = 3 };
+
+TEST(OtherTabMechanics, EdgeCases) {
+    tanikon::test::ExpectConversions(kOther, {
+        {angularMomentum, 7, 0, 180, "3.14159265358979", {"1°=2*π/360radでSI単位にしています"}},
+        {angularMomentum, 5, 5, 1, "1",
+         {"1kgf=" "9.80665" "NでSI単位にしています", "1N=1/" "9.80665" "kgfで計算しています"}},
+        {angularMomentum, 1, 2, 1, "100", {}},
+        // The pound rows of torsion hold no gravity.
+        {torsion, 2, 0, 1, "0.1382548416",
+         {"1lb=" "0.453592" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
+        {impact, 6, 0, 1, "14.5938910328084",
+         {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "mでSI単位にしています"}},
+        {impact, 7, 0, 1, "2101.52030872441",
+         {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "m、1in=" "0.0254" "mでSI単位にしています"}},
+        {impact, 0, 6, 9.80665L * 0.453592L / 0.3048L, "1",
+         {"1N=1/" "4.4482179868" "lbf、1m=1/" "0.3048" "ftで計算しています"}},
+        // Seven pieces: the inch is named although the factor does not use it.
+        {torsion, 5, 5, 1, "1",
+         {"1lb=" "0.453592" "kg、1ft=" "0.3048" "m、1in=" "0.0254" "m、1°=2*π/360radでSI単位にしています",
+          "1kg=1/" "0.453592" "lb、1m=1/" "0.3048" "ft、1rad=360/(2*π)°で計算しています"}},
+    });
+}
+
+TEST(OtherTabMechanics, PoundIsReadAtEachConversion) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Pound = Extended(0.5L);
+    tanikon::test::ExpectConversions(kOther, {
+        {angularMomentum, 3, 0, 1, "0.04645152", {"1lb=" "0.5" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
+        {torsion, 2, 0, 1, "0.1524", {"1lb=" "0.5" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
+        {impact, 6, 0, 1, "16.0870242782152",
+         {"1lbf=" "4.903325" "N、1ft=" "0.3048" "mでSI単位にしています"}},
+    }, k);
+}
+
+TEST(OtherTabMechanics, EveryUnitInOrder) {
+    tanikon::test::ExpectUnitsInBase(kOther, angularMomentum, {
+        {" kg・m2/s", "1"},
+        {" g・cm2/s", "1E-7"},
+        {" g・mm2/s", "1E-9"},
+        {"lb・ft2/s", "0.04214007571968"},
+        {"oz・in2/s", "1.828996342E-5"},
+        {" kgf・m・s", "9.80665"},
+        {" kgf・cm・s", "0.0980665"},
+        {" kg・m2・deg/s", "0.0174532925199433"},
+        {"lb・ft2・deg/s", "0.000735483068348135"},
+        {"oz・in2・deg/s", "3.19220081748323E-7"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, torsion, {
+        {" N・m/rad", "1"},
+        {" kgf・m/rad", "9.80665"},
+        {" lbf・ft/rad", "0.1382548416"},
+        {" N・m/deg", "57.2957795130823"},
+        {" kgf・m/deg", "561.879656161969"},
+        {" lbf・ft/deg", "7.92141892092972"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, impact, {
+        {" J/m2", "1"},
+        {" kJ/m2", "1000"},
+        {" MJ/m2 (=J/mm2)", "1000000"},
+        {" J/cm2", "10000"},
+        {" kgf・cm/cm2", "980.665"},
+        {" kgf・m/m2", "9.80665"},
+        {" lbf・ft/ft2", "14.5938910328084"},
+        {" lbf・ft/in2", "2101.52030872441"},
+    });
+    for (int item : {angularMomentum, torsion, impact})
+        tanikon::test::ExpectRoundTrips(kOther, item);
+}
+
+// Powers of ten go out by the reciprocal power.
+TEST(OtherTabMechanics, OrderOfOperations) {
+    using V = long double;
+    tanikon::test::ExpectOrder(kOther, {
+        {angularMomentum, 0, 1, [](V v) { return v * 1E7L; }, [](V v) { return v / 1E-7L; }},
+        {angularMomentum, 0, 2, [](V v) { return v * 1E9L; }, [](V v) { return v / 1E-9L; }},
+        {impact, 0, 1, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
+        {impact, 0, 3, [](V v) { return v * 1E-4L; }, [](V v) { return v / 10000; }},
+    });
+}
+
+TEST(OtherTabMechanics, ReusedItemsAreTheOtherTabsConverters) {
+    EXPECT_EQ(catalogue::FindConverter(kOther, 2), catalogue::FindConverter(1, 8));
+    EXPECT_EQ(catalogue::FindConverter(kOther, 4), catalogue::FindConverter(2, 3));
+    for (int item = 0; item < 18; ++item) {
+        if (item == 2 || item == 4) continue;
+        EXPECT_NE(catalogue::FindConverter(kOther, item), nullptr) << item;
+    }
+}
+
+TEST(OtherTabMechanics, IndexesOutsideTheList) {
+    auto r = Convert(kOther, angularMomentum, 5, 10, 1);
+    EXPECT_TRUE(r.value.IsNaN());
+    EXPECT_EQ(r.notes, std::vector<std::string>{"1kgf=" "9.80665" "NでSI単位にしています"});
+
+    auto passed = Convert(kOther, angularMomentum, 10, 0, 2.5L);
+    EXPECT_EQ(passed.value.value(), 2.5L);
+    EXPECT_TRUE(passed.notes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+#include "order_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+constexpr int kOther = 4;
+enum : int { flux = 5, illuminance = 6, exitance = 7, intensity = 8, luminance = 9, quantity = 10 };
+constexpr int kExitanceHeading = 6, kLuminanceHeading = 4;
+
+TEST(OtherTabPhotometry, EdgeCases) {
+    tanikon::test::ExpectConversions(kOther, {
+        {flux, 5, 6, 5, "0.005", {}},
+        {intensity, 5, 6, 5, "0.005", {}},
+        {illuminance, 5, 0, 1, "10000", {}},
+        {illuminance, 1, 2, 1, "0.001", {}},
+        {illuminance, 6, 0, 1, "10.7639104167097", {"1ft=" "0.3048" "mでSI単位にしています"}},
+        {exitance, 7, 0, 1, "3.14159265358979", {}},
+        {luminance, 5, 0, 1, "0.318309886183791", {}},
+        {luminance, 6, 0, 1, "3183.09886183791", {}},
+        {exitance, 9, 0, 1, "31415.9265358979", {}},
+        {quantity, 2, 1, 2, "120", {}},
+        // ft-L writes the same note both ways on exitance, and "SI単位" out
+        // on luminance.
+        {exitance, 4, 4, 1, "1", {"1ft=" "0.3048" "mでSI単位にしています", "1ft=" "0.3048" "mで計算しています"}},
+        {luminance, 0, 9, 1, "0.291863507960159",
+         {"1m=1/" "0.3048" "ftでSI単位にしています"}},
+    });
+    // There and back through the luminance of one lambert.
+    Extended cdPerM2 = Convert(kOther, luminance, 6, 0, 1).value;
+    EXPECT_EQ(NoteNumber(Convert(kOther, luminance, 0, 6, cdPerM2).value), "1");
+}
+
+TEST(OtherTabPhotometry, HeadingRowsRefuse) {
+    struct Case {
+        int item, from, to;
+        FocusTarget focus;
+        std::vector<std::string> notes;  // the way in still happens before a heading target
+    };
+    const Case cases[] = {
+        {exitance, kExitanceHeading, 0, FocusTarget::SourceList, {}},
+        {exitance, kExitanceHeading, 99, FocusTarget::SourceList, {}},
+        {exitance, kExitanceHeading, kExitanceHeading, FocusTarget::SourceList, {}},
+        {exitance, 10, kExitanceHeading, FocusTarget::TargetList, {"1ft=" "0.3048" "mでSI単位にしています"}},
+        {exitance, 0, kExitanceHeading, FocusTarget::TargetList, {}},
+        {luminance, kLuminanceHeading, 3, FocusTarget::SourceList, {}},
+        {luminance, 3, kLuminanceHeading, FocusTarget::TargetList,
+         {"1ft=" "0.3048" "mでSI単位にしています"}},
+    };
+    for (const Case& c : cases) {
+        auto r = Convert(kOther, c.item, c.from, c.to, 5);
+        SCOPED_TRACE(testing::Message() << c.item << ": " << c.from << " -> " << c.to);
+        EXPECT_EQ(r.value.value(), 0);
+        ASSERT_TRUE(r.refusal.has_value());
+        EXPECT_EQ(r.refusal->text, "単位を選択してください");
+        EXPECT_EQ(r.refusal->focus, c.focus);
+        EXPECT_EQ(r.notes, c.notes);
+    }
+    EXPECT_FALSE(Convert(kOther, exitance, 0, 7, 1).refusal.has_value());
+}
+
+TEST(OtherTabPhotometry, EveryUnitInOrder) {
+    tanikon::test::ExpectUnitsInBase(kOther, flux, {
+        {" lm (ルーメン)", "1"},
+        {" plm", "1E-12"},
+        {" nlm", "1E-9"},
+        {" μlm", "1E-6"},
+        {" mlm", "0.001"},
+        {" klm", "1000"},
+        {" Mlm", "1000000"},
+        {" Glm", "1000000000"},
+        {" Tlm", "1000000000000"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, intensity, {
+        {" cd (カンデラ)", "1"},
+        {" pcd", "1E-12"},
+        {" ncd", "1E-9"},
+        {" μcd", "1E-6"},
+        {" mcd", "0.001"},
+        {" kcd", "1000"},
+        {" Mcd", "1000000"},
+        {" Gcd", "1000000000"},
+        {" Tcd", "1000000000000"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, illuminance, {
+        {" lx (ルクス) (=lm/m2)", "1"},
+        {" μlx", "1E-6"},
+        {" mlx", "0.001"},
+        {" klx", "1000"},
+        {" Mlx", "1000000"},
+        {" ph (フォト) (=lm/cm2)", "10000"},
+        {" ft-cd (フート・カンデラ) (=lm/ft2)", "10.7639104167097"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, exitance, {
+        {" lm/m2", "1"},
+        {" L (ランベルト)(=lm/cm2)", "10000"},
+        {" rlx (ラドルクス) (=lm/m2)", "1"},
+        {" rph (ラドフォト) (=lm/cm2)", "10000"},
+        {" ft-L (フート・ランベルト) (=lm/ft2)", "10.7639104167097"},
+        {" asb (アポスチルブ) (=lm/m2)", "1"},
+        {"↓輝度単位への変換", "0"},
+        {" cd/m2 (=π lm/m2)", "3.14159265358979"},
+        {" nt (=π lm/m2)", "3.14159265358979"},
+        {" sb (=π lm/cm2)", "31415.9265358979"},
+        {" cd/ft2 (=π lm/ft2)", "33.8158218890339"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, luminance, {
+        {" cd/m2", "1"},
+        {" nt (ニト) (=cd/m2)", "1"},
+        {" sb (スチルブ) (=cd/cm2)", "10000"},
+        {" cd/ft2", "10.7639104167097"},
+        {"↓光束発散度への変換(完全拡散面)", "0"},
+        {" lm/m2 (=1/π cd/m2)", "0.318309886183791"},
+        {" L (=1/π cd/cm2)", "3183.09886183791"},
+        {" rlx (=1/π cd/m2)", "0.318309886183791"},
+        {" rph (=1/π cd/cm2)", "3183.09886183791"},
+        {" ft-L (=1/π cd/ft2)", "3.42625909963539"},
+        {" asb (=1/π cd/m2)", "0.318309886183791"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, quantity, {
+        {" lm・s", "1"},
+        {" lm・min", "60"},
+        {" lm・h", "3600"},
+        {" plm・s", "1E-12"},
+        {" nlm・s", "1E-9"},
+        {" μlm・s", "1E-6"},
+        {" mlm・s", "0.001"},
+        {" klm・s", "1000"},
+        {" Mlm・s", "1000000"},
+        {" Glm・s", "1000000000"},
+        {" Tlm・s", "1000000000000"},
+    });
+    for (int item : {flux, intensity, illuminance, quantity})
+        tanikon::test::ExpectRoundTrips(kOther, item);
+    tanikon::test::ExpectRoundTrips(kOther, exitance, 0, {kExitanceHeading});
+    tanikon::test::ExpectRoundTrips(kOther, luminance, 0, {kLuminanceHeading});
+}
+
+// Intensity converts through the very ladder of flux, under its own labels.
+TEST(OtherTabPhotometry, IntensitySharesTheFluxConversion) {
+    for (int from = 0; from < 9; ++from)
+        for (int to = 0; to < 9; ++to)
+            EXPECT_EQ(Convert(kOther, intensity, from, to, 3).value,
+                      Convert(kOther, flux, from, to, 3).value);
+    EXPECT_NE(&catalogue::UnitLabels(kOther, flux), &catalogue::UnitLabels(kOther, intensity));
+}
+
+// Where a row's steps differ from one multiplication in and one division
+// out, the last bits show the order. Each case also names the order not
+// taken, and some value of the sweep must tell the two apart.
+constexpr long double kFt2 = 0.3048L * 0.3048L;
+static_assert(kPi == 3.1415926535897932385L);  // the tables' π
+
+TEST(OtherTabPhotometry, OrderOfOperations) {
+    using V = long double;
+    tanikon::test::ExpectOrder(kOther, {
+        {illuminance, 0, 1, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
+        {illuminance, 6, 0, [](V v) { return v / kFt2; }, [](V v) { return v * (1 / kFt2); }},
+        {illuminance, 0, 6, [](V v) { return v * kFt2; }, [](V v) { return v / (1 / kFt2); }},
+        {exitance, 0, 1, [](V v) { return v * 1E-4L; }, [](V v) { return v / 10000; }},
+        {exitance, 9, 0,
+         [](V v) { return v * (kPi * 10000); },
+         [](V v) { return v * kPi * 10000; }},
+        {exitance, 0, 9,
+         [](V v) { return v / 31415.926535897932386L; },
+         [](V v) { return v / kPi / 10000; }},
+        {exitance, 10, 0, [](V v) { return v * kPi / kFt2; }, [](V v) { return v * (kPi / kFt2); }},
+        {exitance, 0, 10, [](V v) { return v / (kPi / kFt2); }, [](V v) { return v / kPi * kFt2; }},
+        {luminance, 6, 0,
+         [](V v) { return v * 10000 / kPi; },
+         [](V v) { return v * (10000 / kPi); }},
+        {luminance, 0, 6,
+         [](V v) { return v / 3183.0988618379067154L; },
+         [](V v) { return v * kPi / 10000; }},
+        {luminance, 0, 2, [](V v) { return v / 10000; }, [](V v) { return v * 1E-4L; }},
+        {luminance, 5, 0, [](V v) { return v / kPi; }, [](V v) { return v * (1 / kPi); }},
+        {luminance, 0, 5, [](V v) { return v * kPi; }, [](V v) { return v / (1 / kPi); }},
+    });
+}
+
+}  // namespace

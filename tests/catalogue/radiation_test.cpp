@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue_test_support.hpp"
+#include "conversion_cases.hpp"
+#include "order_cases.hpp"
+
+using namespace tanikon;
+using tanikon::test::Convert;
+
+namespace {
+
+constexpr int kOther = 4;
+enum : int { activity = 11, absorbed = 12, equivalent = 13, exposure = 14, resolution = 15 };
+enum : int { pixelsPerM = 0, ppi = 3, dpi = 4, res = 5 };
+
+TEST(OtherTabRadiation, EdgeCases) {
+    tanikon::test::ExpectConversions(kOther, {
+        {activity, 5, 3, 1, "37", {}},
+        {activity, 6, 0, 1, "1E-6", {}},
+        {activity, 8, 7, 1, "60", {}},
+        {absorbed, 10, 0, 1, "0.0087", {"1R=" "0.0087" "GyでSI単位にしています"}},
+        {absorbed, 0, 11, 1, "114942.528735632", {"1Sv=1/" "0.0087" "Rで計算しています"}},
+        {equivalent, 10, 4, 1, "1", {"1年間被爆量=" "0.001" "SvでSI単位にしています"}},
+        {exposure, 10, 9, 1, "114.942528735632",
+         {"1Gy=" "0.0296551724137931" "C/kgでSI単位にしています", "1C/kg=1/" "0.000258" "Rで計算しています"}},
+        {exposure, 0, 11, 1, "3372.09302325581",
+         {"1C/kg=1/" "0.000296551724137931" "radで計算にしています"}},
+    });
+}
+
+TEST(OtherTabRadiation, ConstantsAreReadAtEachConversion) {
+    PhysicalConstants k = PhysicalConstants::BuiltIn();
+    k.Roentgen = Extended(0.0005L);
+    k.RoentgenToGray = Extended(0.01L);
+    k.RemOfYear = Extended(0.05L);
+    tanikon::test::ExpectConversions(kOther, {
+        {exposure, 9, 0, 1, "0.0005", {"1R=" "0.0005" "C/kgでSI単位にしています"}},
+        {exposure, 10, 0, 1, "0.05", {"1Gy=" "0.05" "C/kgでSI単位にしています"}},
+        {exposure, 11, 0, 1, "0.0005", {"1rad=" "0.0005" "C/kgでSI単位にしています"}},
+        {absorbed, 11, 0, 1, "1E-5", {"1R=" "0.01" "GyでSI単位にしています"}},
+        {equivalent, 0, 10, 1, "20", {"1Sv=1/" "0.05" "年間被爆量で計算しています"}},
+    }, k);
+}
+
+// dpi and Res say their remark once in any conversion they take part in.
+TEST(OtherTabResolution, RemarksAreSaidOnce) {
+    const std::string dpiRemark = "pexels/m、ppiなどとdpiは若干異なります";
+    const std::string resRemark = "resは数値の前に付きます";
+    const std::string inchIn = "1in=1/12ft=" "0.0254" "mでSI単位にしています";
+    const std::string inchOut = "1m=" "39.3700787401575" "inで計算しています";
+    const std::string resIn = "res 1 =1000 pixels/mです";
+    const std::string resOut = "1 pixels/m= res 1000 で計算しています";
+    tanikon::test::ExpectConversions(kOther, {
+        {resolution, dpi, ppi, 300, "300", {dpiRemark, inchIn, inchOut}},
+        {resolution, ppi, dpi, 300, "300", {inchIn, dpiRemark, inchOut}},
+        {resolution, dpi, dpi, 300, "300", {dpiRemark, inchIn, inchOut}},
+        {resolution, res, pixelsPerM, 1, "1000", {resRemark, resIn}},
+        {resolution, pixelsPerM, res, 1000, "1", {resRemark, resOut}},
+        {resolution, res, res, 1, "1", {resRemark, resIn, resOut}},
+        {resolution, dpi, res, 254, "10", {dpiRemark, inchIn, resRemark, resOut}},
+        {resolution, 1, 2, 1000, "100", {}},
+    });
+    // A target past the list still says the source's remark.
+    auto r = Convert(kOther, resolution, dpi, 6, 1);
+    EXPECT_TRUE(r.value.IsNaN());
+    EXPECT_EQ(r.notes, (std::vector<std::string>{dpiRemark, inchIn}));
+}
+
+TEST(OtherTabRadiation, EveryUnitInOrder) {
+    tanikon::test::ExpectUnitsInBase(kOther, activity, {
+        {" Bq (ベクレル) (=1/s)", "1"},
+        {" kBq", "1000"},
+        {" MBq", "1000000"},
+        {" GBq", "1000000000"},
+        {" TBq", "1000000000000"},
+        {" Ci (キュリー) (=3.7E10 Bq)", "37000000000"},
+        {" rutherford (ラザフォード)(=1E-6 Bq)", "1E-6"},
+        {" dps (=Bq)", "1"},
+        {" dpm (=60Bq)", "60"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, absorbed, {
+        {" Gy (グレイ)(=J/kg)", "1"},
+        {" pGy", "1E-12"},
+        {" nGy", "1E-9"},
+        {" μGy", "1E-6"},
+        {" mGy", "0.001"},
+        {" kGy", "1000"},
+        {" MGy", "1000000"},
+        {" GGy", "1000000000"},
+        {" TGy", "1000000000000"},
+        {" rad (ラド)", "0.01"},
+        {" R (レントゲン)", "0.0087"},
+        {" mR", "8.7E-6"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, equivalent, {
+        {" Sv (シーベルト)(=J/kg)", "1"},
+        {" pSv", "1E-12"},
+        {" nSv", "1E-9"},
+        {" μSv", "1E-6"},
+        {" mSv", "0.001"},
+        {" kSv", "1000"},
+        {" MSv", "1000000"},
+        {" GSv", "1000000000"},
+        {" TSv", "1000000000000"},
+        {" rem (レム) (=0.01 Sv)", "0.01"},
+        {" 年間被爆許容量", "0.001"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, exposure, {
+        {" C/kg", "1"},
+        {" pC/kg", "1E-12"},
+        {" nC/kg", "1E-9"},
+        {" μC/kg", "1E-6"},
+        {" mC/kg", "0.001"},
+        {" kC/kg", "1000"},
+        {" MC/kg", "1000000"},
+        {" GC/kg", "1000000000"},
+        {" TC/kg", "1000000000000"},
+        {" R (レントゲン)", "0.000258"},
+        {" Gy (グレイ)", "0.0296551724137931"},
+        {" rad (ラド)", "0.000296551724137931"},
+    });
+    tanikon::test::ExpectUnitsInBase(kOther, resolution, {
+        {" pixels/m", "1"},
+        {" pixels/cm", "100"},
+        {" pixels/mm", "1000"},
+        {" ppi (pixels per inch) (=spi)", "39.3700787401575"},
+        {" dpi (dot per inch)", "39.3700787401575"},
+        {" Res (レゾ) (dot per mm)", "1000"},
+    });
+    for (int item : {activity, absorbed, equivalent, exposure, resolution})
+        tanikon::test::ExpectRoundTrips(kOther, item);
+}
+
+// Powers of ten go out by their reciprocal power, the curie by division.
+TEST(OtherTabRadiation, OrderOfOperations) {
+    using V = long double;
+    tanikon::test::ExpectOrder(kOther, {
+        {activity, 0, 5, [](V v) { return v / 3.7E10L; }, [](V v) { return v * (1 / 3.7E10L); }},
+        {activity, 0, 6, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
+        {absorbed, 0, 9, [](V v) { return v * 100; }, [](V v) { return v / 0.01L; }},
+        {equivalent, 0, 5, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
+        {exposure, 0, 3, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
+        {resolution, 1, 0, [](V v) { return v / 0.01L; }, [](V v) { return v * 100; }},
+    });
+}
+
+}  // namespace
