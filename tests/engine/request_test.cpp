@@ -160,3 +160,64 @@ TEST(ConversionRequest, ItemWithoutAConverterKeepsTheValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// The library reports whichever error kind the input names.
+TEST(ConversionRequest, EvaluationErrorsWithALibrary) {
+    auto library = FormulaLibrary::Load(TANIKON_BUILD_DIR "/fixtures/libformulon_echo_errors.so");
+    ASSERT_TRUE(library);
+    struct Case {
+        const char* input;
+        std::string text;
+        BoxButtons buttons;
+        int topic;
+    };
+    const Case cases[] = {
+        {"1", "メッセージ", BoxButtons::OkHelp, 1},
+        {"2", std::string(msg::kZeroDivide), BoxButtons::Ok, 0},
+        {"3", std::string(msg::kOverflow), BoxButtons::Ok, 0},
+        {"4", std::string(msg::kInvalidOp), BoxButtons::OkHelp, 2},
+        {"5", std::string(msg::kConvertErrorWithLibrary), BoxButtons::OkHelp, 2},
+        {"9", std::string(msg::kUnexpectedWithLibrary) + "Exception\r\nメッセージ：メッセージ",
+         BoxButtons::OkHelp, 3},
+    };
+    for (const Case& c : cases) {
+        ConversionRequest r = Length(c.input);
+        r.library = library.get();
+        r.libraryPath = "/lib/formulon.so";
+        ConversionOutcome o = RunConversion(r);
+        ASSERT_TRUE(o.message) << c.input;
+        EXPECT_EQ(o.message->text, c.text) << c.input;
+        EXPECT_EQ(o.message->buttons, c.buttons) << c.input;
+        EXPECT_EQ(o.message->helpTopic, c.topic) << c.input;
+        EXPECT_EQ(o.message->helpFile, "/lib/formulon.hlp>default");
+    }
+    ConversionRequest ok = Length("0");
+    ok.library = library.get();
+    EXPECT_EQ(RunConversion(ok).resultText, "0.0015");
+
+    // Numbers only: the library is not asked.
+    ConversionRequest plain = Length("1");
+    plain.library = library.get();
+    plain.valueOnly = true;
+    EXPECT_EQ(RunConversion(plain).resultText, "0.001");
+}
+
+TEST(ConversionRequest, FormulasWithOurLibrary) {
+    auto library = FormulaLibrary::Load(TANIKON_BUILD_DIR "/libFormulon.so");
+    ASSERT_TRUE(library);
+    ConversionRequest r = Length("2*(1+2)^2");
+    r.library = library.get();
+    EXPECT_EQ(RunConversion(r).resultText, "0.018");
+    r.input = "1/0";
+    EXPECT_EQ(RunConversion(r).message->text, msg::kZeroDivide);
+    r.input = "sqrt(-1)";
+    EXPECT_EQ(RunConversion(r).message->text, msg::kInvalidOp);
+    r.input = "2**";
+    ConversionOutcome o = RunConversion(r);
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->helpTopic, 1);
+}
+
+}  // namespace
