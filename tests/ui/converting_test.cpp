@@ -1,0 +1,133 @@
+// "変換" end to end: the window's state in, the outcome shown.
+#include <QButtonGroup>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "engine/number/errors.hpp"
+#include "engine/request/messages.hpp"
+#include "ui_test_support.hpp"
+
+namespace tanikon::test {
+namespace {
+
+using Converting = WindowTest;
+
+TEST_F(Converting, OneMetreInKilometresByEnter) {
+    WriteSettings("[LOG]\r\nSelection=1\r\n[ComboBox]\r\nAutoExchange=1\r\n");
+    Open();
+    Choose(0, 0);  // 長さ
+    Type(form->Edit3, "1");
+    PickSource(UnitIndex(0, 0, " m"));
+    PickTarget(UnitIndex(0, 0, " km"));
+    EXPECT_TRUE(form->Edit4->text().isEmpty());
+
+    QTest::keyClick(form->Edit3, Qt::Key_Return);
+    EXPECT_EQ(Text(form->Edit4), "0.001");
+    EXPECT_EQ(History(), std::vector<std::string>{" 長さ：  1  m  =>  0.001  km"});
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(Converting, EnterFromTheListsAndTheTabsToo) {
+    WriteSettings("[ComboBox]\r\nAutoExchange=1\r\n");
+    Open();
+    Choose(0, 0);
+    form->Edit3->setText("2");
+    PickTarget(UnitIndex(0, 0, " km"));
+    QTest::keyClick(form->ComboBox2, Qt::Key_Enter);
+    EXPECT_EQ(Text(form->Edit4), "0.002");
+    form->Edit3->setText("3");
+    QTest::keyClick(form->PageRadioButtons[0]->button(0), Qt::Key_Return);
+    EXPECT_EQ(Text(form->Edit4), "0.003");
+}
+
+TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
+    WriteSettings("[LOG]\r\nSelection=2\r\nNumber=2\r\n");
+    Open();
+    Choose(0, 0);
+    PickTarget(UnitIndex(0, 0, " ft （フィート）"));
+    for (const char* input : {"1", "2", "3"}) ConvertInput(input);
+    EXPECT_EQ(History().size(), 2u);
+    EXPECT_EQ(History().front().substr(0, 13), " 長さ：  2");
+    EXPECT_FALSE(form->Memo1->toPlainText().isEmpty());  // the way-out note
+}
+
+TEST_F(Converting, RequestMessagesWithTheirFocus) {
+    Open();
+    form->Button3->click();
+    Choose(0, 0);
+    form->Button4->setFocus();
+    form->Button3->click();
+    EXPECT_EQ(form->focusWidget(), form->Edit3);
+    ConvertInput("abc");
+
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[0].box.text, messages::kChooseQuantity);
+    EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
+    EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::None);
+    EXPECT_EQ(dialogs.boxes[1].box.text, messages::kEnterValue);
+    const RecordedBox& error = dialogs.boxes[2];
+    EXPECT_EQ(error.box.caption, messages::kErrorCaption);
+    EXPECT_EQ(error.box.text, messages::kConvertErrorPlain);
+    EXPECT_EQ(error.box.icon, BoxIcon::Error);
+    EXPECT_EQ(error.box.buttons, BoxButtons::OkHelp);
+    EXPECT_EQ(error.box.helpTopic, 2);
+    // Help opens the formula library's help file while the input is evaluated.
+    EXPECT_EQ(error.helpFile, ".hlp>default");
+}
+
+TEST_F(Converting, OtherBoxesUseTheProgramsHelpFile) {
+    WriteBytes(dir.File("tanikon.hlp"), "");
+    Open();
+    form->Button3->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].helpFile, dir.File("tanikon.hlp") + ">vexo");
+}
+
+// Feet 0 makes every conversion into feet divide by zero inside the converter.
+class ConverterError : public WindowTest {
+protected:
+    void SetUp() override {
+        WriteSettings("[LOG]\r\nSelection=1\r\n[Const]\r\nFeet=0\r\n");
+        Open();
+        Choose(0, 0);
+        form->Edit3->setText("1");
+        PickTarget(UnitIndex(0, 0, " km"));
+        ASSERT_EQ(Text(form->Edit4), "0.001");
+        ASSERT_EQ(History().size(), 1u);
+    }
+    int feet = UnitIndex(0, 0, " ft （フィート）");
+};
+
+TEST_F(ConverterError, ReachesTheGeneralErrorHandler) {
+    form->ComboBox2->blockSignals(true);
+    form->ComboBox2->setCurrentIndex(feet);
+    form->ComboBox2->blockSignals(false);
+    form->Button3->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
+    EXPECT_EQ(dialogs.boxes[0].box.text, std::string(kZeroDivideMessage) + ".");
+    EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::Error);
+    EXPECT_EQ(dialogs.boxes[0].box.buttons, BoxButtons::Ok);
+    EXPECT_EQ(Text(form->Edit4), "0.001");
+    EXPECT_EQ(History().size(), 1u);
+}
+
+TEST_F(ConverterError, ATargetUnitChangeShowsIt) {
+    PickTarget(feet);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(Text(form->Edit4), "0.001");
+}
+
+TEST_F(ConverterError, ASourceUnitChangeDropsItAndClearsTheResult) {
+    form->ComboBox2->blockSignals(true);
+    form->ComboBox2->setCurrentIndex(feet);
+    form->ComboBox2->blockSignals(false);
+    PickSource(UnitIndex(0, 0, " km"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+    // The old value belonged to the units chosen before.
+    EXPECT_TRUE(form->Edit4->text().isEmpty());
+    EXPECT_EQ(History().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tanikon::test

@@ -1,0 +1,1 @@
+#include "ui/leak_suppressions.hpp"

@@ -1,0 +1,264 @@
+// Start-up from the settings file and the writes at close.
+#include <QAction>
+#include <QButtonGroup>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <filesystem>
+
+#include "engine/number/errors.hpp"
+#include "engine/request/messages.hpp"
+#include "engine/text/cp932.hpp"
+#include "ui_test_support.hpp"
+
+namespace tanikon::test {
+namespace {
+
+using StartUp = WindowTest;
+
+TEST_F(StartUp, WithoutASettingsFile) {
+    Open();
+    EXPECT_EQ(form->pos(), QPoint(300, 300));
+    EXPECT_EQ(form->size(), QSize(480, 360));
+    EXPECT_EQ(form->windowTitle(), "Tanikon");
+    EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->SelectedItem(page), -1) << page;
+    EXPECT_EQ(form->ComboBox1->count(), 0);
+    EXPECT_EQ(form->ResultFormat(), 0);
+    EXPECT_EQ(form->ResultDigits(), 3);
+    EXPECT_EQ(form->HistoryLimit(), -1);
+    EXPECT_EQ(form->ResizeLocked(), 0);
+    EXPECT_FALSE(form->MessagePanelVisible());
+    EXPECT_EQ(form->W1->text(), "メッセージを表示(&W)");
+    EXPECT_NE(form->focusWidget(), form->Edit3);
+    EXPECT_EQ(form->Library(), nullptr);
+    EXPECT_EQ(form->HelpFile(), "");
+    EXPECT_FALSE(form->Form3->isVisible());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));  // reading writes nothing
+}
+
+TEST_F(StartUp, RestoresThePlaceAndTheOptions) {
+    WriteSettings(
+        "[Form Position]\r\nTop=120\r\nLeft=40\r\n[Form Size]\r\nWidth=600\r\nHeight=420\r\n"
+        "[LOG]\r\nSelection=2\r\nNumber=5\r\n[EditBox]\r\nFormat=2\r\nFloat=0x0A\r\n"
+        "[StartUp]\r\nEditBox Focus=1\r\n");
+    Open();
+    EXPECT_EQ(form->pos(), QPoint(40, 120));
+    EXPECT_EQ(form->size(), QSize(600, 420));
+    EXPECT_EQ(form->HistoryLimit(), 5);
+    EXPECT_EQ(form->ResultFormat(), 2);
+    EXPECT_EQ(form->ResultDigits(), 10);
+    EXPECT_EQ(form->focusWidget(), form->Edit3);
+}
+
+TEST_F(StartUp, HistoryChoice) {
+    struct Case {
+        const char* log;
+        int limit;
+    };
+    const Case cases[] = {{"", -1},
+                          {"Selection=1\r\nNumber=7\r\n", 0},
+                          {"Selection=2\r\n", 100},
+                          {"Selection=2\r\nNumber=0\r\n", -1},
+                          {"Selection=3\r\nNumber=$10\r\n", 16}};
+    for (const Case& c : cases) {
+        WriteSettings(std::string("[LOG]\r\n") + c.log);
+        Create();
+        EXPECT_EQ(form->HistoryLimit(), c.limit) << c.log;
+    }
+}
+
+TEST_F(StartUp, ShowsTheMessagePanel) {
+    WriteSettings("[Show]\r\nWindow=1\r\n");
+    Open();
+    EXPECT_TRUE(form->MessagePanelVisible());
+    EXPECT_EQ(form->W1->text(), "メッセージを隠す");
+    EXPECT_GE(form->height(), 360);
+}
+
+TEST_F(StartUp, ReopensTheLastTabWithItsChoice) {
+    WriteSettings("[StartUp]\r\nTab=0\r\nAcrive Tab=2\r\nRadioGroup=2\r\nUnit1=2\r\nUnit2=5\r\n");
+    Open();
+    EXPECT_EQ(form->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(form->SelectedItem(2), 2);
+    EXPECT_EQ(form->ComboBox1->count(), static_cast<int>(catalogue::UnitLabels(2, 2).size()));
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 5);
+    EXPECT_TRUE(History().empty());  // restoring converts nothing
+}
+
+TEST_F(StartUp, AStartUpTabOpensWithNothingChosen) {
+    WriteSettings("[StartUp]\r\nTab=4\r\nAcrive Tab=2\r\nRadioGroup=2\r\n");
+    Open();
+    EXPECT_EQ(form->PageControl1->currentIndex(), 3);
+    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->SelectedItem(page), -1);
+}
+
+TEST_F(StartUp, OutOfRangeChoicesSelectWhatExists) {
+    // A hand-edited file: the item is clamped to the last one, a unit
+    // beyond the list selects nothing, a page beyond the tabs opens the first.
+    WriteSettings("[StartUp]\r\nTab=0\r\nAcrive Tab=1\r\nRadioGroup=99\r\nUnit1=999\r\nUnit2=1\r\n");
+    Open();
+    EXPECT_EQ(form->SelectedItem(1), 11);
+    EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 1);
+
+    WriteSettings("[StartUp]\r\nTab=9\r\n");
+    Open();
+    EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+}
+
+TEST_F(StartUp, ReadsTheConstants) {
+    WriteSettings("[Const]\r\nFeet=0.5\r\nmmHG=1/0\r\n");
+    Create();
+    EXPECT_EQ(form->Constants().Feet.value(), 0.5L);
+    // Without a formula library "1/0" is no number: its error is shown and
+    // this constant and the ones after it keep their built-in values.
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const MessageBoxSpec& box = dialogs.boxes[0].box;
+    EXPECT_EQ(box.caption, messages::kApplicationTitle);
+    EXPECT_EQ(box.text, "'1/0' は浮動小数点数ではありません.");
+    EXPECT_EQ(box.icon, BoxIcon::Error);
+    EXPECT_EQ(box.buttons, BoxButtons::Ok);
+    const PhysicalConstants builtIn = PhysicalConstants::BuiltIn();
+    EXPECT_EQ(form->Constants().MmHg.value(), builtIn.MmHg.value());
+    EXPECT_EQ(form->Constants().Calorie.value(), builtIn.Calorie.value());
+}
+
+TEST_F(StartUp, AFailedStepKeepsWhatWasSetBefore) {
+    WriteSettings("[EditBox]\r\nFormat=1\r\n[Const]\r\nLight Speed=abc\r\n");
+    Create();
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(form->ResultFormat(), 1);  // step 9 ran before the constants
+}
+
+TEST_F(StartUp, LoadsTheFormulaLibrary) {
+    const std::string library = std::string(TANIKON_BUILD_DIR) + "/libFormulon.so";
+    WriteSettings("[Formulon]\r\nPath=" + library + "\r\n[Const]\r\nFeet=12*0.0254\r\n");
+    Create();
+    ASSERT_NE(form->Library(), nullptr);
+    EXPECT_EQ(form->Memo1->toPlainText(),
+              "Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。");
+    EXPECT_DOUBLE_EQ(static_cast<double>(form->Constants().Feet.value()), 12 * 0.0254);
+
+    WriteSettings("[Formulon]\r\nPath=" + library + "\r\n[DLL]\r\nValue Only=1\r\n");
+    Create();
+    EXPECT_EQ(form->Library(), nullptr);
+    EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(StartUp, ProgramHelpBesideTheProgram) {
+    WriteBytes(dir.File("tanikon.hlp"), "");
+    Create();
+    EXPECT_EQ(form->HelpFile(), dir.File("tanikon.hlp") + ">vexo");
+}
+
+using Close = WindowTest;
+
+TEST_F(Close, WritesTheWindowStateInOrder) {
+    Open();
+    form->move(50, 60);
+    form->resize(500, 400);
+    Choose(2, 2);
+    PickSource(2);
+    PickTarget(5);
+    form->close();
+
+    ProfileFile s = Settings();
+    EXPECT_EQ(s.ReadInteger("Form Position", "Top", -9), 60);
+    EXPECT_EQ(s.ReadInteger("Form Position", "Left", -9), 50);
+    EXPECT_EQ(s.ReadInteger("Form Size", "Height", -9), 400);
+    EXPECT_EQ(s.ReadInteger("Form Size", "Width", -9), 500);
+    EXPECT_EQ(s.ReadInteger("Show", "Window", -9), 0);
+    EXPECT_EQ(s.ReadInteger("StartUp", "Tab", -9), 0);
+    EXPECT_EQ(s.ReadInteger("StartUp", "Acrive Tab", -9), 2);
+    EXPECT_EQ(s.ReadInteger("StartUp", "RadioGroup", -9), 2);
+    EXPECT_EQ(s.ReadInteger("StartUp", "Unit1", -9), 2);
+    EXPECT_EQ(s.ReadInteger("StartUp", "Unit2", -9), 5);
+    const std::string text = ReadBytes(SettingsPath());
+    EXPECT_LT(text.find("[Form Position]"), text.find("[Form Size]"));
+    EXPECT_LT(text.find("Height="), text.find("Width="));
+    EXPECT_LT(text.find("[Form Size]"), text.find("[Show]"));
+    EXPECT_LT(text.find("[Show]"), text.find("[StartUp]"));
+
+    // The next start restores all of it.
+    Open();
+    EXPECT_EQ(form->pos(), QPoint(50, 60));
+    EXPECT_EQ(form->size(), QSize(500, 400));
+    EXPECT_EQ(form->SelectedItem(2), 2);
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 5);
+}
+
+TEST_F(Close, AStartUpTabKeepsTheLastTabUnwritten) {
+    WriteSettings("[StartUp]\r\nTab=4\r\n");
+    Open();
+    Choose(1, 3);
+    form->close();
+    EXPECT_EQ(Settings().ReadInteger("StartUp", "Tab", -9), 4);
+    EXPECT_EQ(Settings().ReadString("StartUp", "Acrive Tab", "absent"), "absent");
+    EXPECT_EQ(Settings().ReadString("StartUp", "RadioGroup", "absent"), "absent");
+}
+
+TEST_F(Close, WritesTheHistoryAfterTheStoredLog) {
+    WriteBytes(LogPath(), Utf8ToCp932(" 古い行\r\n 二行目\r\n"));
+    WriteSettings("[LOG]\r\nSelection=1\r\n");
+    Open();
+    Choose(0, 0);
+    ConvertInput("1");
+    ConvertInput("2");
+    form->close();
+    EXPECT_EQ(ReadBytes(LogPath()),
+              Utf8ToCp932(" 古い行\r\n 二行目\r\n 長さ：  1  m  =>  1  m\r\n 長さ：  2  m  =>  2  m\r\n"));
+}
+
+TEST_F(Close, KeepsOnlyTheLastLinesOfALimitedHistory) {
+    WriteBytes(LogPath(), "a\r\nb\r\nc\r\n");
+    WriteSettings("[LOG]\r\nSelection=2\r\nNumber=2\r\n");
+    Open();
+    Choose(0, 0);
+    ConvertInput("1");
+    ConvertInput("2");
+    form->close();
+    EXPECT_EQ(ReadBytes(LogPath()), Utf8ToCp932(" 長さ：  1  m  =>  1  m\r\n 長さ：  2  m  =>  2  m\r\n"));
+}
+
+TEST_F(Close, HistoryOffLeavesTheLogAlone) {
+    WriteBytes(LogPath(), "kept\r\n");
+    Open();
+    Choose(0, 0);
+    ConvertInput("1");
+    EXPECT_TRUE(History().empty());
+    form->close();
+    EXPECT_EQ(ReadBytes(LogPath()), "kept\r\n");
+}
+
+TEST_F(Close, AFailedWriteIsShownAndSkipsTheRest) {
+    WriteSettings("[LOG]\r\nSelection=1\r\n");
+    Open();
+    Choose(0, 0);
+    ConvertInput("1");
+    // A directory where the settings' lock file goes: no write can succeed.
+    std::filesystem::create_directory(SettingsPath() + ".lock");
+    form->close();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].box.text, SettingsPath() + " に書き込めません.");
+    EXPECT_FALSE(std::filesystem::exists(LogPath()));
+    EXPECT_FALSE(form->isVisible());  // the program ends all the same
+}
+
+TEST_F(Close, AnUnreadableLogIsNotReplaced) {
+    WriteSettings("[LOG]\r\nSelection=1\r\n");
+    std::filesystem::create_directory(LogPath());
+    Open();
+    Choose(0, 0);
+    ConvertInput("1");
+    form->close();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].box.text, LogPath() + " に書き込めません.");
+    EXPECT_TRUE(std::filesystem::is_directory(LogPath()));
+}
+
+}  // namespace
+}  // namespace tanikon::test

@@ -1,0 +1,137 @@
+#pragma once
+// The window under test: a real TForm1 on the offscreen platform, with its
+// files in a temporary directory and its boxes answered by a recorder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.hpp"
+#include "engine/settings/paths.hpp"
+#include "engine/settings/profile_file.hpp"
+#include "engine/settings_temp_dir.hpp"
+#include "ui/Unit1.hpp"
+#include "ui/Unit3.hpp"
+#include "ui/dialogs.hpp"
+
+namespace tanikon::test {
+
+// One application for the whole suite. It is never destroyed: Qt's own
+// globals are gone by the time static objects are.
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct RecordedBox {
+    MessageBoxSpec box;
+    std::string helpFile;
+};
+
+// Records every box and answers from a script (OK when the script is empty).
+class RecordingDialogs : public ui::Dialogs {
+public:
+    std::vector<RecordedBox> boxes;
+    std::deque<ui::BoxAnswer> answers;
+    std::vector<std::pair<std::string, int>> helpOpened;
+    std::deque<std::optional<std::string>> fileNames;
+
+    ui::BoxAnswer ShowBox(QWidget*, const MessageBoxSpec& box, const std::string& helpFile) override {
+        boxes.push_back({box, helpFile});
+        if (answers.empty()) return ui::BoxAnswer::Ok;
+        ui::BoxAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void OpenHelp(QWidget*, const std::string& helpFile, int topic) override {
+        helpOpened.emplace_back(helpFile, topic);
+    }
+    std::optional<std::string> AskSaveFileName(QWidget*, const std::vector<ui::FileFilter>&) override {
+        return NextFileName();
+    }
+    std::optional<std::string> AskOpenFileName(QWidget*, const std::vector<ui::FileFilter>&,
+                                               const std::string&) override {
+        return NextFileName();
+    }
+
+private:
+    std::optional<std::string> NextFileName() {
+        if (fileNames.empty()) return std::nullopt;
+        auto name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+};
+
+// The index of a unit label in a quantity's list.
+inline int UnitIndex(int page, int item, std::string_view label) {
+    const auto& labels = catalogue::UnitLabels(page, item);
+    auto found = std::find(labels.begin(), labels.end(), label);
+    if (found == labels.end()) ADD_FAILURE() << "no unit " << label;
+    return static_cast<int>(found - labels.begin());
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() { App(); }
+
+    TempDir dir;
+    RecordingDialogs dialogs;
+    std::unique_ptr<ui::TForm1> form;
+
+    std::string SettingsPath() const { return SettingsFilePath(dir.path(), SettingsBaseName()); }
+    std::string LogPath() const { return LogFilePath(dir.path(), SettingsBaseName()); }
+    ProfileFile Settings() const { return ProfileFile(SettingsPath()); }
+    void WriteSettings(std::string_view ini) { WriteBytes(SettingsPath(), ini); }
+
+    // Creates the window (FormCreate runs) without showing it.
+    ui::TForm1& Create() {
+        form = std::make_unique<ui::TForm1>(ui::WindowEnvironment{dir.path(), dir.File("tanikon")}, dialogs);
+        return *form;
+    }
+    // Creates and shows the window.
+    ui::TForm1& Open() {
+        Create();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return *form;
+    }
+
+    std::vector<std::string> History() const { return form->Form3->HistoryLines(); }
+
+    // The user picks a quantity.
+    void Choose(int page, int item) {
+        form->PageControl1->setCurrentIndex(page);
+        form->PageRadioButtons[page]->button(item)->click();
+    }
+    // The user picks units (each pick is a change of the list).
+    void PickSource(int index) { form->ComboBox1->setCurrentIndex(index); }
+    void PickTarget(int index) { form->ComboBox2->setCurrentIndex(index); }
+    // The user types a value and presses "変換".
+    void ConvertInput(const char* input) {
+        form->Edit3->setText(input);
+        form->Button3->click();
+    }
+    void Type(QWidget* widget, const char* text) { QTest::keyClicks(widget, text); }
+
+    std::string Text(const QLineEdit* edit) const { return edit->text().toStdString(); }
+};
+
+}  // namespace tanikon::test

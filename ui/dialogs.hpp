@@ -1,0 +1,58 @@
+#pragma once
+// The one place that shows message boxes, opens help files and asks for
+// file names. Windows talk to a Dialogs; tests hand them a recorder that
+// answers from a script.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/request/request.hpp"
+
+class QWidget;
+
+namespace tanikon::ui {
+
+enum class BoxAnswer { Ok, Cancel };
+
+// One entry of a file dialog's type list: "Log File *.log" with "*.log".
+struct FileFilter {
+    std::string description;
+    std::string pattern;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Shows the box modally and returns the button that closed it. A help
+    // button opens helpFile at the box's topic and leaves the box open.
+    virtual BoxAnswer ShowBox(QWidget* owner, const MessageBoxSpec& box,
+                              const std::string& helpFile) = 0;
+
+    // Opens a help file in the desktop's viewer. A WinHelp-style window
+    // suffix (">vexo") is dropped; the topic is where the file supports one.
+    virtual void OpenHelp(QWidget* owner, const std::string& helpFile, int topic) = 0;
+
+    // Nothing when the user cancels.
+    virtual std::optional<std::string> AskSaveFileName(QWidget* owner,
+                                                       const std::vector<FileFilter>& filters) = 0;
+    virtual std::optional<std::string> AskOpenFileName(QWidget* owner,
+                                                       const std::vector<FileFilter>& filters,
+                                                       const std::string& initialPath) = 0;
+};
+
+// The real thing: Qt message boxes, file dialogs and the desktop's viewer.
+class QtDialogs : public Dialogs {
+public:
+    BoxAnswer ShowBox(QWidget* owner, const MessageBoxSpec& box, const std::string& helpFile) override;
+    void OpenHelp(QWidget* owner, const std::string& helpFile, int topic) override;
+    std::optional<std::string> AskSaveFileName(QWidget* owner,
+                                               const std::vector<FileFilter>& filters) override;
+    std::optional<std::string> AskOpenFileName(QWidget* owner, const std::vector<FileFilter>& filters,
+                                               const std::string& initialPath) override;
+};
+
+// The path of a help file name without its window suffix.
+std::string HelpFilePath(const std::string& helpFile);
+
+}  // namespace tanikon::ui

@@ -1,0 +1,25 @@
+#include "ui/key_filters.hpp"
+
+namespace tanikon::ui {
+
+bool InputAcceptsChar(char32_t typed, std::string_view currentText, bool valueOnly) {
+    if (!valueOnly) return true;
+    switch (typed) {
+        case kBackspace:
+        case kDelete:
+        case '+':
+        case '-':
+            return true;
+        case '.':
+            return currentText.find('.') == std::string_view::npos;
+        case 'e':
+        case 'E':
+            return currentText.find_first_of("eE") == std::string_view::npos;
+        default:
+            return typed >= '0' && typed <= '9';
+    }
+}
+
+bool ResultAcceptsChar(char32_t typed) { return typed == kBackspace || typed == kDelete; }
+
+}  // namespace tanikon::ui

@@ -1,0 +1,22 @@
+#pragma once
+// Which typed characters the input box, the result box and the unit lists
+// let through. Pasted text and editing commands are not filtered.
+#include <string_view>
+
+namespace tanikon::ui {
+
+inline constexpr char32_t kBackspace = 8;
+inline constexpr char32_t kDelete = 127;
+
+// The input box: anything, unless only plain numbers are accepted; then
+// signs, digits, one separator and one exponent letter. The tests look at
+// the whole current text.
+bool InputAcceptsChar(char32_t typed, std::string_view currentText, bool valueOnly);
+
+// The result box: only backspace and DEL.
+bool ResultAcceptsChar(char32_t typed);
+
+// The unit lists take no typed characters: units are picked.
+constexpr bool UnitListAcceptsChar(char32_t) { return false; }
+
+}  // namespace tanikon::ui

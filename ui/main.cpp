@@ -1,0 +1,36 @@
+// Program start: the application, the main window with its history window,
+// and the message loop until the main window closes.
+#include <QApplication>
+#include <QLocale>
+
+#include "engine/render/render.hpp"
+#include "ui/Unit1.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/leak_suppressions.hpp"
+#include "ui/startup_probe.hpp"
+#include "ui/window_font.hpp"
+
+namespace {
+
+// The regional decimal separator, read once.
+void ReadDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        tanikon::SetDecimalSeparator(static_cast<char>(point.at(0).unicode()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tanikon"));
+    // Boxes and menus draw Japanese with the design font too.
+    QApplication::setFont(tanikon::ui::DesignFont(10));
+    ReadDecimalSeparator();
+
+    tanikon::ui::QtDialogs dialogs;
+    tanikon::ui::TForm1 form(tanikon::ui::WindowEnvironment::ForThisProgram(), dialogs);
+    form.show();
+    tanikon::ui::InstallStartupProbe(form);
+    return app.exec();
+}
