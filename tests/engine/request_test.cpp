@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/request/messages.hpp"
 #include "engine/request/request.hpp"
 
@@ -218,6 +220,34 @@ TEST(ConversionRequest, FormulasWithOurLibrary) {
     ConversionOutcome o = RunConversion(r);
     ASSERT_TRUE(o.message);
     EXPECT_EQ(o.message->helpTopic, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A heading row refuses the conversion: its message and focus, and the
+// result box and history keep what they had.
+TEST(ConversionRequest, SeparatorRowLeavesResultAndHistoryAlone) {
+    for (auto [from, to, focus] : {std::tuple{4, 0, FocusTarget::SourceList},
+                                   std::tuple{0, 4, FocusTarget::TargetList}}) {
+        ConversionRequest r;
+        r.page = 4;
+        r.item = 9;  // 輝度, whose entry 4 is a heading
+        r.from = from;
+        r.to = to;
+        r.input = "1";
+        r.historyLimit = 0;
+        r.previousResult = "old";
+        ConversionOutcome o = RunConversion(r);
+        ASSERT_TRUE(o.message);
+        EXPECT_EQ(o.message->text, "単位を選択してください");
+        EXPECT_EQ(o.message->caption, msg::kApplicationTitle);
+        EXPECT_EQ(o.focus, focus);
+        EXPECT_FALSE(o.resultText);
+        EXPECT_FALSE(o.historyLine);
+        EXPECT_FALSE(o.value);
+    }
 }
 
 }  // namespace
