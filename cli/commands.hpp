@@ -32,6 +32,11 @@ bool SetConstant(PhysicalConstants& constants, const FormulaLibrary* library, st
 
 int RunList(bool json, std::ostream& out);
 
+// Every unit of every quantity with its value in the quantity's first unit
+// and the notes it writes on the way in and out, for reading against the
+// unit tables.
+int RunDump(const Environment& env, std::ostream& out);
+
 struct ConvertArgs {
     QuantityRef quantity;
     int from = 0;

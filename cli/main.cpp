@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     convert->add_option("--settings", settings, "Read this settings file instead of the user's");
     convert->add_option("VALUE", value, "The value, or - to read one value per line")->required();
 
+    auto* dump = app.add_subcommand(
+        "dump", "Every unit with 1 unit in the quantity's first unit and the notes it writes");
+
     bool batchDefaults = false;
     std::string batchLibrary;
     auto* batch = app.add_subcommand("batch", "JSON lines in, JSON lines out");
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
 
     Environment env;
     std::vector<std::string> warnings;
-    const bool useDefaults = *convert ? defaults : batchDefaults;
+    const bool useDefaults = *convert ? defaults : *batch ? batchDefaults : true;
     const std::string& libraryPath = *convert ? library : batchLibrary;
     if (!libraryPath.empty()) {
         env.libraryPath = libraryPath;
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     for (const std::string& w : warnings) std::cerr << "tanikon-cli: " << w << "\n";
 
     if (*batch) return RunBatch(env, std::cin, std::cout);
+    if (*dump) return RunDump(env, std::cout);
 
     ConvertArgs args;
     std::string error;

@@ -178,3 +178,23 @@ TEST(CliSettings, ConstantsAndDisplayFormComeFromTheSettingsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliDump, ListsEveryUnitWithItsValueAndNotes) {
+    CliRun r = Cli("dump");
+    ASSERT_EQ(r.status, 0) << r.err;
+    size_t quantities = 0, units = 0;
+    for (size_t start = 0, nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+        if (r.out.compare(start, 3, "== ") == 0) ++quantities;
+        if (r.out[start] == '#') ++units;
+    }
+    EXPECT_EQ(quantities, 74u);
+    EXPECT_EQ(units, 734u);
+    EXPECT_NE(r.out.find("#9 \" ft （フィート）\" = 0.3048\n"
+                         "    > 1ft=12in=0.3048mでSI単位にしています\n"
+                         "    < 1m=1/0.3048ftで計算しています\n"),
+              std::string::npos);
+}
+
+}  // namespace
