@@ -26,13 +26,12 @@
 #include "engine/text/file_names.hpp"
 #include "ui/Unit3.hpp"
 #include "ui/layout.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/window_font.hpp"
 
 namespace tanikon::ui {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The radio group of each page by its designer name, with its click handler.
 struct RadioGroupSlot {
@@ -73,6 +72,7 @@ TForm1::TForm1(WindowEnvironment environment, Dialogs& dialogs, QWidget* parent)
       errorHandler_(dialogs, this) {
     BuildControls();
     BuildMainMenu();
+    BuildPopupMenu();
     SetTabOrder();
     Guarded([this] { FormCreate(); });
     Form3 = new TForm3(this);
@@ -149,8 +149,8 @@ void TForm1::BuildPages() {
         tabLayout->setContentsMargins(0, 0, 0, 0);
 
         const RadioGroupSlot& slot = SlotNamed(page.radioGroup);
-        auto* group = new QGroupBox(Q(page.groupCaption), tab);
-        group->setObjectName(Q(page.radioGroup));
+        auto* group = new QGroupBox(ToQString(page.groupCaption), tab);
+        group->setObjectName(ToQString(page.radioGroup));
         tabLayout->addWidget(group);
         this->*slot.group = group;
         PageRadioGroups[page.index] = group;
@@ -164,7 +164,7 @@ void TForm1::BuildPages() {
         const int count = static_cast<int>(page.items.size());
         const int rows = (count + page.columns - 1) / page.columns;
         for (int i = 0; i < count; ++i) {
-            auto* radio = new QRadioButton(Q(page.items[i]), group);
+            auto* radio = new QRadioButton(ToQString(page.items[i]), group);
             buttons->addButton(radio, i);
             grid->addWidget(radio, i % rows, i / rows);
         }
@@ -175,7 +175,7 @@ void TForm1::BuildPages() {
         connect(buttons, &QButtonGroup::idToggled, this, [this, click = slot.click](int, bool checked) {
             if (checked) Guarded([this, click] { (this->*click)(); });
         });
-        PageControl1->addTab(tab, Q(page.caption));
+        PageControl1->addTab(tab, ToQString(page.caption));
     }
 }
 

@@ -19,10 +19,12 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPoint;
 class QPushButton;
 class QTabWidget;
 
@@ -62,6 +64,10 @@ public:
     // MainMenu1.
     QMenu *File1, *N1, *N2;
     QAction *Exit1, *W1, *N8, *N4, *N3, *Help1, *Formulondll1, *N6, *N5, *FormulonB1;
+
+    // PopupMenu1 of Edit3 and Edit4; I1 holds the formula library's constants.
+    QMenu *PopupMenu1, *I1;
+    QAction *Undo1, *N11, *Cut1, *Copy1, *Paste1, *Del1, *N9, *S1;
 
     TForm3* Form3;  // the history window
 
@@ -112,6 +118,25 @@ public:
     void N5Click();
     void FormulonB1Click();
 
+    void PopupMenu1Popup();
+    void Undo1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Del1Click();
+    void ConstantItemClick(int index);  // shared by the entries of I1
+    void S1Click();
+    void Edit3Enter();
+    void Edit4Enter();
+
+    // The box the popup menu's commands act on: Edit3 when it was the last
+    // to be entered or to open the menu, otherwise Edit4.
+    QLineEdit* PopupTarget() const;
+
+    // After the options' OK: the library path is taken over and the formula
+    // library freed and, unless only numbers are accepted, loaded again.
+    void ReloadFormulaLibrary(const std::string& path);
+
     // Shows a box through the dialogs; an empty help file in the box means
     // the program's current help file.
     BoxAnswer ShowBox(const MessageBoxSpec& box);
@@ -131,6 +156,11 @@ private:
     void BuildControls();
     void BuildPages();
     void BuildMainMenu();
+    void BuildPopupMenu();
+    void BuildConstantItems();
+    void OpenPopupMenu(QLineEdit* box, const QPoint& position);
+    bool PopupEvent(QObject* watched, QEvent* event);
+    bool MainMenuHasShortcut(const QKeySequence& keys) const;
     void SetTabOrder();
 
     // Runs a handler under the general error handler.
@@ -177,6 +207,8 @@ private:
     std::string helpFile_;
     ProfileFile settings_{""};
     std::string logFilePath_;
+
+    QLineEdit* popupTarget_ = nullptr;
 
     bool autoSizing_ = false;
     bool changingPage_ = false;  // the program, not the user, switches tabs

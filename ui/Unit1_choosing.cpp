@@ -152,6 +152,7 @@ void TForm1::Button4Click() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (PopupEvent(watched, event)) return true;
     bool drop = false;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         Guarded([&] { drop = FilterKey(watched, event); });

@@ -1,27 +1,38 @@
-// MainMenu1.
+// MainMenu1: exit, the message panel, help, the about boxes; and what the
+// window takes over from the options.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include <initializer_list>
+
+#include "engine/request/messages.hpp"
 #include "ui/Unit1.hpp"
+#include "ui/help_files.hpp"
+#include "ui/menu_items.hpp"
+#include "ui/menu_texts.hpp"
+#include "ui/qt_text.hpp"
 
 namespace tanikon::ui {
 
 namespace {
 
-QAction* Item(QMenu* menu, const QString& caption, const char* name, QKeySequence shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    return action;
+QMenu* Menu(QMenuBar* bar, std::string_view caption, const char* name) {
+    QMenu* menu = bar->addMenu(ToQString(caption));
+    menu->setObjectName(QLatin1String(name));
+    return menu;
 }
 
-QAction* Separator(QMenu* menu, const char* name) {
-    QAction* action = menu->addSeparator();
-    action->setObjectName(QLatin1String(name));
-    return action;
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) text += part;
+    return text;
+}
+
+MessageBoxSpec InformationBox(std::string_view text) {
+    return MessageBoxSpec{std::string(messages::kInformationCaption), std::string(text), BoxIcon::Information};
 }
 
 }  // namespace
@@ -30,24 +41,21 @@ void TForm1::BuildMainMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    File1->setObjectName(QStringLiteral("File1"));
-    Exit1 = Item(File1, QStringLiteral("終了(&X)"), "Exit1", QKeySequence(Qt::CTRL | Qt::Key_X));
+    File1 = Menu(bar, texts::kFileMenu, "File1");
+    Exit1 = AddItem(File1, texts::kExitItem, "Exit1", QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    N1 = bar->addMenu(QStringLiteral("表示(&S)"));
-    N1->setObjectName(QStringLiteral("N1"));
-    W1 = Item(N1, QStringLiteral("メッセージを表示(&W)"), "W1", QKeySequence(Qt::CTRL | Qt::Key_W));
-    N8 = Item(N1, QStringLiteral("変換履歴を表示(&A)"), "N8", QKeySequence(Qt::CTRL | Qt::Key_A));
-    N4 = Separator(N1, "N4");
-    N3 = Item(N1, QStringLiteral("オプション(&O)"), "N3");
+    N1 = Menu(bar, texts::kViewMenu, "N1");
+    W1 = AddItem(N1, texts::kShowMessagesItem, "W1", QKeySequence(Qt::CTRL | Qt::Key_W));
+    N8 = AddItem(N1, texts::kShowHistoryItem, "N8", QKeySequence(Qt::CTRL | Qt::Key_A));
+    N4 = AddSeparator(N1, "N4");
+    N3 = AddItem(N1, texts::kOptionsItem, "N3");
 
-    N2 = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    N2->setObjectName(QStringLiteral("N2"));
-    Help1 = Item(N2, QStringLiteral("使い方(&U)"), "Help1");
-    Formulondll1 = Item(N2, QStringLiteral("Formulon.dllに関して(&S)"), "Formulondll1");
-    N6 = Separator(N2, "N6");
-    N5 = Item(N2, QStringLiteral("バージョン情報(&V)"), "N5");
-    FormulonB1 = Item(N2, QStringLiteral("Formulonのバージョン情報(&B)"), "FormulonB1");
+    N2 = Menu(bar, texts::kHelpMenu, "N2");
+    Help1 = AddItem(N2, texts::kProgramHelpItem, "Help1");
+    Formulondll1 = AddItem(N2, texts::kLibraryHelpItem, "Formulondll1");
+    N6 = AddSeparator(N2, "N6");
+    N5 = AddItem(N2, texts::kAboutItem, "N5");
+    FormulonB1 = AddItem(N2, texts::kLibraryVersionItem, "FormulonB1");
 
     connect(Exit1, &QAction::triggered, this, Slot(&TForm1::Exit1Click));
     connect(W1, &QAction::triggered, this, Slot(&TForm1::W1Click));
@@ -60,24 +68,75 @@ void TForm1::BuildMainMenu() {
     connect(FormulonB1, &QAction::triggered, this, Slot(&TForm1::FormulonB1Click));
 }
 
+bool TForm1::MainMenuHasShortcut(const QKeySequence& keys) const {
+    for (const QMenu* menu : {File1, N1, N2})
+        for (const QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty() && action->shortcut() == keys) return true;
+    return false;
+}
+
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::W1Click() {
     if (!autoSizing_) SetAutoSizing(true);
     const bool shown = !MessagePanelVisible();
     Memo1->setVisible(shown);
-    W1->setText(shown ? QStringLiteral("メッセージを隠す") : QStringLiteral("メッセージを表示"));
+    W1->setText(ToQString(shown ? texts::kHideMessages : texts::kShowMessages));
     FitToContent();
     if (resizeLocked_ == 0) SetAutoSizing(false);
 }
 
-// The history window, the options, help and the about boxes.
+// The history window and the options.
 void TForm1::N8Click() {}
 void TForm1::N3Click() {}
-void TForm1::N2Click() {}
-void TForm1::Help1Click() {}
-void TForm1::Formulondll1Click() {}
-void TForm1::N5Click() {}
-void TForm1::FormulonB1Click() {}
+
+void TForm1::ReloadFormulaLibrary(const std::string& path) {
+    libraryPath_ = path;
+    library_.reset();
+    if (valueOnly_) return;
+    library_ = FormulaLibrary::Load(libraryPath_);
+    if (library_) Memo1->appendPlainText(ToQString(texts::kLibraryReloaded));
+}
+
+void TForm1::N2Click() {
+    // The library's items only when there is a library file to speak of.
+    const bool libraryFile = FileExists(libraryPath_);
+    for (QAction* item : {Formulondll1, FormulonB1}) {
+        item->setVisible(libraryFile);
+        item->setEnabled(libraryFile);
+    }
+}
+
+void TForm1::Help1Click() {
+    if (const std::optional<std::string> help = FindProgramHelp(environment_.executablePath)) {
+        dialogs_.OpenHelp(this, *help, 0);
+        return;
+    }
+    ShowBox(ErrorBox(texts::kProgramHelpMissing));
+}
+
+void TForm1::Formulondll1Click() {
+    const LibraryHelp help = FindLibraryHelp(libraryPath_);
+    switch (help.kind) {
+        case LibraryHelp::OldHelpOnly: ShowBox(InformationBox(texts::kInstallHtmlHelp)); return;
+        case LibraryHelp::Found: dialogs_.OpenHelp(this, help.path, 0); return;
+        case LibraryHelp::Missing: ShowBox(ErrorBox(texts::kLibraryHelpMissing)); return;
+    }
+}
+
+void TForm1::N5Click() {
+    ShowBox(PlainMessage(Joined({texts::kAboutTitle, texts::kAboutTitleBreak, texts::kAboutInvitation,
+                                 texts::kAboutLineBreak, texts::kAboutAddress})));
+}
+
+void TForm1::FormulonB1Click() {
+    if (!library_ || !FileExists(libraryPath_)) return;
+    if (const std::optional<std::string> version = library_->Version()) {
+        ShowBox(PlainMessage(Joined({texts::kLibraryVersionPrefix, *version, texts::kLibraryVersionBreak,
+                                     texts::kLibraryVersionBreak, texts::kLibraryCredit})));
+        return;
+    }
+    ShowBox(ErrorBox(texts::kLibraryWithoutVersion, BoxButtons::OkHelp, 3));
+}
 
 }  // namespace tanikon::ui

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "ui/help_files.hpp"
+
 namespace tanikon::ui {
 
 namespace {
@@ -33,18 +35,32 @@ QString FilterText(const std::vector<FileFilter>& filters) {
 
 }  // namespace
 
-std::string HelpFilePath(const std::string& helpFile) {
-    return helpFile.substr(0, helpFile.find('>'));
+std::string DisplayLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        out += '\n';
+        const char pair = c == '\r' ? '\n' : '\r';
+        if (i + 1 < text.size() && text[i + 1] == pair) ++i;
+    }
+    return out;
 }
 
-BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& spec, const std::string& helpFile) {
-    QMessageBox box(IconOf(spec.icon), Q(spec.caption), Q(spec.text), QMessageBox::NoButton, owner);
+BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, const std::string& helpFile) {
+    QMessageBox box(IconOf(message.icon), Q(message.caption), Q(DisplayLineBreaks(message.text)), QMessageBox::NoButton,
+                    owner);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
     QPushButton* help = nullptr;
-    if (spec.buttons == BoxButtons::OkHelp)
+    if (message.buttons == BoxButtons::OkHelp)
         help = box.addButton(QStringLiteral("ヘルプ(&H)"), QMessageBox::HelpRole);
-    if (spec.buttons == BoxButtons::OkCancel)
+    if (message.buttons == BoxButtons::OkCancel)
         cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
@@ -52,16 +68,20 @@ BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& spec, const s
         // The help button opens help and the box stays.
         QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(help, &QAbstractButton::clicked, &box,
-                         [this, owner, helpFile, topic = spec.helpTopic] { OpenHelp(owner, helpFile, topic); });
+                         [this, owner, helpFile, topic = message.helpTopic] { OpenHelp(owner, helpFile, topic); });
     }
     box.exec();
     return box.clickedButton() == cancel && cancel ? BoxAnswer::Cancel : BoxAnswer::Ok;
 }
 
-void QtDialogs::OpenHelp(QWidget* owner, const std::string& helpFile, int /*topic*/) {
+void QtDialogs::OpenHelp(QWidget* owner, const std::string& helpFile, int topic) {
     const QString path = Q(HelpFilePath(helpFile));
-    if (!path.isEmpty() && QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
+    if (const std::optional<std::string> found = ResolveHelpFile(helpFile)) {
+        QUrl url = QUrl::fromLocalFile(QFileInfo(Q(*found)).absoluteFilePath());
+        const std::string fragment = HelpTopicFragment(*found, topic);
+        if (!fragment.empty()) url.setFragment(Q(fragment));
+        if (QDesktopServices::openUrl(url)) return;
+    }
     QMessageBox::warning(owner, QString(), path.isEmpty() ? QStringLiteral("ヘルプファイルがありません")
                                                           : path + QStringLiteral(" を開けません"));
 }

@@ -4,6 +4,7 @@
 // answers from a script.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/request/request.hpp"
@@ -29,8 +30,8 @@ public:
     virtual BoxAnswer ShowBox(QWidget* owner, const MessageBoxSpec& box,
                               const std::string& helpFile) = 0;
 
-    // Opens a help file in the desktop's viewer. A WinHelp-style window
-    // suffix (">vexo") is dropped; the topic is where the file supports one.
+    // Opens a help file name (see help_files.hpp) in the desktop's viewer,
+    // at the topic where the file has one; a topic of 0 is the contents.
     virtual void OpenHelp(QWidget* owner, const std::string& helpFile, int topic) = 0;
 
     // Nothing when the user cancels.
@@ -52,7 +53,8 @@ public:
                                                const std::string& initialPath) override;
 };
 
-// The path of a help file name without its window suffix.
-std::string HelpFilePath(const std::string& helpFile);
+// A box's text as it is laid out: the texts break lines with CR LF and
+// some with LF CR; each pair, and a lone CR or LF, is one line break.
+std::string DisplayLineBreaks(std::string_view text);
 
 }  // namespace tanikon::ui

@@ -112,6 +112,10 @@ double FormulaLibrary::Eval(std::string_view formula) const {
     return value;
 }
 
+bool FormulaLibrary::HasConstantList() const {
+    return Symbol("GetConstNum") != nullptr && Symbol("GetConstName") != nullptr;
+}
+
 std::optional<int> FormulaLibrary::ConstNum() const {
     auto get = reinterpret_cast<GetConstNumFunction>(Symbol("GetConstNum"));
     if (get == nullptr) return std::nullopt;

@@ -27,6 +27,10 @@ public:
     // formula may also come back as NaN. Requires HasEval().
     double Eval(std::string_view formula) const;
 
+    // Whether the library exports both GetConstNum and GetConstName, so
+    // that its constants can be listed.
+    bool HasConstantList() const;
+
     // nullopt when the export is missing; a null text reads as "".
     std::optional<int> ConstNum() const;
     std::optional<std::string> ConstName(int index) const;

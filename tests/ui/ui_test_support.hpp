@@ -80,6 +80,12 @@ private:
     }
 };
 
+// Our formula library, and the small test libraries beside the tests.
+inline std::string FormulonLibrary() { return std::string(TANIKON_BUILD_DIR) + "/libFormulon.so"; }
+inline std::string FixtureLibrary(std::string_view name) {
+    return std::string(TANIKON_BUILD_DIR) + "/fixtures/lib" + std::string(name) + ".so";
+}
+
 // The index of a unit label in a quantity's list.
 inline int UnitIndex(int page, int item, std::string_view label) {
     const auto& labels = catalogue::UnitLabels(page, item);
@@ -100,6 +106,10 @@ protected:
     std::string LogPath() const { return LogFilePath(dir.path(), SettingsBaseName()); }
     ProfileFile Settings() const { return ProfileFile(SettingsPath()); }
     void WriteSettings(std::string_view ini) { WriteBytes(SettingsPath(), ini); }
+    // Settings that name a formula library, with more settings after them.
+    void WriteLibrarySettings(const std::string& library, std::string_view more = {}) {
+        WriteSettings("[Formulon]\r\nPath=" + library + "\r\n" + std::string(more));
+    }
 
     // Creates the window (FormCreate runs) without showing it.
     ui::TForm1& Create() {

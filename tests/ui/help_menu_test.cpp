@@ -1,0 +1,230 @@
+// The help menu: which items it shows, the help files it finds, and the
+// version and about boxes.
+#include <QAction>
+#include <QMenu>
+
+#include <filesystem>
+
+#include "engine/request/messages.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/help_files.hpp"
+#include "ui_test_support.hpp"
+
+namespace tanikon::test {
+namespace {
+
+class HelpMenu : public WindowTest {
+protected:
+    // The user opens the help menu.
+    void OpenHelpMenu() {
+        form->N2->popup(QPoint());
+        form->N2->hide();
+    }
+    void Touch(std::string_view name) { WriteBytes(dir.File(name), "x"); }
+};
+
+TEST_F(HelpMenu, LibraryItemsOnlyWithALibraryFile) {
+    const std::string path = dir.File("libFormulon.so");
+    WriteLibrarySettings(path);
+    Open();
+    OpenHelpMenu();
+    EXPECT_FALSE(form->Formulondll1->isVisible());
+    EXPECT_FALSE(form->FormulonB1->isVisible());
+    EXPECT_TRUE(form->Help1->isVisible());
+    EXPECT_TRUE(form->N5->isVisible());
+
+    // A file that is no library still counts: the items speak of the file.
+    Touch("libFormulon.so");
+    OpenHelpMenu();
+    for (QAction* item : {form->Formulondll1, form->FormulonB1}) {
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_TRUE(item->isEnabled());
+    }
+    // A directory of that name is no file.
+    form->ReloadFormulaLibrary(dir.path());
+    OpenHelpMenu();
+    EXPECT_FALSE(form->Formulondll1->isVisible());
+}
+
+TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
+    Open();
+    form->Help1->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const MessageBoxSpec& box = dialogs.boxes[0].box;
+    EXPECT_EQ(box.caption, messages::kErrorCaption);
+    EXPECT_EQ(box.text, "\r\nヘルプファイル(tanikon.chm)が見つかりません");
+    EXPECT_EQ(box.icon, BoxIcon::Error);
+    EXPECT_EQ(box.buttons, BoxButtons::Ok);
+    EXPECT_TRUE(dialogs.helpOpened.empty());
+
+    Touch("tanikon.html");
+    form->Help1->trigger();
+    Touch("tanikon.chm");
+    form->Help1->trigger();
+    EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{dir.File("tanikon.html"), 0},
+                                                                           {dir.File("tanikon.chm"), 0}}));
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
+    struct Case {
+        std::vector<const char*> files;
+        const char* opened;  // nullptr: a box instead
+        const char* caption = nullptr;
+        const char* text = nullptr;
+        BoxIcon icon = BoxIcon::None;
+    };
+    const Case cases[] = {
+        {{}, nullptr, "エラー", "\r\nヘルプファイル(formulon.chm)が見つかりません", BoxIcon::Error},
+        {{"formulon.hlp"}, nullptr, "情報",
+         "HTML HelpバージョンのFormulon（ver 0.0.0.8）をインストールしてください", BoxIcon::Information},
+        {{"formulon.hlp", "formulon.chm"}, "formulon.chm", {}, {}, {}},
+        {{"formulon.chm", "formulon.html"}, "formulon.chm", {}, {}, {}},
+        // Our guide counts as the HTML version.
+        {{"formulon.hlp", "formulon.html"}, "formulon.html", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        TempDir libraryDir;
+        for (const char* file : c.files) WriteBytes(libraryDir.File(file), "x");
+        dialogs.boxes.clear();
+        dialogs.helpOpened.clear();
+        WriteLibrarySettings(libraryDir.File("libFormulon.so"));
+        Open();
+        form->Formulondll1->trigger();
+        if (c.opened) {
+            EXPECT_TRUE(dialogs.boxes.empty());
+            EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{libraryDir.File(c.opened), 0}}));
+            continue;
+        }
+        EXPECT_TRUE(dialogs.helpOpened.empty());
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].box.caption, c.caption);
+        EXPECT_EQ(dialogs.boxes[0].box.text, c.text);
+        EXPECT_EQ(dialogs.boxes[0].box.icon, c.icon);
+        EXPECT_EQ(dialogs.boxes[0].box.buttons, BoxButtons::Ok);
+    }
+}
+
+TEST_F(HelpMenu, LibraryVersionBox) {
+    WriteLibrarySettings(FormulonLibrary());
+    Open();
+    form->FormulonB1->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const MessageBoxSpec& box = dialogs.boxes[0].box;
+    EXPECT_EQ(box.caption, messages::kApplicationTitle);
+    EXPECT_EQ(box.icon, BoxIcon::None);
+    EXPECT_EQ(box.buttons, BoxButtons::Ok);
+    const std::string version = *form->Library()->Version();
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(box.text, "Formulon.dll Version " + version + "\r\n\r\n   　　　　作成　Tanikon 開発チーム");
+}
+
+TEST_F(HelpMenu, LibraryVersionBoxOfALibraryWithoutVersion) {
+    WriteBytes(dir.File("tanikon.hlp"), "");  // the program's help file, for the help button
+    WriteLibrarySettings(FixtureLibrary("formulon_no_version"));
+    Open();
+    form->FormulonB1->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const RecordedBox& shown = dialogs.boxes[0];
+    EXPECT_EQ(shown.box.caption, messages::kErrorCaption);
+    EXPECT_EQ(shown.box.text,
+              "\r\nお使いのFormulon.dllは Version 0.0.0.5以下です\r\n\r\nVersion 0.0.0.5以下は、"
+              "詳細なバージョン情報表示に対応してません");
+    EXPECT_EQ(shown.box.icon, BoxIcon::Error);
+    EXPECT_EQ(shown.box.buttons, BoxButtons::OkHelp);
+    EXPECT_EQ(shown.box.helpTopic, 3);
+    EXPECT_EQ(shown.helpFile, dir.File("tanikon.hlp") + ">vexo");
+}
+
+TEST_F(HelpMenu, NoLibraryVersionWithoutALoadedLibrary) {
+    // The file is there but only numbers are accepted, so nothing is loaded.
+    WriteLibrarySettings(FormulonLibrary(), "[DLL]\r\nValue Only=1\r\n");
+    Open();
+    OpenHelpMenu();
+    EXPECT_TRUE(form->FormulonB1->isVisible());
+    form->FormulonB1->trigger();
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(HelpMenu, AboutBoxWithItsOddLineBreaks) {
+    Open();
+    form->N5->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const MessageBoxSpec& box = dialogs.boxes[0].box;
+    EXPECT_EQ(box.caption, messages::kApplicationTitle);
+    EXPECT_EQ(box.icon, BoxIcon::None);
+    EXPECT_EQ(box.buttons, BoxButtons::Ok);
+    const std::string title = "   各種単位変換ソフト　Tanikon 0.1.0.2\n\r\n\r";
+    ASSERT_EQ(box.text.substr(0, title.size()), title);
+    const std::string rest = box.text.substr(title.size());
+    const size_t lineBreak = rest.find("\n\r");
+    ASSERT_NE(lineBreak, std::string::npos);
+    EXPECT_GT(lineBreak, 0u);                                    // the invitation
+    EXPECT_EQ(rest.find_first_of("\r\n", lineBreak + 2), std::string::npos);  // then one more line
+    const std::string address = rest.substr(lineBreak + 2);
+    EXPECT_EQ(address.front(), ' ');
+    EXPECT_EQ(address.substr(address.find_first_not_of(' ')), "tanikon@example.org");
+}
+
+// The files the help buttons open for the help file names of the program.
+TEST(HelpFiles, HelpButtonsFindTheStandInOfTheCurrentHelpFile) {
+    TempDir dir;
+    struct Case {
+        std::vector<const char*> files;
+        std::string helpFile;
+        const char* expected;  // nullptr: none
+    };
+    const Case cases[] = {
+        {{"tanikon.hlp"}, dir.File("tanikon.hlp") + ">vexo", "tanikon.hlp"},
+        {{"tanikon.chm", "tanikon.html"}, dir.File("tanikon.hlp") + ">vexo", "tanikon.chm"},
+        {{"tanikon.html"}, dir.File("tanikon.hlp") + ">vexo", "tanikon.html"},
+        {{"tanikon.html"}, dir.File("tanikon.hlp"), "tanikon.html"},
+        {{"libFormulon.html", "formulon.html"}, dir.File("libFormulon.hlp>default"), "libFormulon.html"},
+        {{"formulon.chm", "formulon.html"}, dir.File("libFormulon.hlp>default"), "formulon.chm"},
+        {{"formulon.html"}, dir.File("libFormulon.hlp>default"), "formulon.html"},
+        // The library's guide is no stand-in for the program's help.
+        {{"formulon.html"}, dir.File("tanikon.hlp>vexo"), nullptr},
+        {{"tanikon.html"}, "", nullptr},
+        {{}, dir.File("tanikon.hlp>vexo"), nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(entry);
+        for (const char* file : c.files) WriteBytes(dir.File(file), "x");
+        const std::optional<std::string> found = ui::ResolveHelpFile(c.helpFile);
+        if (c.expected) {
+            EXPECT_EQ(found, dir.File(c.expected)) << c.helpFile;
+        } else {
+            EXPECT_EQ(found, std::nullopt) << c.helpFile;
+        }
+    }
+}
+
+TEST(HelpFiles, TopicsLeadIntoOurGuidesOnly) {
+    EXPECT_EQ(ui::HelpTopicFragment("/x/formulon.html", 2), "topic2");
+    EXPECT_EQ(ui::HelpTopicFragment("/x/formulon.html", 0), "");
+    EXPECT_EQ(ui::HelpTopicFragment("/x/formulon.chm", 2), "");
+}
+
+// Each topic a help button can open exists in the guide that stands in.
+TEST(HelpFiles, TheGuidesHaveTheTopicsTheBoxesName) {
+    const std::string library = ReadBytes(std::string(TANIKON_SOURCE_DIR) + "/docs/formulon.html");
+    for (const char* topic : {"id=\"topic1\"", "id=\"topic2\"", "id=\"topic3\""})
+        EXPECT_NE(library.find(topic), std::string::npos) << topic;
+    const std::string program = ReadBytes(std::string(TANIKON_SOURCE_DIR) + "/docs/tanikon.html");
+    EXPECT_NE(program.find("id=\"topic3\""), std::string::npos);
+}
+
+TEST(Dialogs, EachLineBreakPairIsOneBreak) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\r\nb", "a\nb"},
+        {"a\n\rb", "a\nb"},
+        {"a\n\r\n\rb\n\rc", "a\n\nb\nc"},
+        {"\r\na\r\n\r\nb", "\na\n\nb"},
+        {"a\rb\nc", "a\nb\nc"},
+        {"a\n\nb", "a\n\nb"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(ui::DisplayLineBreaks(text), shown) << text;
+}
+
+}  // namespace
+}  // namespace tanikon::test

@@ -1,0 +1,327 @@
+// PopupMenu1 of the edit boxes: items, the target box, the editing commands
+// and their shortcuts, the constants submenu and the evaluation of a selection.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+#include "engine/request/messages.hpp"
+#include "ui_test_support.hpp"
+
+namespace tanikon::test {
+namespace {
+
+class PopupMenu : public WindowTest {
+protected:
+    // The user right-clicks the box; the menu opens and stays open.
+    void RightClick(QLineEdit* box) {
+        const QPoint at(4, 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &event);
+        EXPECT_TRUE(form->PopupMenu1->isVisible());
+    }
+    void OpenPopup(QLineEdit* box) {
+        RightClick(box);
+        form->PopupMenu1->hide();
+    }
+
+    std::vector<std::string> VisibleItems() const {
+        std::vector<std::string> names;
+        for (const QAction* a : form->PopupMenu1->actions())
+            if (a->isVisible()) names.push_back(a->objectName().toStdString());
+        return names;
+    }
+    // Each entry of the constants submenu as the user reads it.
+    std::vector<std::string> Constants() const {
+        std::vector<std::string> captions;
+        for (const QAction* a : form->I1->actions())
+            captions.push_back(a->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString());
+        return captions;
+    }
+    QAction* Constant(int index) const { return form->I1->actions().at(index); }
+
+    void Activate() {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    static void SetClipboard(const char* text) { QGuiApplication::clipboard()->setText(QString::fromUtf8(text)); }
+    static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+    const std::vector<std::string> kEditingItems{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1"};
+};
+
+TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
+    Create();
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {
+        {"Undo1", "元に戻す(&U)", "Ctrl+Z"}, {"N11", "", ""},
+        {"Cut1", "切り取り(&T)", "Ctrl+X"},  {"Copy1", "コピー(&C)", "Ctrl+C"},
+        {"Paste1", "貼り付け(&P)", "Ctrl+V"}, {"Del1", "削除(&D)", ""},
+        {"N9", "", ""},                       {"I1", "定数入力(&I)", ""},
+        {"S1", "選択した数式を計算(&S)", ""},
+    };
+    const QList<QAction*> actions = form->PopupMenu1->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(items)));
+    for (size_t i = 0; i < std::size(items); ++i) {
+        const QAction* a = actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(a->objectName().toStdString(), items[i].name);
+        EXPECT_EQ(a->isSeparator(), *items[i].caption == '\0') << items[i].name;
+        EXPECT_EQ(a->text().toStdString(), items[i].caption);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].shortcut) << items[i].name;
+    }
+    EXPECT_EQ(actions[7]->menu(), form->I1);
+    for (QLineEdit* box : {form->Edit3, form->Edit4}) EXPECT_EQ(box->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST_F(PopupMenu, WithoutALibraryOnlyTheEditingItems) {
+    // Numbers only, and a library path that loads nothing: both mean no library.
+    for (const std::string& settings :
+         {"[DLL]\r\nValue Only=1\r\n[Formulon]\r\nPath=" + FormulonLibrary() + "\r\n",
+          "[Formulon]\r\nPath=" + dir.File("missing.so") + "\r\n"}) {
+        WriteSettings(settings);
+        Open();
+        RightClick(form->Edit3);
+        EXPECT_EQ(VisibleItems(), kEditingItems);
+        form->PopupMenu1->hide();
+        EXPECT_TRUE(form->I1->actions().isEmpty());
+    }
+}
+
+TEST_F(PopupMenu, CutCopyAndDeleteFollowTheTargetsSelection) {
+    Open();
+    form->Edit4->setText("0.001");
+    form->Edit3->setText("12");
+    form->Edit3->selectAll();
+
+    form->Edit4->selectAll();
+    OpenPopup(form->Edit4);
+    for (QAction* a : {form->Undo1, form->Cut1, form->Copy1, form->Paste1, form->Del1})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+    form->Edit4->deselect();
+    OpenPopup(form->Edit4);  // Edit3's selection does not count
+    for (QAction* a : {form->Cut1, form->Copy1, form->Del1})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(form->Undo1->isEnabled());
+    EXPECT_TRUE(form->Paste1->isEnabled());
+}
+
+TEST_F(PopupMenu, CommandsActOnTheBoxLastOpenedOnOrEntered) {
+    Open();
+    form->Edit3->setText("333");
+    form->Edit4->setText("444");
+    form->Edit3->selectAll();
+    form->Edit4->selectAll();
+    OpenPopup(form->Edit4);
+    EXPECT_EQ(form->PopupTarget(), form->Edit4);
+    form->Del1->trigger();
+    EXPECT_EQ(Text(form->Edit4), "");
+    EXPECT_EQ(Text(form->Edit3), "333");
+
+    Activate();
+    form->Edit3->setFocus();  // Edit3Enter
+    EXPECT_EQ(form->PopupTarget(), form->Edit3);
+    form->Edit3->selectAll();
+    form->Del1Click();
+    EXPECT_EQ(Text(form->Edit3), "");
+}
+
+TEST_F(PopupMenu, EditingCommandsAreNotFilteredByTheKeyFilters) {
+    // Numbers only: typing "a" into Edit3 or anything into Edit4 is refused.
+    WriteSettings("[DLL]\r\nValue Only=1\r\n");
+    Open();
+    for (QLineEdit* box : {form->Edit3, form->Edit4}) {
+        box->setText("12345");
+        box->setSelection(1, 3);
+        OpenPopup(box);
+        form->Cut1->trigger();
+        EXPECT_EQ(Text(box), "15");
+        EXPECT_EQ(Clipboard(), "234");
+        form->Undo1->trigger();
+        EXPECT_EQ(Text(box), "12345");
+
+        SetClipboard("abc");
+        box->setSelection(0, 2);
+        OpenPopup(box);
+        form->Paste1->trigger();
+        EXPECT_EQ(Text(box), "abc345");
+
+        box->setSelection(3, 1);
+        OpenPopup(box);
+        form->Copy1->trigger();
+        EXPECT_EQ(Clipboard(), "3");
+        form->Del1->trigger();
+        EXPECT_EQ(Text(box), "abc45");
+        box->deselect();
+        form->Del1Click();  // nothing selected: nothing deleted
+        EXPECT_EQ(Text(box), "abc45");
+    }
+}
+
+TEST_F(PopupMenu, TheBoxesShortcutsWinOverTheMainMenus) {
+    Open();
+    Activate();
+    // The menu last opened with nothing selected: Ctrl+X cuts all the same.
+    OpenPopup(form->Edit3);
+    form->Edit3->setFocus();
+    form->Edit3->setText("1234");
+    form->Edit3->setSelection(0, 2);
+    QTest::keyClick(form->Edit3, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Text(form->Edit3), "34");
+    EXPECT_EQ(Clipboard(), "12");
+    QTest::keyClick(form->Edit3, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(form->Edit3), "1234");
+
+    // The popup has no Ctrl+A: the main menu's history item keeps it.
+    QSignalSpy history(form->N8, &QAction::triggered);
+    form->Edit3->setSelection(0, 1);
+    QTest::keyClick(form->Edit3, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(form->Edit3->selectedText().toStdString(), "1");
+
+    // On a radio group Ctrl+X ends the program.
+    QAbstractButton* radio = form->PageRadioButtons[0]->button(0);
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Settings().ReadInteger("Form Size", "Width", -1), 480);  // closed the regular way
+}
+
+TEST_F(PopupMenu, ConstantsAreListedOnceAndKeptAcrossReloads) {
+    WriteLibrarySettings(FixtureLibrary("formulon_three_constants"));
+    Open();
+    EXPECT_TRUE(form->I1->actions().isEmpty());  // built at the first opening
+    RightClick(form->Edit3);
+    EXPECT_EQ(VisibleItems(), (std::vector<std::string>{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1", "N9",
+                                                        "I1", "S1"}));
+    form->PopupMenu1->hide();
+    const std::vector<std::string> three{"A", "B&C", "定数"};
+    EXPECT_EQ(Constants(), three);
+    EXPECT_EQ(Constant(2)->data().toInt(), 2);
+
+    form->ReloadFormulaLibrary(FormulonLibrary());  // twenty constants of its own
+    ASSERT_NE(form->Library(), nullptr);
+    OpenPopup(form->Edit3);
+    EXPECT_EQ(Constants(), three);
+
+    form->ReloadFormulaLibrary(dir.File("missing.so"));  // none: hidden, not removed
+    OpenPopup(form->Edit3);
+    EXPECT_EQ(VisibleItems(), kEditingItems);
+    EXPECT_EQ(Constants(), three);
+}
+
+TEST_F(PopupMenu, ALibraryThatCannotListItsConstants) {
+    // One counts but cannot name; the other can do neither.
+    for (const char* fixture : {"formulon_no_names", "formulon_no_eval"}) {
+        WriteLibrarySettings(FixtureLibrary(fixture));
+        Open();
+        OpenPopup(form->Edit3);
+        ASSERT_EQ(form->I1->actions().size(), 1) << fixture;
+        EXPECT_EQ(Constant(0)->text().toStdString(), "Formulonが対応していないバージョンです");
+        EXPECT_FALSE(Constant(0)->isEnabled());
+        OpenPopup(form->Edit3);
+        EXPECT_EQ(form->I1->actions().size(), 1) << "built once";
+    }
+}
+
+TEST_F(PopupMenu, AConstantReplacesTheSelectionOrGoesToTheCaret) {
+    WriteLibrarySettings(FixtureLibrary("formulon_three_constants"));
+    Open();
+    form->Edit3->setText("2*x");
+    form->Edit3->setSelection(2, 1);
+    OpenPopup(form->Edit3);
+    Constant(1)->trigger();
+    EXPECT_EQ(Text(form->Edit3), "2*(2)");
+
+    form->Edit4->setText("7");
+    form->Edit4->setCursorPosition(0);
+    OpenPopup(form->Edit4);  // the result box takes constants too, unfiltered
+    Constant(2)->trigger();
+    EXPECT_EQ(Text(form->Edit4), "(3)7");
+
+    // A later library with fewer constants: the stale entry changes nothing.
+    form->ReloadFormulaLibrary(FixtureLibrary("formulon_no_version"));
+    form->Edit4->selectAll();
+    Constant(2)->trigger();
+    EXPECT_EQ(Text(form->Edit4), "(3)7");
+    // No library at all: nothing either.
+    form->ReloadFormulaLibrary("");
+    Constant(0)->trigger();
+    EXPECT_EQ(Text(form->Edit4), "(3)7");
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(PopupMenu, EvaluateSelectionReplacesItByItsValue) {
+    struct Case {
+        std::string settings;
+        const char* text;
+        int start, length;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[Formulon]\r\nPath=" + FixtureLibrary("formulon_three_constants") + "\r\n", "x 1+2 y", 2, 3, "x 3 y"},
+        {"[Formulon]\r\nPath=" + FormulonLibrary() + "\r\n", "2*(3+4)", 0, 7, "14"},
+        {"[DLL]\r\nValue Only=1\r\n", "1.50", 0, 4, "1.5"},
+        {"", " 1e3 ", 0, 5, "1000"},
+    };
+    for (const Case& c : cases) {
+        WriteSettings(c.settings);
+        Open();
+        form->Edit3->setText(c.text);
+        form->Edit3->setSelection(c.start, c.length);
+        OpenPopup(form->Edit3);
+        form->S1->trigger();
+        EXPECT_EQ(Text(form->Edit3), c.expected) << c.text;
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(PopupMenu, EvaluateSelectionErrorsLeaveTheBoxAlone) {
+    struct Case {
+        std::string library;
+        const char* text;
+        int start, length;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "12", 0, 0, "'' は浮動小数点数ではありません."},
+        {"", "1+2", 0, 3, "'1+2' は浮動小数点数ではありません."},
+        {FormulonLibrary(), "1/0", 0, 3, "0 による浮動小数点数除算."},
+        // A library that answers NaN has given no number to put there.
+        {FixtureLibrary("formulon_eval_only"), "abc", 0, 3, "数値または数式に誤りがあります."},
+    };
+    for (const Case& c : cases) {
+        dialogs.boxes.clear();
+        WriteLibrarySettings(c.library);
+        Open();
+        form->Edit4->setText(c.text);
+        form->Edit4->setSelection(c.start, c.length);
+        OpenPopup(form->Edit4);
+        form->S1->trigger();
+        EXPECT_EQ(Text(form->Edit4), c.text);
+        ASSERT_EQ(dialogs.boxes.size(), 1u) << c.text;
+        EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
+        EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::Error);
+        EXPECT_EQ(dialogs.boxes[0].box.text, c.message);
+    }
+}
+
+TEST_F(PopupMenu, AReloadSaysSoInTheMessagePanel) {
+    Open();
+    form->ReloadFormulaLibrary(dir.File("missing.so"));
+    EXPECT_EQ(form->LibraryPath(), dir.File("missing.so"));
+    EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+    form->ReloadFormulaLibrary(FormulonLibrary());
+    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), "Formulon.dllの読み込みに成功しました");
+}
+
+}  // namespace
+}  // namespace tanikon::test

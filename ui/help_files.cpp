@@ -1,0 +1,83 @@
+#include "ui/help_files.hpp"
+
+#include <sys/stat.h>
+
+#include <initializer_list>
+
+#include "engine/text/file_names.hpp"
+
+namespace tanikon::ui {
+
+namespace {
+
+constexpr std::string_view kHtmlHelpExt = ".chm";
+constexpr std::string_view kGuideExt = ".html";
+constexpr std::string_view kLibraryWinHelp = "formulon.hlp";
+constexpr std::string_view kLibraryHtmlHelp = "formulon.chm";
+constexpr std::string_view kLibraryGuide = "formulon.html";
+// The window the conversion request names while it points at the
+// formula library's help.
+constexpr std::string_view kLibraryHelpWindow = "default";
+
+std::string InDirectory(std::string_view directory, std::string_view name) {
+    std::string path(directory);
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
+std::optional<std::string> FirstExisting(std::initializer_list<std::string> candidates) {
+    for (const std::string& candidate : candidates)
+        if (FileExists(candidate)) return candidate;
+    return std::nullopt;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string HelpFilePath(std::string_view helpFile) {
+    return std::string(helpFile.substr(0, helpFile.find('>')));
+}
+
+std::optional<std::string> FindProgramHelp(std::string_view executablePath) {
+    return FirstExisting({ChangeFileExt(executablePath, kHtmlHelpExt), ChangeFileExt(executablePath, kGuideExt)});
+}
+
+LibraryHelp FindLibraryHelp(std::string_view libraryPath) {
+    const std::string directory = ExtractFileDir(libraryPath);
+    const std::optional<std::string> html =
+        FirstExisting({InDirectory(directory, kLibraryHtmlHelp), InDirectory(directory, kLibraryGuide)});
+    if (html) return {LibraryHelp::Found, *html};
+    // Our guide counts as the HTML version: the advice to install one is
+    // only for a directory that has the WinHelp file alone.
+    if (FileExists(InDirectory(directory, kLibraryWinHelp))) return {LibraryHelp::OldHelpOnly, {}};
+    return {};
+}
+
+std::optional<std::string> ResolveHelpFile(std::string_view helpFile) {
+    const std::string path = HelpFilePath(helpFile);
+    if (path.empty()) return std::nullopt;
+    if (auto found = FirstExisting({path, ChangeFileExt(path, kHtmlHelpExt), ChangeFileExt(path, kGuideExt)}))
+        return found;
+    const size_t window = helpFile.find('>');
+    if (window != std::string_view::npos && helpFile.substr(window + 1) == kLibraryHelpWindow) {
+        const std::string directory = ExtractFileDir(path);
+        return FirstExisting({InDirectory(directory, kLibraryHtmlHelp), InDirectory(directory, kLibraryGuide)});
+    }
+    return std::nullopt;
+}
+
+std::string HelpTopicFragment(std::string_view resolvedPath, int topic) {
+    if (topic <= 0 || !EndsWith(resolvedPath, kGuideExt)) return {};
+    return "topic" + std::to_string(topic);
+}
+
+}  // namespace tanikon::ui

@@ -1,0 +1,46 @@
+#pragma once
+// Where help lives on this system. Help file names keep their Windows
+// form: a ".hlp" or ".chm" path, perhaps followed by ">" and a window
+// name. There is no WinHelp or HTML Help viewer here, so a name is shown
+// by the first of its stand-ins that exists: the file itself, its ".chm"
+// and our HTML guide with ".html". No Qt here: tests ask without a display.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tanikon::ui {
+
+// Whether a regular file exists at path (a directory of that name is none).
+bool FileExists(const std::string& path);
+
+// The path of a help file name without its window suffix.
+std::string HelpFilePath(std::string_view helpFile);
+
+// The program's help (the "使い方" item): the executable's path with ".chm",
+// else with ".html". Nothing when neither exists.
+std::optional<std::string> FindProgramHelp(std::string_view executablePath);
+
+// The formula library's help (the "Formulon.dllに関して" item), looked for
+// in the directory of the library's path.
+struct LibraryHelp {
+    enum Kind {
+        OldHelpOnly,  // only the WinHelp file: the user is asked to install the HTML one
+        Found,        // path names the file to open
+        Missing,
+    } kind = Missing;
+    std::string path;
+};
+LibraryHelp FindLibraryHelp(std::string_view libraryPath);
+
+// The file a "ヘルプ(&H)" button opens for the current help file name:
+// the first of its stand-ins that exists. The formula library's help
+// (window "default") also falls back to the library's guide beside it.
+// Nothing for an empty name or when none exists.
+std::optional<std::string> ResolveHelpFile(std::string_view helpFile);
+
+// The fragment that leads to a topic inside one of our HTML guides
+// ("topic2"); empty for the table of contents (topic 0) or another kind
+// of file, which cannot be opened at a topic here.
+std::string HelpTopicFragment(std::string_view resolvedPath, int topic);
+
+}  // namespace tanikon::ui

@@ -1,0 +1,58 @@
+#pragma once
+// The captions of the main window's menus and the texts of the boxes they
+// open. UTF-8 here; "\r\n" and "\n\r" are the boxes' own line breaks.
+#include <string_view>
+
+namespace tanikon::ui::texts {
+
+// MainMenu1.
+inline constexpr std::string_view kFileMenu = "ファイル(&F)";
+inline constexpr std::string_view kExitItem = "終了(&X)";
+inline constexpr std::string_view kViewMenu = "表示(&S)";
+inline constexpr std::string_view kShowMessagesItem = "メッセージを表示(&W)";
+inline constexpr std::string_view kShowHistoryItem = "変換履歴を表示(&A)";
+inline constexpr std::string_view kOptionsItem = "オプション(&O)";
+inline constexpr std::string_view kHelpMenu = "ヘルプ(&H)";
+inline constexpr std::string_view kProgramHelpItem = "使い方(&U)";
+inline constexpr std::string_view kLibraryHelpItem = "Formulon.dllに関して(&S)";
+inline constexpr std::string_view kAboutItem = "バージョン情報(&V)";
+inline constexpr std::string_view kLibraryVersionItem = "Formulonのバージョン情報(&B)";
+
+// W1 once toggled: the state, without the accelerator.
+inline constexpr std::string_view kHideMessages = "メッセージを隠す";
+inline constexpr std::string_view kShowMessages = "メッセージを表示";
+
+// PopupMenu1 of the two edit boxes.
+inline constexpr std::string_view kUndoItem = "元に戻す(&U)";
+inline constexpr std::string_view kCutItem = "切り取り(&T)";
+inline constexpr std::string_view kCopyItem = "コピー(&C)";
+inline constexpr std::string_view kPasteItem = "貼り付け(&P)";
+inline constexpr std::string_view kDeleteItem = "削除(&D)";
+inline constexpr std::string_view kConstantsItem = "定数入力(&I)";
+inline constexpr std::string_view kEvaluateSelectionItem = "選択した数式を計算(&S)";
+// The one disabled entry of the constants for a library that cannot list them.
+inline constexpr std::string_view kConstantsUnsupported = "Formulonが対応していないバージョンです";
+
+// Help.
+inline constexpr std::string_view kProgramHelpMissing = "\r\nヘルプファイル(tanikon.chm)が見つかりません";
+inline constexpr std::string_view kInstallHtmlHelp = "HTML HelpバージョンのFormulon（ver 0.0.0.8）をインストールしてください";
+inline constexpr std::string_view kLibraryHelpMissing = "\r\nヘルプファイル(formulon.chm)が見つかりません";
+
+// The formula library's version box: prefix, version, two line breaks, credit.
+inline constexpr std::string_view kLibraryVersionPrefix = "Formulon.dll Version ";
+inline constexpr std::string_view kLibraryVersionBreak = "\r\n";
+inline constexpr std::string_view kLibraryCredit = "   　　　　作成　Tanikon 開発チーム";
+inline constexpr std::string_view kLibraryWithoutVersion = "\r\nお使いのFormulon.dllは Version 0.0.0.5以下です\r\n\r\nVersion 0.0.0.5以下は、詳細なバージョン情報表示に対応してません";
+
+// The about box: title, invitation, address, with its own line breaks.
+inline constexpr std::string_view kAboutTitle = "   各種単位変換ソフト　Tanikon 0.1.0.2";
+inline constexpr std::string_view kAboutTitleBreak = "\n\r\n\r";
+inline constexpr std::string_view kAboutInvitation =
+    "追加してほしい単位がありましたら、作者までメールでお知らせください";
+inline constexpr std::string_view kAboutLineBreak = "\n\r";
+inline constexpr std::string_view kAboutAddress = "          tanikon@example.org";
+
+// After the options' OK has loaded the formula library again.
+inline constexpr std::string_view kLibraryReloaded = "Formulon.dllの読み込みに成功しました";
+
+}  // namespace tanikon::ui::texts
