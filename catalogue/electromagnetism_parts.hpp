@@ -8,15 +8,6 @@
 
 namespace tanikon::catalogue::electromagnetism {
 
-// Most rows of this tab go out by multiplying with the reciprocal written as
-// its own number (0.001 for kilo, 1000000/c for an esu), not by dividing by
-// the factor; the two differ in the last bits.
-inline UnitRow ScaledUnit(std::string_view label, Expr factor, Expr reciprocal,
-                          Note noteIn = {}, Note noteOut = {}) {
-    return Unit(label, mul(std::move(factor)), mul(std::move(reciprocal)), std::move(noteIn),
-                std::move(noteOut));
-}
-
 // c², which the esu of the circuit quantities and of permeability carry.
 inline Expr LightSpeedSquared() { return LightSpeed * LightSpeed; }
 

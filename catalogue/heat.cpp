@@ -115,8 +115,6 @@ UnitRow BtuRate(std::string_view label, Expr size, int seconds, Note noteIn, Not
 // Areas and volumes are the side times itself, formed anew at each
 // conversion so that a changed foot shows at once.
 Expr Inch() { return Feet / 12; }
-Expr Square(Expr side) { return side * side; }
-Expr Cube(Expr side) { return side * side * side; }
 
 // ---- The lists ----
 
@@ -219,15 +217,15 @@ const UnitTable& HeatTransfer() {
         CalorieRate(" kcal/(m2･h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
         CalorieRate(" kcal/(m2･min・℃)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
         CalorieRate(" kcal/(m2･s・℃)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
-        BtuPerDegree(" Btu/(ft2・h・゜F)", Square(Feet), kPerHour, FootKelvinIn(), FootKelvinOut()),
-        BtuPerDegree(" Btu/(ft2・min・゜F)", Square(Feet), kPerMinute, FootKelvinIn(),
+        BtuPerDegree(" Btu/(ft2・h・゜F)", Squared(Feet), kPerHour, FootKelvinIn(), FootKelvinOut()),
+        BtuPerDegree(" Btu/(ft2・min・゜F)", Squared(Feet), kPerMinute, FootKelvinIn(),
                      FootKelvinOut()),
-        BtuPerDegree(" Btu/(ft2・s・゜F)", Square(Feet), kPerSecond, FootKelvinIn(), FootKelvinOut()),
-        BtuPerDegree(" Btu/(in2・h・゜F)", Square(Inch()), kPerHour, InchKelvinIn(),
+        BtuPerDegree(" Btu/(ft2・s・゜F)", Squared(Feet), kPerSecond, FootKelvinIn(), FootKelvinOut()),
+        BtuPerDegree(" Btu/(in2・h・゜F)", Squared(Inch()), kPerHour, InchKelvinIn(),
                      InchKelvinOut()),
-        BtuPerDegree(" Btu/(in2・min・゜F)", Square(Inch()), kPerMinute, InchKelvinIn(),
+        BtuPerDegree(" Btu/(in2・min・゜F)", Squared(Inch()), kPerMinute, InchKelvinIn(),
                      InchKelvinOut()),
-        BtuPerDegree(" Btu/(in2・s・゜F)", Square(Inch()), kPerSecond, InchKelvinIn(),
+        BtuPerDegree(" Btu/(in2・s・゜F)", Squared(Inch()), kPerSecond, InchKelvinIn(),
                      InchKelvinOut()),
     });
     return table;
@@ -240,12 +238,12 @@ const UnitTable& HeatGeneration() {
         CalorieRate(" kcal/(m3･h)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
         CalorieRate(" kcal/(m3･min)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
         CalorieRate(" kcal/(m3･s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
-        BtuRate(" Btu/(ft3・h)", Cube(Feet), kPerHour, FootIn(), FootOut()),
-        BtuRate(" Btu/(ft3・min)", Cube(Feet), kPerMinute, FootIn(), FootOut()),
-        BtuRate(" Btu/(ft3・s)", Cube(Feet), kPerSecond, FootIn(), FootOut()),
-        BtuRate(" Btu/(in3・h)", Cube(Inch()), kPerHour, InchIn(), InchOut()),
-        BtuRate(" Btu/(in3・min)", Cube(Inch()), kPerMinute, InchKelvinIn(), InchOut()),
-        BtuRate(" Btu/(in3・s)", Cube(Inch()), kPerSecond, InchKelvinIn(), InchOut()),
+        BtuRate(" Btu/(ft3・h)", Cubed(Feet), kPerHour, FootIn(), FootOut()),
+        BtuRate(" Btu/(ft3・min)", Cubed(Feet), kPerMinute, FootIn(), FootOut()),
+        BtuRate(" Btu/(ft3・s)", Cubed(Feet), kPerSecond, FootIn(), FootOut()),
+        BtuRate(" Btu/(in3・h)", Cubed(Inch()), kPerHour, InchIn(), InchOut()),
+        BtuRate(" Btu/(in3・min)", Cubed(Inch()), kPerMinute, InchKelvinIn(), InchOut()),
+        BtuRate(" Btu/(in3・s)", Cubed(Inch()), kPerSecond, InchKelvinIn(), InchOut()),
     });
     return table;
 }
@@ -257,12 +255,12 @@ const UnitTable& HeatFlux() {
         CalorieRate(" kcal/(m2・s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
         CalorieRate(" kcal/(m2・min)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
         CalorieRate(" kcal/(m2・h)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
-        BtuRate(" Btu/(ft2･s)", Square(Feet), kPerSecond, FootIn(), FootOut()),
-        BtuRate(" Btu/(ft2･min)", Square(Feet), kPerMinute, FootIn(), FootOut()),
-        BtuRate(" Btu/(ft2･h", Square(Feet), kPerHour, FootIn(), FootOut()),
-        BtuRate(" Btu/(in2･s)", Square(Inch()), kPerSecond, InchIn(), InchOut()),
-        BtuRate(" Btu/(in2･min)", Square(Inch()), kPerMinute, InchKelvinIn(), InchOut()),
-        BtuRate(" Btu/(in2･h)", Square(Inch()), kPerHour, InchKelvinIn(), InchOut()),
+        BtuRate(" Btu/(ft2･s)", Squared(Feet), kPerSecond, FootIn(), FootOut()),
+        BtuRate(" Btu/(ft2･min)", Squared(Feet), kPerMinute, FootIn(), FootOut()),
+        BtuRate(" Btu/(ft2･h", Squared(Feet), kPerHour, FootIn(), FootOut()),
+        BtuRate(" Btu/(in2･s)", Squared(Inch()), kPerSecond, InchIn(), InchOut()),
+        BtuRate(" Btu/(in2･min)", Squared(Inch()), kPerMinute, InchKelvinIn(), InchOut()),
+        BtuRate(" Btu/(in2･h)", Squared(Inch()), kPerHour, InchKelvinIn(), InchOut()),
     });
     return table;
 }

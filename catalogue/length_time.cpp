@@ -113,16 +113,6 @@ UnitRow Ratio(std::string_view label, Expr a, Expr b, Note noteIn = {}, Note not
 // 1/n of the base unit: divided in, multiplied out.
 UnitRow Fraction(std::string_view label, Expr n) { return Unit(label, div(n), mul(n)); }
 
-// A unit whose way out multiplies by its reciprocal, held as a constant of
-// its own rather than computed.
-UnitRow WithReciprocal(std::string_view label, Expr factor, Expr reciprocal, Note noteIn = {},
-                       Note noteOut = {}) {
-    return Unit(label, mul(factor), mul(reciprocal), std::move(noteIn), std::move(noteOut));
-}
-
-Expr Squared(Expr e) { return e * e; }
-Expr Cubed(Expr e) { return e * e * e; }
-
 // The fluid ounces and the gallons built on them, shared by volume and flow.
 constexpr long double kUsFluidOunce = 2.957E-5L;
 constexpr long double kUkFluidOunce = 2.841E-5L;
@@ -305,7 +295,7 @@ const UnitTable& Time() {
         Fraction(" ms", 1000),
         Fraction(" μs", 1000000),
         Fraction(" ns", 1000000000),
-        WithReciprocal(" ps", 1E-12L, 1E+12L),
+        ScaledUnit(" ps", 1E-12L, 1E+12L),
         Unit(" au of time", mul(2.41888E-17L), steps(mul(1E+17L), div(2.41888L))),
     });
     return table;
@@ -383,9 +373,9 @@ const UnitTable& Acceleration() {
         Unit(" mile/s2", 5280 * Feet, none(), mileOut),
         Ratio(" mile/min2", 5280 * Feet, 3600, none(), mileOut),
         Ratio(" mile/h2", 5280 * Feet, 12960000, none(), mileOut),
-        WithReciprocal(" Gal（=cm/s2） （ガリレオ）", 0.01L, 100,
-                       note("1Gal=1E-2m/sです"),
-                       note("1m/s2=100Galです")),
+        ScaledUnit(" Gal（=cm/s2） （ガリレオ）", 0.01L, 100,
+                   note("1Gal=1E-2m/sです"),
+                   note("1m/s2=100Galです")),
     });
     return table;
 }
@@ -438,14 +428,14 @@ const UnitTable& Rotation() {
 const UnitTable& Frequency() {
     static const UnitTable table({
         Unit(" Hz (=1/s=c/s)", 1),
-        WithReciprocal(" kHz", 1000, 0.001L),
-        WithReciprocal(" MHz", 1000000, 1E-6L),
-        WithReciprocal(" GHz", 1E+9L, 1E-9L),
-        WithReciprocal(" THz (テラヘルツ)", 1E+12L, 1E-12L),
-        WithReciprocal(" PHz (ペタヘルツ)", 1E+15L, 1E-15L),
-        WithReciprocal(" EHz (エクサヘルツ)", 1E+18L, 1E-18L),
-        WithReciprocal(" ZHz (ゼッタヘルツ)", 1E+21L, 1E-21L),
-        WithReciprocal(" YHz (ヨッタヘルツ)", 1E+24L, 1E-24L),
+        ScaledUnit(" kHz", 1000, 0.001L),
+        ScaledUnit(" MHz", 1000000, 1E-6L),
+        ScaledUnit(" GHz", 1E+9L, 1E-9L),
+        ScaledUnit(" THz (テラヘルツ)", 1E+12L, 1E-12L),
+        ScaledUnit(" PHz (ペタヘルツ)", 1E+15L, 1E-15L),
+        ScaledUnit(" EHz (エクサヘルツ)", 1E+18L, 1E-18L),
+        ScaledUnit(" ZHz (ゼッタヘルツ)", 1E+21L, 1E-21L),
+        ScaledUnit(" YHz (ヨッタヘルツ)", 1E+24L, 1E-24L),
     });
     return table;
 }

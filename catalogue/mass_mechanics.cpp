@@ -10,8 +10,6 @@ namespace tanikon::catalogue {
 
 namespace {
 
-Expr Squared(Expr e) { return e * e; }
-Expr Cubed(Expr e) { return e * e * e; }
 
 // A unit worth 1/n of the base unit: divided by n on the way in and
 // multiplied by n on the way out, so no rounded reciprocal is involved.

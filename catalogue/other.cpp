@@ -14,8 +14,8 @@ const UnitTable& AngularMomentum() {
     static const Note kgfOut = note("1N=1/", Gravity, "kgfで計算しています");
     static const UnitTable table({
         Unit(" kg・m2/s", 1),
-        PowerOfTen(" g・cm2/s", 1E-7L, 1E7L),
-        PowerOfTen(" g・mm2/s", 1E-9L, 1E9L),
+        ScaledUnit(" g・cm2/s", 1E-7L, 1E7L),
+        ScaledUnit(" g・mm2/s", 1E-9L, 1E9L),
         Unit("lb・ft2/s", Pound * Feet * Feet,
              note("1lb=", Pound, "kg、1ft=", Feet, "mでSI単位にしています"),
              note("1kg=1/", Pound, "kg、1ft=1/", Feet, "mで計算しています")),
@@ -65,9 +65,9 @@ const UnitTable& ImpactValue() {
     static const Note kgfOut = note("1N=1/", Gravity, "kgfで計算しています");
     static const UnitTable table({
         Unit(" J/m2", 1),
-        PowerOfTen(" kJ/m2", 1000, 0.001L),
-        PowerOfTen(" MJ/m2 (=J/mm2)", 1000000, 1E-6L),
-        PowerOfTen(" J/cm2", 10000, 1E-4L),
+        ScaledUnit(" kJ/m2", 1000, 0.001L),
+        ScaledUnit(" MJ/m2 (=J/mm2)", 1000000, 1E-6L),
+        ScaledUnit(" J/cm2", 10000, 1E-4L),
         Unit(" kgf・cm/cm2", Gravity * 100, kgfIn, kgfOut),
         Unit(" kgf・m/m2", Gravity, kgfIn, kgfOut),
         Unit(" lbf・ft/ft2", Gravity * Pound / Feet,

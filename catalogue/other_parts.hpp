@@ -9,12 +9,6 @@ namespace tanikon::catalogue::other {
 // π in full extended precision, as an expression term.
 inline Expr Pi() { return Expr(kPi); }
 
-// A unit that is a plain power of ten goes out by multiplying with the
-// reciprocal power, written as its own literal rather than divided out.
-inline UnitRow PowerOfTen(std::string_view label, long double factor, long double reciprocal) {
-    return Unit(label, mul(factor), mul(reciprocal));
-}
-
 const UnitConverter& LuminousFlux();
 const UnitConverter& Illuminance();
 const UnitConverter& LuminousExitance();

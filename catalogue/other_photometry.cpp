@@ -35,14 +35,14 @@ private:
 const UnitConverter& LuminousFlux() {
     static const UnitTable table({
         Unit(" lm (ルーメン)", 1),
-        PowerOfTen(" plm", 1E-12L, 1E12L),
-        PowerOfTen(" nlm", 1E-9L, 1E9L),
-        PowerOfTen(" μlm", 1E-6L, 1E6L),
-        PowerOfTen(" mlm", 0.001L, 1000),
-        PowerOfTen(" klm", 1000, 0.001L),
-        PowerOfTen(" Mlm", 1E6L, 1E-6L),
-        PowerOfTen(" Glm", 1E9L, 1E-9L),
-        PowerOfTen(" Tlm", 1E12L, 1E-12L),
+        ScaledUnit(" plm", 1E-12L, 1E12L),
+        ScaledUnit(" nlm", 1E-9L, 1E9L),
+        ScaledUnit(" μlm", 1E-6L, 1E6L),
+        ScaledUnit(" mlm", 0.001L, 1000),
+        ScaledUnit(" klm", 1000, 0.001L),
+        ScaledUnit(" Mlm", 1E6L, 1E-6L),
+        ScaledUnit(" Glm", 1E9L, 1E-9L),
+        ScaledUnit(" Tlm", 1E12L, 1E-12L),
     });
     return table;
 }
@@ -59,11 +59,11 @@ const UnitConverter& LuminousIntensity() {
 const UnitConverter& Illuminance() {
     static const UnitTable table({
         Unit(" lx (ルクス) (=lm/m2)", 1),
-        PowerOfTen(" μlx", 1E-6L, 1E6L),
-        PowerOfTen(" mlx", 0.001L, 1000),
-        PowerOfTen(" klx", 1000, 0.001L),
-        PowerOfTen(" Mlx", 1E6L, 1E-6L),
-        PowerOfTen(" ph (フォト) (=lm/cm2)", 10000, 1E-4L),
+        ScaledUnit(" μlx", 1E-6L, 1E6L),
+        ScaledUnit(" mlx", 0.001L, 1000),
+        ScaledUnit(" klx", 1000, 0.001L),
+        ScaledUnit(" Mlx", 1E6L, 1E-6L),
+        ScaledUnit(" ph (フォト) (=lm/cm2)", 10000, 1E-4L),
         // Per square foot: in by dividing by the area, out by multiplying.
         Unit(" ft-cd (フート・カンデラ) (=lm/ft2)", div(Feet * Feet), mul(Feet * Feet),
              note("1ft=", Feet, "mでSI単位にしています"),
@@ -76,9 +76,9 @@ const UnitConverter& Illuminance() {
 const UnitConverter& LuminousExitance() {
     static const UnitTable table({
         Unit(" lm/m2", 1),
-        PowerOfTen(" L (ランベルト)(=lm/cm2)", 10000, 1E-4L),
+        ScaledUnit(" L (ランベルト)(=lm/cm2)", 10000, 1E-4L),
         Unit(" rlx (ラドルクス) (=lm/m2)", 1),
-        PowerOfTen(" rph (ラドフォト) (=lm/cm2)", 10000, 1E-4L),
+        ScaledUnit(" rph (ラドフォト) (=lm/cm2)", 10000, 1E-4L),
         Unit(" ft-L (フート・ランベルト) (=lm/ft2)", 1 / (Feet * Feet),
              note("1ft=", Feet, "mでSI単位にしています"),
              note("1ft=", Feet, "mで計算しています")),
@@ -125,14 +125,14 @@ const UnitConverter& LightQuantity() {
         Unit(" lm・s", 1),
         Unit(" lm・min", 60),
         Unit(" lm・h", 3600),
-        PowerOfTen(" plm・s", 1E-12L, 1E12L),
-        PowerOfTen(" nlm・s", 1E-9L, 1E9L),
-        PowerOfTen(" μlm・s", 1E-6L, 1E6L),
-        PowerOfTen(" mlm・s", 0.001L, 1000),
-        PowerOfTen(" klm・s", 1000, 0.001L),
-        PowerOfTen(" Mlm・s", 1E6L, 1E-6L),
-        PowerOfTen(" Glm・s", 1E9L, 1E-9L),
-        PowerOfTen(" Tlm・s", 1E12L, 1E-12L),
+        ScaledUnit(" plm・s", 1E-12L, 1E12L),
+        ScaledUnit(" nlm・s", 1E-9L, 1E9L),
+        ScaledUnit(" μlm・s", 1E-6L, 1E6L),
+        ScaledUnit(" mlm・s", 0.001L, 1000),
+        ScaledUnit(" klm・s", 1000, 0.001L),
+        ScaledUnit(" Mlm・s", 1E6L, 1E-6L),
+        ScaledUnit(" Glm・s", 1E9L, 1E-9L),
+        ScaledUnit(" Tlm・s", 1E12L, 1E-12L),
     });
     return table;
 }

@@ -71,6 +71,15 @@ UnitRow Unit(std::string_view label, Way in, Way out, Note noteIn, Note noteOut)
     return UnitRow{label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut)};
 }
 
+UnitRow ScaledUnit(std::string_view label, Expr factor, Expr reciprocal, Note noteIn,
+                   Note noteOut) {
+    return Unit(label, mul(std::move(factor)), mul(std::move(reciprocal)), std::move(noteIn),
+                std::move(noteOut));
+}
+
+Expr Squared(Expr e) { return e * e; }
+Expr Cubed(Expr e) { return e * e * e; }
+
 UnitRow Separator(std::string_view label) {
     return UnitRow{label, identity(), identity(), {}, {}, RowKind::Separator};
 }

@@ -125,6 +125,14 @@ struct UnitRow {
 UnitRow Unit(std::string_view label, Expr factor, Note noteIn = {}, Note noteOut = {});
 // A unit whose ways are spelled out.
 UnitRow Unit(std::string_view label, Way in, Way out, Note noteIn = {}, Note noteOut = {});
+// A unit that goes out by multiplying with its own written reciprocal
+// (0.001 for kilo) rather than dividing by the factor; the two differ in
+// the last bits.
+UnitRow ScaledUnit(std::string_view label, Expr factor, Expr reciprocal, Note noteIn = {},
+                   Note noteOut = {});
+// Powers, as repeated multiplication.
+Expr Squared(Expr e);
+Expr Cubed(Expr e);
 // A heading row; choosing it refuses the conversion with this message.
 UnitRow Separator(std::string_view label);
 // The row with a remark added.
