@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "engine/render/render.hpp"
-#include "ui/Unit1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/leak_suppressions.hpp"
 #include "ui/startup_probe.hpp"

@@ -23,8 +23,8 @@
 #include "engine/settings/paths.hpp"
 #include "engine/settings/profile_file.hpp"
 #include "engine/settings_temp_dir.hpp"
-#include "ui/Unit1.hpp"
-#include "ui/Unit3.hpp"
+#include "ui/main_window.hpp"
+#include "ui/history_window.hpp"
 #include "ui/dialogs.hpp"
 
 namespace tanikon::test {

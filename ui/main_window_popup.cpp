@@ -13,7 +13,7 @@
 #include "engine/number/errors.hpp"
 #include "engine/render/render.hpp"
 #include "engine/request/messages.hpp"
-#include "ui/Unit1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/menu_items.hpp"
 #include "ui/menu_texts.hpp"
 #include "ui/qt_text.hpp"

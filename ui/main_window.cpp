@@ -1,4 +1,4 @@
-#include "ui/Unit1.hpp"
+#include "ui/main_window.hpp"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -24,7 +24,7 @@
 #include "engine/settings/paths.hpp"
 #include "engine/settings/window_settings.hpp"
 #include "engine/text/file_names.hpp"
-#include "ui/Unit3.hpp"
+#include "ui/history_window.hpp"
 #include "ui/layout.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/window_font.hpp"

@@ -12,7 +12,7 @@
 
 #include "catalogue/catalogue.hpp"
 #include "engine/settings/window_settings.hpp"
-#include "ui/Unit1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/key_filters.hpp"
 
 namespace tanikon::ui {

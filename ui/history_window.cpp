@@ -1,4 +1,4 @@
-#include "ui/Unit3.hpp"
+#include "ui/history_window.hpp"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

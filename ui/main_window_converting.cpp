@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QTabWidget>
 
-#include "ui/Unit1.hpp"
-#include "ui/Unit3.hpp"
+#include "ui/main_window.hpp"
+#include "ui/history_window.hpp"
 
 namespace tanikon::ui {
 

@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 #include "engine/request/messages.hpp"
-#include "ui/Unit1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/help_files.hpp"
 #include "ui/menu_items.hpp"
 #include "ui/menu_texts.hpp"

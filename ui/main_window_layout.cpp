@@ -11,7 +11,7 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 
-#include "ui/Unit1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/layout.hpp"
 
 namespace tanikon::ui {
