@@ -9,11 +9,11 @@ namespace {
 
 // Design values: the client area, the frame below the tabs and the
 // controls inside it.
-constexpr int kPageControlHeight = 140;
-constexpr int kGroupBoxHeight = 112;
-constexpr int kGroupBoxWidth = 420;
-constexpr int kMemoTop = 254;
-constexpr int kMemoHeight = 60;
+constexpr int kTabsHeight = 140;
+constexpr int kConversionBoxHeight = 112;
+constexpr int kConversionBoxWidth = 420;
+constexpr int kMessagePanelTop = 254;
+constexpr int kMessagePanelHeight = 60;
 constexpr int kFrameWidth = 8;  // the window's width beyond its client area
 
 }  // namespace
@@ -50,26 +50,26 @@ FormLayout ComputeFormLayout(int formWidth, int formHeight, int clientHeight, bo
     f.fontPoints = LayoutFontPoints(formWidth, formHeight, panelVisible);
 
     const int width = formWidth - kFrameWidth;
-    f.pageControl = {0, 0, width, RoundQuotient(ch * kPageControlHeight, l)};
-    f.groupBox = {0, RoundQuotient(ch * kPageControlHeight, l), width,
-                  RoundQuotient(ch * kGroupBoxHeight, l)};
-    f.memo = {0, RoundQuotient(ch * kMemoTop, l), width, RoundQuotient(ch * kMemoHeight, l)};
+    f.tabs = {0, 0, width, RoundQuotient(ch * kTabsHeight, l)};
+    f.conversionBox = {0, RoundQuotient(ch * kTabsHeight, l), width,
+                  RoundQuotient(ch * kConversionBoxHeight, l)};
+    f.messagePanel = {0, RoundQuotient(ch * kMessagePanelTop, l), width, RoundQuotient(ch * kMessagePanelHeight, l)};
 
-    const long long gw = f.groupBox.width;
-    const long long gh = f.groupBox.height;
-    auto top = [gh](int design) { return RoundQuotient(gh * design, kGroupBoxHeight); };
-    auto left = [gw](int design) { return RoundQuotient(gw * design, kGroupBoxWidth); };
+    const long long gw = f.conversionBox.width;
+    const long long gh = f.conversionBox.height;
+    auto top = [gh](int design) { return RoundQuotient(gh * design, kConversionBoxHeight); };
+    auto left = [gw](int design) { return RoundQuotient(gw * design, kConversionBoxWidth); };
 
-    f.label7 = {left(8), top(13), 0, 0};
-    f.label8 = {left(200), top(13), 0, 0};
-    f.label9 = {left(8), top(69), 0, 0};
-    f.label10 = {left(200), top(69), 0, 0};
-    f.edit3 = {left(16), top(29), left(170), 0};
-    f.edit4 = {left(16), top(85), left(170), 0};
-    f.comboBox1 = {left(208), top(29), left(206), 0};
-    f.comboBox2 = {left(208), top(85), left(206), 0};
-    f.button3 = {left(104), top(56), left(81), top(25)};
-    f.button4 = {left(312), top(56), left(91), top(25)};
+    f.inputLabel = {left(8), top(13), 0, 0};
+    f.sourceUnitLabel = {left(200), top(13), 0, 0};
+    f.resultLabel = {left(8), top(69), 0, 0};
+    f.targetUnitLabel = {left(200), top(69), 0, 0};
+    f.inputEdit = {left(16), top(29), left(170), 0};
+    f.resultEdit = {left(16), top(85), left(170), 0};
+    f.sourceUnitCombo = {left(208), top(29), left(206), 0};
+    f.targetUnitCombo = {left(208), top(85), left(206), 0};
+    f.convertButton = {left(104), top(56), left(81), top(25)};
+    f.swapButton = {left(312), top(56), left(91), top(25)};
     return f;
 }
 

@@ -38,14 +38,14 @@ int LayoutFontPoints(int formWidth, int formHeight, bool panelVisible);
 // the unit lists follow the font and are not given here (0).
 struct FormLayout {
     int fontPoints = 0;
-    Box pageControl;
-    Box groupBox;
-    Box memo;
-    // Inside the group box.
-    Box label7, label8, label9, label10;
-    Box edit3, edit4;
-    Box comboBox1, comboBox2;
-    Box button3, button4;
+    Box tabs;
+    Box conversionBox;
+    Box messagePanel;
+    // Inside the conversion box.
+    Box inputLabel, sourceUnitLabel, resultLabel, targetUnitLabel;
+    Box inputEdit, resultEdit;
+    Box sourceUnitCombo, targetUnitCombo;
+    Box convertButton, swapButton;
 };
 
 // The layout for a window of formWidth × formHeight whose client area is

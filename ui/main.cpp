@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     ReadDecimalSeparator();
 
     tanikon::ui::QtDialogs dialogs;
-    tanikon::ui::TForm1 form(tanikon::ui::WindowEnvironment::ForThisProgram(), dialogs);
-    form.show();
-    tanikon::ui::InstallStartupProbe(form);
+    tanikon::ui::MainWindow window(tanikon::ui::WindowEnvironment::ForThisProgram(), dialogs);
+    window.show();
+    tanikon::ui::InstallStartupProbe(window);
     return app.exec();
 }

@@ -17,8 +17,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <stdexcept>
-
 #include "catalogue/catalogue.hpp"
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/settings/paths.hpp"
@@ -31,136 +29,104 @@
 
 namespace tanikon::ui {
 
-namespace {
-
-// The radio group of each page by its designer name, with its click handler.
-struct RadioGroupSlot {
-    std::string_view name;
-    QGroupBox* TForm1::*group;
-    void (TForm1::*click)();
-};
-constexpr RadioGroupSlot kRadioGroupSlots[] = {
-    {"RadioGroup1", &TForm1::RadioGroup1, &TForm1::RadioGroup1Click},
-    {"RadioGroup2", &TForm1::RadioGroup2, &TForm1::RadioGroup2Click},
-    {"RadioGroup3", &TForm1::RadioGroup3, &TForm1::RadioGroup3Click},
-    {"RadioGroup4", &TForm1::RadioGroup4, &TForm1::RadioGroup4Click},
-    {"RadioGroup5", &TForm1::RadioGroup5, &TForm1::RadioGroup5Click},
-};
-
-const RadioGroupSlot& SlotNamed(std::string_view name) {
-    for (const RadioGroupSlot& slot : kRadioGroupSlots)
-        if (slot.name == name) return slot;
-    throw std::logic_error("no radio group " + std::string(name));
-}
-
-template <class W>
-W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-}  // namespace
-
 WindowEnvironment WindowEnvironment::ForThisProgram() {
     return {tanikon::SettingsDirectory(), QCoreApplication::applicationFilePath().toStdString()};
 }
 
-TForm1::TForm1(WindowEnvironment environment, Dialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
       environment_(std::move(environment)),
       dialogs_(dialogs),
       errorHandler_(dialogs, this) {
-    BuildControls();
-    BuildMainMenu();
-    BuildPopupMenu();
-    SetTabOrder();
-    Guarded([this] { FormCreate(); });
-    Form3 = new TForm3(this);
+    buildControls();
+    buildMainMenu();
+    buildEditMenu();
+    setKeyboardOrder();
+    assignDesignerNames();
+    guarded([this] { loadSettings(); });
+    historyWindow_ = new HistoryWindow(this);
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+// The formula library goes before the window's controls.
+MainWindow::~MainWindow() { library_.reset(); }
 
-void TForm1::BuildControls() {
-    setObjectName(QStringLiteral("Form1"));
+void MainWindow::buildControls() {
     setWindowTitle(QStringLiteral("Tanikon"));
     setFont(DesignFont(kDesignFontPoints));
     // The window's frame on the design: the client area sits inside it.
     setContentsMargins(4, 0, 4, 0);
 
-    ClientArea = Named(new QWidget, "ClientArea");
-    setCentralWidget(ClientArea);
+    clientArea_ = new QWidget;
+    setCentralWidget(clientArea_);
 
-    PageControl1 = Named(new QTabWidget(ClientArea), "PageControl1");
-    PageControl1->setGeometry(0, 0, 420, 140);
-    BuildPages();
+    tabs_ = new QTabWidget(clientArea_);
+    tabs_->setGeometry(0, 0, 420, 140);
+    buildPages();
 
-    GroupBox1 = Named(new QGroupBox(ClientArea), "GroupBox1");
-    GroupBox1->setGeometry(0, 140, 420, 112);
+    conversionBox_ = new QGroupBox(clientArea_);
+    conversionBox_->setGeometry(0, 140, 420, 112);
     // Created in keyboard order.
-    Label7 = Named(new QLabel(QStringLiteral("変換する数値"), GroupBox1), "Label7");
-    Label8 = Named(new QLabel(QStringLiteral("変換前の単位"), GroupBox1), "Label8");
-    Label9 = Named(new QLabel(QStringLiteral("変換後の値"), GroupBox1), "Label9");
-    Label10 = Named(new QLabel(QStringLiteral("変換後の単位"), GroupBox1), "Label10");
-    Edit3 = Named(new QLineEdit(GroupBox1), "Edit3");
-    Button3 = Named(new QPushButton(QStringLiteral("変換"), GroupBox1), "Button3");
-    Edit4 = Named(new QLineEdit(GroupBox1), "Edit4");
-    ComboBox2 = Named(new QComboBox(GroupBox1), "ComboBox2");
-    Button4 = Named(new QPushButton(QStringLiteral("値＆単位交換"), GroupBox1), "Button4");
-    ComboBox1 = Named(new QComboBox(GroupBox1), "ComboBox1");
+    inputLabel_ = new QLabel(QStringLiteral("変換する数値"), conversionBox_);
+    sourceUnitLabel_ = new QLabel(QStringLiteral("変換前の単位"), conversionBox_);
+    resultLabel_ = new QLabel(QStringLiteral("変換後の値"), conversionBox_);
+    targetUnitLabel_ = new QLabel(QStringLiteral("変換後の単位"), conversionBox_);
+    inputEdit_ = new QLineEdit(conversionBox_);
+    convertButton_ = new QPushButton(QStringLiteral("変換"), conversionBox_);
+    resultEdit_ = new QLineEdit(conversionBox_);
+    targetUnitCombo_ = new QComboBox(conversionBox_);
+    swapButton_ = new QPushButton(QStringLiteral("値＆単位交換"), conversionBox_);
+    sourceUnitCombo_ = new QComboBox(conversionBox_);
 
-    Label7->move(8, 13);
-    Label8->move(200, 13);
-    Label9->move(8, 69);
-    Label10->move(200, 69);
-    Edit3->setGeometry(16, 29, 170, 21);
-    ComboBox1->setGeometry(208, 29, 206, 21);
-    Button3->setGeometry(104, 56, 81, 25);
-    Button4->setGeometry(312, 54, 91, 27);
-    Edit4->setGeometry(16, 85, 170, 21);
-    ComboBox2->setGeometry(208, 85, 206, 21);
+    inputLabel_->move(8, 13);
+    sourceUnitLabel_->move(200, 13);
+    resultLabel_->move(8, 69);
+    targetUnitLabel_->move(200, 69);
+    inputEdit_->setGeometry(16, 29, 170, 21);
+    sourceUnitCombo_->setGeometry(208, 29, 206, 21);
+    convertButton_->setGeometry(104, 56, 81, 25);
+    swapButton_->setGeometry(312, 54, 91, 27);
+    resultEdit_->setGeometry(16, 85, 170, 21);
+    targetUnitCombo_->setGeometry(208, 85, 206, 21);
 
     // Enter presses "変換" from anywhere; a button with the focus presses itself.
-    Button3->setAutoDefault(true);
-    Button3->setDefault(true);
-    Button4->setAutoDefault(true);
+    convertButton_->setAutoDefault(true);
+    convertButton_->setDefault(true);
+    swapButton_->setAutoDefault(true);
 
-    Memo1 = Named(new QPlainTextEdit(ClientArea), "Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setGeometry(0, 254, 420, 60);
-    Memo1->hide();
+    messagePanel_ = new QPlainTextEdit(clientArea_);
+    messagePanel_->setReadOnly(true);
+    messagePanel_->setGeometry(0, 254, 420, 60);
+    messagePanel_->hide();
 
-    for (QWidget* w : {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4),
-                       static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2)})
+    for (QWidget* w : {static_cast<QWidget*>(inputEdit_), static_cast<QWidget*>(resultEdit_),
+                       static_cast<QWidget*>(sourceUnitCombo_), static_cast<QWidget*>(targetUnitCombo_)})
         w->installEventFilter(this);
 
-    connect(Button3, &QPushButton::clicked, this, Slot(&TForm1::Button3Click));
-    connect(Button4, &QPushButton::clicked, this, Slot(&TForm1::Button4Click));
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, Slot(&TForm1::ComboBox1Change));
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, Slot(&TForm1::ComboBox2Change));
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (!changingPage_) Guarded([this] { PageControl1Change(); });
+    connect(convertButton_, &QPushButton::clicked, this, slot(&MainWindow::convert));
+    connect(swapButton_, &QPushButton::clicked, this, slot(&MainWindow::swapValuesAndUnits));
+    connect(sourceUnitCombo_, &QComboBox::currentIndexChanged, this, slot(&MainWindow::sourceUnitChanged));
+    connect(targetUnitCombo_, &QComboBox::currentIndexChanged, this, slot(&MainWindow::targetUnitChanged));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (!changingPage_) guarded([this] { tabChanged(); });
     });
 }
 
-void TForm1::BuildPages() {
+void MainWindow::buildPages() {
     for (const catalogue::Page& page : catalogue::Pages()) {
         auto* tab = new QWidget;
         auto* tabLayout = new QVBoxLayout(tab);
         tabLayout->setContentsMargins(0, 0, 0, 0);
 
-        const RadioGroupSlot& slot = SlotNamed(page.radioGroup);
         auto* group = new QGroupBox(ToQString(page.groupCaption), tab);
-        group->setObjectName(ToQString(page.radioGroup));
         tabLayout->addWidget(group);
-        this->*slot.group = group;
-        PageRadioGroups[page.index] = group;
+        quantityGroups_[page.index] = group;
 
         // Items run down the columns, as many rows as the longest column needs.
         auto* grid = new QGridLayout(group);
         grid->setContentsMargins(8, 2, 8, 2);
         grid->setVerticalSpacing(0);
         auto* buttons = new QButtonGroup(group);
-        PageRadioButtons[page.index] = buttons;
+        quantityButtons_[page.index] = buttons;
         const int count = static_cast<int>(page.items.size());
         const int rows = (count + page.columns - 1) / page.columns;
         for (int i = 0; i < count; ++i) {
@@ -170,24 +136,24 @@ void TForm1::BuildPages() {
         }
         for (int c = 0; c < page.columns; ++c) grid->setColumnStretch(c, 1);
 
-        // The click handler runs when an item becomes selected, by the user
-        // or by the program.
-        connect(buttons, &QButtonGroup::idToggled, this, [this, click = slot.click](int, bool checked) {
-            if (checked) Guarded([this, click] { (this->*click)(); });
+        // Choosing runs when an item becomes selected, by the user or by
+        // the program.
+        connect(buttons, &QButtonGroup::idToggled, this, [this, index = page.index](int, bool checked) {
+            if (checked) guarded([this, index] { quantityChosen(index); });
         });
-        PageControl1->addTab(tab, ToQString(page.caption));
+        tabs_->addTab(tab, ToQString(page.caption));
     }
 }
 
-void TForm1::SetTabOrder() {
-    setTabOrder(Edit3, Button3);
-    setTabOrder(Button3, Edit4);
-    setTabOrder(Edit4, ComboBox2);
-    setTabOrder(ComboBox2, Button4);
-    setTabOrder(Button4, ComboBox1);
+void MainWindow::setKeyboardOrder() {
+    setTabOrder(inputEdit_, convertButton_);
+    setTabOrder(convertButton_, resultEdit_);
+    setTabOrder(resultEdit_, targetUnitCombo_);
+    setTabOrder(targetUnitCombo_, swapButton_);
+    setTabOrder(swapButton_, sourceUnitCombo_);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::loadSettings() {
     // 1. The initial state is the members' own.
     // 2. The files are named after the user.
     settingsBaseName_ = tanikon::SettingsBaseName();
@@ -197,10 +163,10 @@ void TForm1::FormCreate() {
     const std::string programHelp = ChangeFileExt(environment_.executablePath, ".hlp");
     if (QFileInfo::exists(QString::fromStdString(programHelp))) helpFile_ = programHelp + ">vexo";
     // 4.
-    ApplyStartUpSettings();
+    applyStartUpSettings();
 }
 
-void TForm1::ApplyStartUpSettings() {
+void MainWindow::applyStartUpSettings() {
     const StartUpSettings s = ReadStartUpSettings(settings_);
     libraryPath_ = s.libraryPath;
     valueOnly_ = s.valueOnly;
@@ -208,23 +174,23 @@ void TForm1::ApplyStartUpSettings() {
 
     move(s.formLeft, s.formTop);
     resize(s.formWidth, s.formHeight);
-    FormResize();
+    relayout();
 
     historyLimit_ = s.historyLimit;
     resizeLocked_ = s.resizeLocked;
     focusInputOnShow_ = s.focusInputOnShow;
-    if (s.showMessagePanel) W1Click();
+    if (s.showMessagePanel) toggleMessagePanel();
     resultFormat_ = s.resultFormat;
     resultDigits_ = s.resultDigits;
 
     // The tab to open on and, for the last open tab, what was chosen there.
     // A page the window does not have leaves the first page open with
     // nothing chosen.
-    if (s.tab.page >= 0 && s.tab.page < PageControl1->count()) {
-        SetActivePage(s.tab.page);
+    if (s.tab.page >= 0 && s.tab.page < tabs_->count()) {
+        setActivePage(s.tab.page);
         if (s.tab.restoreSelection) {
-            SelectRadioItem(s.tab.page, s.tab.radioItem);
-            SelectUnits(s.tab.unit1, s.tab.unit2);
+            selectQuantity(s.tab.page, s.tab.radioItem);
+            selectUnits(s.tab.unit1, s.tab.unit2);
         }
     }
 
@@ -233,50 +199,49 @@ void TForm1::ApplyStartUpSettings() {
             Extended::FromDouble(EvaluateText(s.constantTexts[i], valueOnly_, library_.get()));
 
     if (library_)
-        Memo1->setPlainText(QStringLiteral("Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。"));
+        messagePanel_->setPlainText(
+            QStringLiteral("Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。"));
 }
 
-void TForm1::FormShow() {
+void MainWindow::onFirstShow() {
     if (focusInputOnShow_) {
         activateWindow();
-        Edit3->setFocus();
+        inputEdit_->setFocus();
     }
     focusInputOnShow_ = false;
 }
 
-void TForm1::FormClose() {
+void MainWindow::saveSettings() {
     CloseState state;
     state.top = y();
     state.left = x();
     state.height = height();
     state.width = width();
-    state.messagePanelShown = MessagePanelVisible();
-    state.activePage = PageControl1->currentIndex();
+    state.messagePanelShown = messagePanelVisible();
+    state.activePage = tabs_->currentIndex();
     for (size_t page = 0; page < state.radioItems.size(); ++page)
-        state.radioItems[page] = SelectedItem(static_cast<int>(page));
-    state.unit1 = ComboBox1->currentIndex();
-    state.unit2 = ComboBox2->currentIndex();
+        state.radioItems[page] = selectedItem(static_cast<int>(page));
+    state.unit1 = sourceUnitCombo_->currentIndex();
+    state.unit2 = targetUnitCombo_->currentIndex();
     WriteCloseSettings(settings_, state);
-    Form3->WriteLogAtProgramEnd(logFilePath_, historyLimit_);
+    historyWindow_->writeLogAtProgramEnd(logFilePath_, historyLimit_);
 }
 
-void TForm1::FormDestroy() { library_.reset(); }
-
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) Guarded([this] { FormShow(); });
+    if (!event->spontaneous()) guarded([this] { onFirstShow(); });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A failed write is shown; the program ends all the same.
-    Guarded([this] { FormClose(); });
+    guarded([this] { saveSettings(); });
     event->accept();
 }
 
-BoxAnswer TForm1::ShowBox(const MessageBoxSpec& box) {
+BoxAnswer MainWindow::showBox(const MessageBoxSpec& box) {
     return dialogs_.ShowBox(this, box, box.helpFile.empty() ? helpFile_ : box.helpFile);
 }
 
-bool TForm1::MessagePanelVisible() const { return !Memo1->isHidden(); }
+bool MainWindow::messagePanelVisible() const { return !messagePanel_->isHidden(); }
 
 }  // namespace tanikon::ui

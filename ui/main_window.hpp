@@ -1,7 +1,7 @@
 #pragma once
-// TForm1: the main window. It owns the run's state (options, constants,
-// formula library), gathers its controls' state for the conversion
-// request and shows the outcome; the conversion itself is the engine's.
+// The main window. It owns the run's state (options, constants, formula
+// library), gathers its controls' state for the conversion request and
+// shows the outcome; the conversion itself is the engine's.
 #include <array>
 #include <memory>
 #include <string>
@@ -30,7 +30,7 @@ class QTabWidget;
 
 namespace tanikon::ui {
 
-class TForm3;
+class HistoryWindow;
 
 // Where the window finds its files. The program uses its own place; a
 // test points it at a temporary directory.
@@ -41,106 +41,83 @@ struct WindowEnvironment {
     static WindowEnvironment ForThisProgram();
 };
 
-class TForm1 : public QMainWindow {
+inline constexpr int kQuantityPages = 5;
+
+class MainWindow : public QMainWindow {
 public:
-    // Builds the window and runs FormCreate; the history window is created
-    // hidden right after.
-    TForm1(WindowEnvironment environment, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TForm1() override;  // FormDestroy
+    // Builds the window and loads the settings; the history window is
+    // created hidden right after.
+    MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // Controls, by their designer names.
-    QWidget* ClientArea;
-    QTabWidget* PageControl1;
-    std::array<QGroupBox*, 5> PageRadioGroups{};  // the radio group of each page
-    std::array<QButtonGroup*, 5> PageRadioButtons{};
-    QGroupBox *RadioGroup1, *RadioGroup2, *RadioGroup3, *RadioGroup4, *RadioGroup5;
-    QGroupBox* GroupBox1;
-    QLabel *Label7, *Label8, *Label9, *Label10;
-    QLineEdit *Edit3, *Edit4;
-    QComboBox *ComboBox1, *ComboBox2;
-    QPushButton *Button3, *Button4;
-    QPlainTextEdit* Memo1;
+    // The controls.
+    QWidget* clientArea() const { return clientArea_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QGroupBox* quantityGroup(int page) const { return quantityGroups_[page]; }
+    QButtonGroup* quantityButtons(int page) const { return quantityButtons_[page]; }
+    QGroupBox* conversionBox() const { return conversionBox_; }
+    QLabel* targetUnitLabel() const { return targetUnitLabel_; }
+    QLineEdit* inputEdit() const { return inputEdit_; }
+    QLineEdit* resultEdit() const { return resultEdit_; }
+    QComboBox* sourceUnitCombo() const { return sourceUnitCombo_; }
+    QComboBox* targetUnitCombo() const { return targetUnitCombo_; }
+    QPushButton* convertButton() const { return convertButton_; }
+    QPushButton* swapButton() const { return swapButton_; }
+    QPlainTextEdit* messagePanel() const { return messagePanel_; }
+    HistoryWindow* historyWindow() const { return historyWindow_; }
 
-    // MainMenu1.
-    QMenu *File1, *N1, *N2;
-    QAction *Exit1, *W1, *N8, *N4, *N3, *Help1, *Formulondll1, *N6, *N5, *FormulonB1;
+    // The main menu.
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
+    QAction* exitAction() const { return exitAction_; }
+    QAction* messagePanelAction() const { return messagePanelAction_; }
+    QAction* historyAction() const { return historyAction_; }
+    QAction* optionsAction() const { return optionsAction_; }
+    QAction* userGuideAction() const { return userGuideAction_; }
+    QAction* libraryGuideAction() const { return libraryGuideAction_; }
+    QAction* aboutAction() const { return aboutAction_; }
+    QAction* libraryVersionAction() const { return libraryVersionAction_; }
 
-    // PopupMenu1 of Edit3 and Edit4; I1 holds the formula library's constants.
-    QMenu *PopupMenu1, *I1;
-    QAction *Undo1, *N11, *Cut1, *Copy1, *Paste1, *Del1, *N9, *S1;
-
-    TForm3* Form3;  // the history window
+    // The edit menu of the input and result boxes.
+    QMenu* editMenu() const { return editMenu_; }
+    QMenu* constantsMenu() const { return constantsMenu_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* cutAction() const { return cutAction_; }
+    QAction* copyAction() const { return copyAction_; }
+    QAction* pasteAction() const { return pasteAction_; }
+    QAction* deleteAction() const { return deleteAction_; }
+    QAction* evaluateSelectionAction() const { return evaluateSelectionAction_; }
 
     // The run's state.
-    bool ValueOnly() const { return valueOnly_; }
-    int ResizeLocked() const { return resizeLocked_; }
-    int HistoryLimit() const { return historyLimit_; }
-    int ResultFormat() const { return resultFormat_; }
-    int ResultDigits() const { return resultDigits_; }
-    const std::string& LibraryPath() const { return libraryPath_; }
-    const FormulaLibrary* Library() const { return library_.get(); }
-    const PhysicalConstants& Constants() const { return constants_; }
-    const std::string& SettingsBaseName() const { return settingsBaseName_; }
-    const std::string& HelpFile() const { return helpFile_; }
-    const ProfileFile& Settings() const { return settings_; }
-    const std::string& LogFilePath() const { return logFilePath_; }
-    int SelectedItem(int page) const;  // -1 for none
-    bool MessagePanelVisible() const;
-    bool AutoSizing() const { return autoSizing_; }
+    bool valueOnly() const { return valueOnly_; }
+    int resizeLocked() const { return resizeLocked_; }
+    int historyLimit() const { return historyLimit_; }
+    int resultFormat() const { return resultFormat_; }
+    int resultDigits() const { return resultDigits_; }
+    const std::string& libraryPath() const { return libraryPath_; }
+    const FormulaLibrary* library() const { return library_.get(); }
+    const PhysicalConstants& constants() const { return constants_; }
+    const std::string& settingsBaseName() const { return settingsBaseName_; }
+    const std::string& helpFile() const { return helpFile_; }
+    const ProfileFile& settings() const { return settings_; }
+    const std::string& logFilePath() const { return logFilePath_; }
+    int selectedItem(int page) const;  // -1 for none
+    bool messagePanelVisible() const;
+    bool autoSizing() const { return autoSizing_; }
 
-    // Handlers, by their designer names.
-    void FormCreate();
-    void FormShow();
-    void FormResize();
-    void FormClose();
-    void FormDestroy();
-
-    void ClearComboBox();
-    void FinishComboBoxSetting();
-    void RadioGroup1Click();
-    void RadioGroup2Click();
-    void RadioGroup3Click();
-    void RadioGroup4Click();
-    void RadioGroup5Click();
-    void PageControl1Change();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void Button3Click();
-    void Button4Click();
-
-    void Exit1Click();
-    void W1Click();
-    void N8Click();
-    void N3Click();
-    void N2Click();
-    void Help1Click();
-    void Formulondll1Click();
-    void N5Click();
-    void FormulonB1Click();
-
-    void PopupMenu1Popup();
-    void Undo1Click();
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void Del1Click();
-    void ConstantItemClick(int index);  // shared by the entries of I1
-    void S1Click();
-    void Edit3Enter();
-    void Edit4Enter();
-
-    // The box the popup menu's commands act on: Edit3 when it was the last
-    // to be entered or to open the menu, otherwise Edit4.
-    QLineEdit* PopupTarget() const;
+    // The box the edit menu's commands act on: the input box when it was
+    // the last to be entered or to open the menu, otherwise the result box.
+    QLineEdit* editTarget() const;
 
     // After the options' OK: the library path is taken over and the formula
     // library freed and, unless only numbers are accepted, loaded again.
-    void ReloadFormulaLibrary(const std::string& path);
+    void reloadFormulaLibrary(const std::string& path);
 
     // Shows a box through the dialogs; an empty help file in the box means
     // the program's current help file.
-    BoxAnswer ShowBox(const MessageBoxSpec& box);
-    GeneralErrorHandler& ErrorHandler() { return errorHandler_; }
+    BoxAnswer showBox(const MessageBoxSpec& box);
+    GeneralErrorHandler& errorHandler() { return errorHandler_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -153,42 +130,133 @@ private:
     // What an error escaping the conversion request becomes.
     enum class EscapedErrors { Show, DiscardAndClearResult };
 
-    void BuildControls();
-    void BuildPages();
-    void BuildMainMenu();
-    void BuildPopupMenu();
-    void BuildConstantItems();
-    void OpenPopupMenu(QLineEdit* box, const QPoint& position);
-    bool PopupEvent(QObject* watched, QEvent* event);
-    bool MainMenuHasShortcut(const QKeySequence& keys) const;
-    void SetTabOrder();
+    // Construction.
+    void buildControls();
+    void buildPages();
+    void buildMainMenu();
+    void buildEditMenu();
+    void setKeyboardOrder();
+    // Gives every control its designer name as objectName.
+    void assignDesignerNames();
+
+    // The window's life.
+    void loadSettings();
+    void applyStartUpSettings();
+    void onFirstShow();
+    void relayout();
+    void saveSettings();
+
+    // Choosing.
+    void clearUnitLists();
+    void fillUnitLists();
+    void quantityChosen(int page);
+    void tabChanged();
+    void sourceUnitChanged();
+    void targetUnitChanged();
+    void unitChanged(EscapedErrors escaped);
+    void setActivePage(int page);
+    void selectQuantity(int page, int item);
+    void selectUnits(int sourceUnit, int targetUnit);
+    void swapValuesAndUnits();
+
+    // Converting.
+    void convert();
+    void runConversion(EscapedErrors escaped);
+    void showOutcome(const ConversionOutcome& outcome, EscapedErrors escaped);
+    void moveFocus(FocusTarget target);
+
+    // The main menu.
+    bool mainMenuHasShortcut(const QKeySequence& keys) const;
+    void toggleMessagePanel();
+    void toggleHistoryWindow();
+    void openOptions();
+    void updateHelpMenu();
+    void openUserGuide();
+    void openLibraryGuide();
+    void showAbout();
+    void showLibraryVersion();
+
+    // The edit menu. Its commands with a shortcut act on the box with the
+    // focus.
+    struct EditCommand {
+        QAction* action;
+        void (MainWindow::*run)();
+    };
+    std::array<EditCommand, 5> editCommands() const;
+    void openEditMenu(QLineEdit* box, const QPoint& position);
+    bool editBoxEvent(QObject* watched, QEvent* event);
+    void rememberEditTarget(QLineEdit* box);
+    void updateEditMenu();
+    void fillConstantsMenu();
+    void insertConstant(int index);
+    void evaluateSelection();
+    void undoEdit();
+    void cutSelection();
+    void copySelection();
+    void pasteClipboard();
+    void deleteSelection();
+
+    // Sizing and typing.
+    void setAutoSizing(bool on);
+    void fitToContent();
+    int clientHeight() const;
+    QSize contentSize() const;
+    bool filterKey(QObject* watched, QEvent* event);
+    bool acceptsChar(QObject* watched, char32_t typed, const std::string& text) const;
 
     // Runs a handler under the general error handler.
     template <class Handler>
-    void Guarded(Handler&& handler) noexcept {
+    void guarded(Handler&& handler) noexcept {
         errorHandler_.Run(std::forward<Handler>(handler));
     }
     // A slot that runs a handler under the general error handler.
-    auto Slot(void (TForm1::*handler)()) {
-        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+    auto slot(void (MainWindow::*handler)()) {
+        return [this, handler] { guarded([this, handler] { (this->*handler)(); }); };
     }
 
-    void RadioGroupClick(int page);
-    void SelectRadioItem(int page, int item);
-    void SelectUnits(int unit1, int unit2);
-    void SetActivePage(int page);
-    void Convert(EscapedErrors escaped);
-    void ShowOutcome(const ConversionOutcome& outcome, EscapedErrors escaped);
-    void MoveFocus(FocusTarget target);
-    void UnitChanged(EscapedErrors escaped);
-    void ApplyStartUpSettings();
-    void SetAutoSizing(bool on);
-    void FitToContent();
-    int PageOf(const QGroupBox* radioGroup) const;
-    bool FilterKey(QObject* watched, QEvent* event);
-    bool AcceptsChar(QObject* watched, char32_t typed, const std::string& text) const;
-    int ClientHeight() const;
-    QSize ContentSize() const;
+    QWidget* clientArea_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    std::array<QGroupBox*, kQuantityPages> quantityGroups_{};
+    std::array<QButtonGroup*, kQuantityPages> quantityButtons_{};
+    QGroupBox* conversionBox_ = nullptr;
+    QLabel* inputLabel_ = nullptr;
+    QLabel* sourceUnitLabel_ = nullptr;
+    QLabel* resultLabel_ = nullptr;
+    QLabel* targetUnitLabel_ = nullptr;
+    QLineEdit* inputEdit_ = nullptr;
+    QLineEdit* resultEdit_ = nullptr;
+    QComboBox* sourceUnitCombo_ = nullptr;
+    QComboBox* targetUnitCombo_ = nullptr;
+    QPushButton* convertButton_ = nullptr;
+    QPushButton* swapButton_ = nullptr;
+    QPlainTextEdit* messagePanel_ = nullptr;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* messagePanelAction_ = nullptr;
+    QAction* historyAction_ = nullptr;
+    QAction* viewSeparator_ = nullptr;
+    QAction* optionsAction_ = nullptr;
+    QAction* userGuideAction_ = nullptr;
+    QAction* libraryGuideAction_ = nullptr;
+    QAction* helpSeparator_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* libraryVersionAction_ = nullptr;
+
+    QMenu* editMenu_ = nullptr;
+    QMenu* constantsMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* undoSeparator_ = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* deleteAction_ = nullptr;
+    QAction* constantsSeparator_ = nullptr;
+    QAction* evaluateSelectionAction_ = nullptr;
+
+    HistoryWindow* historyWindow_ = nullptr;
 
     WindowEnvironment environment_;
     Dialogs& dialogs_;
@@ -208,7 +276,7 @@ private:
     ProfileFile settings_{""};
     std::string logFilePath_;
 
-    QLineEdit* popupTarget_ = nullptr;
+    QLineEdit* editTarget_ = nullptr;
 
     bool autoSizing_ = false;
     bool changingPage_ = false;  // the program, not the user, switches tabs

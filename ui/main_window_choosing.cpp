@@ -48,72 +48,61 @@ bool IsTypedCharacter(const QKeyEvent& key) {
 
 }  // namespace
 
-int TForm1::SelectedItem(int page) const {
-    if (page < 0 || static_cast<size_t>(page) >= PageRadioButtons.size()) return -1;
-    return PageRadioButtons[page]->checkedId();
+int MainWindow::selectedItem(int page) const {
+    if (page < 0 || static_cast<size_t>(page) >= quantityButtons_.size()) return -1;
+    return quantityButtons_[page]->checkedId();
 }
 
-void TForm1::ClearComboBox() {
-    ProgramChange change(ComboBox1, ComboBox2);
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox2->setCurrentIndex(-1);
-    ComboBox1->clear();
-    ComboBox2->clear();
+void MainWindow::clearUnitLists() {
+    ProgramChange change(sourceUnitCombo_, targetUnitCombo_);
+    sourceUnitCombo_->setCurrentIndex(-1);
+    targetUnitCombo_->setCurrentIndex(-1);
+    sourceUnitCombo_->clear();
+    targetUnitCombo_->clear();
 }
 
-void TForm1::FinishComboBoxSetting() {
-    ProgramChange change(ComboBox1, ComboBox2);
-    ComboBox1->setCurrentIndex(0);
+void MainWindow::fillUnitLists() {
+    ProgramChange change(sourceUnitCombo_, targetUnitCombo_);
+    sourceUnitCombo_->setCurrentIndex(0);
     QStringList labels;
-    for (int i = 0; i < ComboBox1->count(); ++i) labels << ComboBox1->itemText(i);
-    ComboBox2->clear();
-    ComboBox2->addItems(labels);
-    ComboBox2->setCurrentIndex(0);
+    for (int i = 0; i < sourceUnitCombo_->count(); ++i) labels << sourceUnitCombo_->itemText(i);
+    targetUnitCombo_->clear();
+    targetUnitCombo_->addItems(labels);
+    targetUnitCombo_->setCurrentIndex(0);
 }
 
-void TForm1::RadioGroupClick(int page) {
-    ClearComboBox();
+void MainWindow::quantityChosen(int page) {
+    clearUnitLists();
     {
-        ProgramChange change(ComboBox1, ComboBox2);
-        const int item = SelectedItem(page);
+        ProgramChange change(sourceUnitCombo_, targetUnitCombo_);
+        const int item = selectedItem(page);
         QStringList labels;
         if (item >= 0)
             for (std::string_view label : catalogue::UnitLabels(page, item))
                 labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
-        ComboBox1->addItems(labels);
+        sourceUnitCombo_->addItems(labels);
     }
-    FinishComboBoxSetting();
+    fillUnitLists();
 }
 
-int TForm1::PageOf(const QGroupBox* radioGroup) const {
-    auto found = std::find(PageRadioGroups.begin(), PageRadioGroups.end(), radioGroup);
-    return static_cast<int>(found - PageRadioGroups.begin());
+void MainWindow::tabChanged() {
+    clearUnitLists();
+    quantityChosen(tabs_->currentIndex());
 }
 
-void TForm1::RadioGroup1Click() { RadioGroupClick(PageOf(RadioGroup1)); }
-void TForm1::RadioGroup2Click() { RadioGroupClick(PageOf(RadioGroup2)); }
-void TForm1::RadioGroup3Click() { RadioGroupClick(PageOf(RadioGroup3)); }
-void TForm1::RadioGroup4Click() { RadioGroupClick(PageOf(RadioGroup4)); }
-void TForm1::RadioGroup5Click() { RadioGroupClick(PageOf(RadioGroup5)); }
-
-void TForm1::PageControl1Change() {
-    ClearComboBox();
-    RadioGroupClick(PageControl1->currentIndex());
-}
-
-void TForm1::SetActivePage(int page) {
+void MainWindow::setActivePage(int page) {
     changingPage_ = true;
-    PageControl1->setCurrentIndex(page);
+    tabs_->setCurrentIndex(page);
     changingPage_ = false;
 }
 
-void TForm1::SelectRadioItem(int page, int item) {
-    QButtonGroup* buttons = PageRadioButtons[page];
+void MainWindow::selectQuantity(int page, int item) {
+    QButtonGroup* buttons = quantityButtons_[page];
     const int count = static_cast<int>(buttons->buttons().size());
     item = std::clamp(item, -1, count - 1);
     if (item == buttons->checkedId()) return;
     if (item >= 0) {
-        buttons->button(item)->setChecked(true);  // runs the click handler
+        buttons->button(item)->setChecked(true);  // runs quantityChosen
         return;
     }
     // Nothing selected: an exclusive group cannot uncheck its last button.
@@ -123,56 +112,56 @@ void TForm1::SelectRadioItem(int page, int item) {
     buttons->setExclusive(true);
 }
 
-void TForm1::SelectUnits(int unit1, int unit2) {
-    ProgramChange change(ComboBox1, ComboBox2);
-    ComboBox1->setCurrentIndex(unit1 >= 0 && unit1 < ComboBox1->count() ? unit1 : -1);
-    ComboBox2->setCurrentIndex(unit2 >= 0 && unit2 < ComboBox2->count() ? unit2 : -1);
+void MainWindow::selectUnits(int sourceUnit, int targetUnit) {
+    ProgramChange change(sourceUnitCombo_, targetUnitCombo_);
+    sourceUnitCombo_->setCurrentIndex(sourceUnit >= 0 && sourceUnit < sourceUnitCombo_->count() ? sourceUnit : -1);
+    targetUnitCombo_->setCurrentIndex(targetUnit >= 0 && targetUnit < targetUnitCombo_->count() ? targetUnit : -1);
 }
 
-void TForm1::ComboBox1Change() { UnitChanged(EscapedErrors::DiscardAndClearResult); }
-void TForm1::ComboBox2Change() { UnitChanged(EscapedErrors::Show); }
+void MainWindow::sourceUnitChanged() { unitChanged(EscapedErrors::DiscardAndClearResult); }
+void MainWindow::targetUnitChanged() { unitChanged(EscapedErrors::Show); }
 
-void TForm1::UnitChanged(EscapedErrors escaped) {
+void MainWindow::unitChanged(EscapedErrors escaped) {
     // Read at every change: the options take effect at once.
     if (!AutoConvertOnUnitChange(settings_)) return;
-    if (Edit3->text().isEmpty()) return;
-    Convert(escaped);
+    if (inputEdit_->text().isEmpty()) return;
+    runConversion(escaped);
 }
 
-void TForm1::Button4Click() {
+void MainWindow::swapValuesAndUnits() {
     {
-        ProgramChange change(ComboBox1, ComboBox2);
-        const int source = ComboBox1->currentIndex();
-        ComboBox1->setCurrentIndex(ComboBox2->currentIndex());
-        ComboBox2->setCurrentIndex(source);
+        ProgramChange change(sourceUnitCombo_, targetUnitCombo_);
+        const int source = sourceUnitCombo_->currentIndex();
+        sourceUnitCombo_->setCurrentIndex(targetUnitCombo_->currentIndex());
+        targetUnitCombo_->setCurrentIndex(source);
     }
-    const QString input = Edit3->text();
-    Edit3->setText(Edit4->text());
-    Edit4->setText(input);
+    const QString input = inputEdit_->text();
+    inputEdit_->setText(resultEdit_->text());
+    resultEdit_->setText(input);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (PopupEvent(watched, event)) return true;
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (editBoxEvent(watched, event)) return true;
     bool drop = false;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
-        Guarded([&] { drop = FilterKey(watched, event); });
+        guarded([&] { drop = filterKey(watched, event); });
     return drop || QMainWindow::eventFilter(watched, event);
 }
 
-bool TForm1::AcceptsChar(QObject* watched, char32_t typed, const std::string& text) const {
-    if (watched == Edit3) return InputAcceptsChar(typed, text, valueOnly_);
-    if (watched == Edit4) return ResultAcceptsChar(typed);
+bool MainWindow::acceptsChar(QObject* watched, char32_t typed, const std::string& text) const {
+    if (watched == inputEdit_) return InputAcceptsChar(typed, text, valueOnly_);
+    if (watched == resultEdit_) return ResultAcceptsChar(typed);
     return UnitListAcceptsChar(typed);
 }
 
-bool TForm1::FilterKey(QObject* watched, QEvent* event) {
+bool MainWindow::filterKey(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     std::string text = edit ? edit->text().toStdString() : std::string();
     if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (!IsTypedCharacter(key)) return false;
         for (char32_t typed : key.text().toUcs4())
-            if (!AcceptsChar(watched, typed, text)) return true;
+            if (!acceptsChar(watched, typed, text)) return true;
         return false;
     }
     // Text from an input method arrives in one piece: each of its characters
@@ -181,7 +170,7 @@ bool TForm1::FilterKey(QObject* watched, QEvent* event) {
     if (input.commitString().isEmpty()) return false;
     QString kept;
     for (char32_t typed : input.commitString().toUcs4()) {
-        if (!AcceptsChar(watched, typed, text)) continue;
+        if (!acceptsChar(watched, typed, text)) continue;
         const QString character = QString::fromUcs4(&typed, 1);
         kept += character;
         text += character.toStdString();

@@ -13,15 +13,15 @@
 
 namespace tanikon::ui {
 
-void TForm1::Button3Click() { Convert(EscapedErrors::Show); }
+void MainWindow::convert() { runConversion(EscapedErrors::Show); }
 
-void TForm1::Convert(EscapedErrors escaped) {
+void MainWindow::runConversion(EscapedErrors escaped) {
     ConversionRequest request;
-    request.page = PageControl1->currentIndex();
-    request.item = SelectedItem(request.page);
-    request.input = Edit3->text().toStdString();
-    request.from = ComboBox1->currentIndex();
-    request.to = ComboBox2->currentIndex();
+    request.page = tabs_->currentIndex();
+    request.item = selectedItem(request.page);
+    request.input = inputEdit_->text().toStdString();
+    request.from = sourceUnitCombo_->currentIndex();
+    request.to = targetUnitCombo_->currentIndex();
     request.resultFormat = resultFormat_;
     request.resultDigits = resultDigits_;
     request.historyLimit = historyLimit_;
@@ -29,15 +29,15 @@ void TForm1::Convert(EscapedErrors escaped) {
     request.library = library_.get();
     request.libraryPath = libraryPath_;
     request.constants = constants_;
-    request.previousResult = Edit4->text().toStdString();
-    ShowOutcome(RunConversion(request), escaped);
+    request.previousResult = resultEdit_->text().toStdString();
+    showOutcome(RunConversion(request), escaped);
 }
 
-void TForm1::ShowOutcome(const ConversionOutcome& outcome, EscapedErrors escaped) {
+void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors escaped) {
     if (outcome.notesChanged) {
         QStringList notes;
         for (const std::string& note : outcome.notes) notes << QString::fromStdString(note);
-        Memo1->setPlainText(notes.join(QLatin1Char('\n')));
+        messagePanel_->setPlainText(notes.join(QLatin1Char('\n')));
     }
     if (outcome.error) {
         if (escaped == EscapedErrors::Show) {
@@ -45,30 +45,30 @@ void TForm1::ShowOutcome(const ConversionOutcome& outcome, EscapedErrors escaped
         } else {
             // Not shown; but the result box must not go on showing a value
             // for the unit chosen before as if it were the answer.
-            Edit4->clear();
+            resultEdit_->clear();
         }
         return;
     }
-    if (outcome.resultText) Edit4->setText(QString::fromStdString(*outcome.resultText));
+    if (outcome.resultText) resultEdit_->setText(QString::fromStdString(*outcome.resultText));
     if (outcome.appendHistory && outcome.historyLine)
-        Form3->AppendHistoryLine(*outcome.historyLine, historyLimit_);
-    if (outcome.message) ShowBox(*outcome.message);
-    MoveFocus(outcome.focus);
+        historyWindow_->appendHistoryLine(*outcome.historyLine, historyLimit_);
+    if (outcome.message) showBox(*outcome.message);
+    moveFocus(outcome.focus);
 }
 
-void TForm1::MoveFocus(FocusTarget target) {
+void MainWindow::moveFocus(FocusTarget target) {
     switch (target) {
-        case FocusTarget::Input: Edit3->setFocus(); break;
-        case FocusTarget::SourceList: ComboBox1->setFocus(); break;
-        case FocusTarget::TargetList: ComboBox2->setFocus(); break;
+        case FocusTarget::Input: inputEdit_->setFocus(); break;
+        case FocusTarget::SourceList: sourceUnitCombo_->setFocus(); break;
+        case FocusTarget::TargetList: targetUnitCombo_->setFocus(); break;
         case FocusTarget::None: break;
     }
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Enter presses the default button wherever the focus is.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button3->isEnabled()) {
-        Button3->click();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && convertButton_->isEnabled()) {
+        convertButton_->click();
         return;
     }
     QMainWindow::keyPressEvent(event);

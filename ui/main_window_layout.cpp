@@ -33,28 +33,28 @@ int FrameWidth(const QWidget* window) {
 
 }  // namespace
 
-int TForm1::ClientHeight() const {
+int MainWindow::clientHeight() const {
     return height() - menuBar()->heightForWidth(contentsRect().width());
 }
 
-QSize TForm1::ContentSize() const {
+QSize MainWindow::contentSize() const {
     int right = 0;
     int bottom = 0;
-    for (const QWidget* w : {static_cast<const QWidget*>(PageControl1), static_cast<const QWidget*>(GroupBox1),
-                             static_cast<const QWidget*>(Memo1)}) {
+    for (const QWidget* w : {static_cast<const QWidget*>(tabs_), static_cast<const QWidget*>(conversionBox_),
+                             static_cast<const QWidget*>(messagePanel_)}) {
         if (w->isHidden()) continue;
         right = std::max(right, w->geometry().right() + 1);
         bottom = std::max(bottom, w->geometry().bottom() + 1);
     }
-    return {right + FrameWidth(this), bottom + height() - ClientHeight()};
+    return {right + FrameWidth(this), bottom + height() - clientHeight()};
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    Guarded([this] { FormResize(); });
+    guarded([this] { relayout(); });
 }
 
-void TForm1::FormResize() {
+void MainWindow::relayout() {
     // Setting the size below runs this again; the outer run does the work.
     if (resizing_) return;
     resizing_ = true;
@@ -63,54 +63,54 @@ void TForm1::FormResize() {
         ~Done() { flag = false; }
     } done{resizing_};
 
-    const bool panel = MessagePanelVisible();
+    const bool panel = messagePanelVisible();
     const int minimumHeight = MinimumFormHeight(panel);
     if (!autoSizing_) setMinimumSize(kMinimumFormWidth, minimumHeight);
     if (height() < minimumHeight || width() < kMinimumFormWidth)
         resize(std::max(width(), kMinimumFormWidth), std::max(height(), minimumHeight));
 
     if (resizeLocked_ != 0) {
-        SetAutoSizing(true);
+        setAutoSizing(true);
         return;
     }
 
-    const FormLayout f = ComputeFormLayout(width(), height(), ClientHeight(), panel);
-    QFont font = ClientArea->font();
+    const FormLayout f = ComputeFormLayout(width(), height(), clientHeight(), panel);
+    QFont font = clientArea_->font();
     font.setPointSize(std::max(1, f.fontPoints));
-    ClientArea->setFont(font);
+    clientArea_->setFont(font);
 
-    Place(PageControl1, f.pageControl);
-    Place(GroupBox1, f.groupBox);
-    Place(Memo1, f.memo);
+    Place(tabs_, f.tabs);
+    Place(conversionBox_, f.conversionBox);
+    Place(messagePanel_, f.messagePanel);
 
-    PlaceLabel(Label7, f.label7);
-    PlaceLabel(Label8, f.label8);
-    PlaceLabel(Label9, f.label9);
-    PlaceLabel(Label10, f.label10);
+    PlaceLabel(inputLabel_, f.inputLabel);
+    PlaceLabel(sourceUnitLabel_, f.sourceUnitLabel);
+    PlaceLabel(resultLabel_, f.resultLabel);
+    PlaceLabel(targetUnitLabel_, f.targetUnitLabel);
     // The edit boxes are as high as the lists, whose height follows the font.
-    const int lineHeight = ComboBox1->sizeHint().height();
-    Place(Edit3, {f.edit3.left, f.edit3.top, f.edit3.width, lineHeight});
-    Place(Edit4, {f.edit4.left, f.edit4.top, f.edit4.width, lineHeight});
-    Place(ComboBox1, {f.comboBox1.left, f.comboBox1.top, f.comboBox1.width, lineHeight});
-    Place(ComboBox2, {f.comboBox2.left, f.comboBox2.top, f.comboBox2.width, lineHeight});
-    Place(Button3, f.button3);
-    Place(Button4, f.button4);
+    const int lineHeight = sourceUnitCombo_->sizeHint().height();
+    Place(inputEdit_, {f.inputEdit.left, f.inputEdit.top, f.inputEdit.width, lineHeight});
+    Place(resultEdit_, {f.resultEdit.left, f.resultEdit.top, f.resultEdit.width, lineHeight});
+    Place(sourceUnitCombo_, {f.sourceUnitCombo.left, f.sourceUnitCombo.top, f.sourceUnitCombo.width, lineHeight});
+    Place(targetUnitCombo_, {f.targetUnitCombo.left, f.targetUnitCombo.top, f.targetUnitCombo.width, lineHeight});
+    Place(convertButton_, f.convertButton);
+    Place(swapButton_, f.swapButton);
 }
 
-void TForm1::SetAutoSizing(bool on) {
+void MainWindow::setAutoSizing(bool on) {
     autoSizing_ = on;
     if (on) {
-        FitToContent();
+        fitToContent();
         return;
     }
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMinimumSize(kMinimumFormWidth, MinimumFormHeight(MessagePanelVisible()));
+    setMinimumSize(kMinimumFormWidth, MinimumFormHeight(messagePanelVisible()));
 }
 
-void TForm1::FitToContent() {
+void MainWindow::fitToContent() {
     // The window takes the size of its visible controls, never below its
     // smallest size, and keeps it while automatic sizing is on.
-    QSize fit = ContentSize().expandedTo(QSize(kMinimumFormWidth, MinimumFormHeight(MessagePanelVisible())));
+    QSize fit = contentSize().expandedTo(QSize(kMinimumFormWidth, MinimumFormHeight(messagePanelVisible())));
     if (fit != size() || minimumSize() != fit || maximumSize() != fit) setFixedSize(fit);
 }
 

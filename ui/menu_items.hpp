@@ -1,5 +1,6 @@
 #pragma once
-// Menu items carry their designer names, so tests and readers find them.
+// Adding menu items; their designer names are given in one place, with the
+// other controls'.
 #include <string_view>
 
 #include <QAction>
@@ -10,16 +11,9 @@
 
 namespace tanikon::ui {
 
-inline QAction* AddItem(QMenu* menu, std::string_view caption, const char* name, QKeySequence shortcut = {}) {
+inline QAction* AddItem(QMenu* menu, std::string_view caption, QKeySequence shortcut = {}) {
     QAction* action = menu->addAction(ToQString(caption));
-    action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
-    return action;
-}
-
-inline QAction* AddSeparator(QMenu* menu, const char* name) {
-    QAction* action = menu->addSeparator();
-    action->setObjectName(QLatin1String(name));
     return action;
 }
 

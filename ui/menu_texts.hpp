@@ -5,7 +5,7 @@
 
 namespace tanikon::ui::texts {
 
-// MainMenu1.
+// The main menu.
 inline constexpr std::string_view kFileMenu = "ファイル(&F)";
 inline constexpr std::string_view kExitItem = "終了(&X)";
 inline constexpr std::string_view kViewMenu = "表示(&S)";
@@ -18,11 +18,11 @@ inline constexpr std::string_view kLibraryHelpItem = "Formulon.dllに関して(&
 inline constexpr std::string_view kAboutItem = "バージョン情報(&V)";
 inline constexpr std::string_view kLibraryVersionItem = "Formulonのバージョン情報(&B)";
 
-// W1 once toggled: the state, without the accelerator.
+// The message panel item once toggled: the state, without the accelerator.
 inline constexpr std::string_view kHideMessages = "メッセージを隠す";
 inline constexpr std::string_view kShowMessages = "メッセージを表示";
 
-// PopupMenu1 of the two edit boxes.
+// The edit menu of the input and result boxes.
 inline constexpr std::string_view kUndoItem = "元に戻す(&U)";
 inline constexpr std::string_view kCutItem = "切り取り(&T)";
 inline constexpr std::string_view kCopyItem = "コピー(&C)";

@@ -16,13 +16,13 @@ TEST_F(Converting, OneMetreInKilometresByEnter) {
     WriteSettings("[LOG]\r\nSelection=1\r\n[ComboBox]\r\nAutoExchange=1\r\n");
     Open();
     Choose(0, 0);  // 長さ
-    Type(form->Edit3, "1");
+    Type(form->inputEdit(), "1");
     PickSource(UnitIndex(0, 0, " m"));
     PickTarget(UnitIndex(0, 0, " km"));
-    EXPECT_TRUE(form->Edit4->text().isEmpty());
+    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
 
-    QTest::keyClick(form->Edit3, Qt::Key_Return);
-    EXPECT_EQ(Text(form->Edit4), "0.001");
+    QTest::keyClick(form->inputEdit(), Qt::Key_Return);
+    EXPECT_EQ(Text(form->resultEdit()), "0.001");
     EXPECT_EQ(History(), std::vector<std::string>{" 長さ：  1  m  =>  0.001  km"});
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -31,13 +31,13 @@ TEST_F(Converting, EnterFromTheListsAndTheTabsToo) {
     WriteSettings("[ComboBox]\r\nAutoExchange=1\r\n");
     Open();
     Choose(0, 0);
-    form->Edit3->setText("2");
+    form->inputEdit()->setText("2");
     PickTarget(UnitIndex(0, 0, " km"));
-    QTest::keyClick(form->ComboBox2, Qt::Key_Enter);
-    EXPECT_EQ(Text(form->Edit4), "0.002");
-    form->Edit3->setText("3");
-    QTest::keyClick(form->PageRadioButtons[0]->button(0), Qt::Key_Return);
-    EXPECT_EQ(Text(form->Edit4), "0.003");
+    QTest::keyClick(form->targetUnitCombo(), Qt::Key_Enter);
+    EXPECT_EQ(Text(form->resultEdit()), "0.002");
+    form->inputEdit()->setText("3");
+    QTest::keyClick(form->quantityButtons(0)->button(0), Qt::Key_Return);
+    EXPECT_EQ(Text(form->resultEdit()), "0.003");
 }
 
 TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
@@ -48,16 +48,16 @@ TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
     for (const char* input : {"1", "2", "3"}) ConvertInput(input);
     EXPECT_EQ(History().size(), 2u);
     EXPECT_EQ(History().front().substr(0, 13), " 長さ：  2");
-    EXPECT_FALSE(form->Memo1->toPlainText().isEmpty());  // the way-out note
+    EXPECT_FALSE(form->messagePanel()->toPlainText().isEmpty());  // the way-out note
 }
 
 TEST_F(Converting, RequestMessagesWithTheirFocus) {
     Open();
-    form->Button3->click();
+    form->convertButton()->click();
     Choose(0, 0);
-    form->Button4->setFocus();
-    form->Button3->click();
-    EXPECT_EQ(form->focusWidget(), form->Edit3);
+    form->swapButton()->setFocus();
+    form->convertButton()->click();
+    EXPECT_EQ(form->focusWidget(), form->inputEdit());
     ConvertInput("abc");
 
     ASSERT_EQ(dialogs.boxes.size(), 3u);
@@ -78,7 +78,7 @@ TEST_F(Converting, RequestMessagesWithTheirFocus) {
 TEST_F(Converting, OtherBoxesUseTheProgramsHelpFile) {
     WriteBytes(dir.File("tanikon.hlp"), "");
     Open();
-    form->Button3->click();
+    form->convertButton()->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].helpFile, dir.File("tanikon.hlp") + ">vexo");
 }
@@ -90,42 +90,42 @@ protected:
         WriteSettings("[LOG]\r\nSelection=1\r\n[Const]\r\nFeet=0\r\n");
         Open();
         Choose(0, 0);
-        form->Edit3->setText("1");
+        form->inputEdit()->setText("1");
         PickTarget(UnitIndex(0, 0, " km"));
-        ASSERT_EQ(Text(form->Edit4), "0.001");
+        ASSERT_EQ(Text(form->resultEdit()), "0.001");
         ASSERT_EQ(History().size(), 1u);
     }
     int feet = UnitIndex(0, 0, " ft （フィート）");
 };
 
 TEST_F(ConverterError, ReachesTheGeneralErrorHandler) {
-    form->ComboBox2->blockSignals(true);
-    form->ComboBox2->setCurrentIndex(feet);
-    form->ComboBox2->blockSignals(false);
-    form->Button3->click();
+    form->targetUnitCombo()->blockSignals(true);
+    form->targetUnitCombo()->setCurrentIndex(feet);
+    form->targetUnitCombo()->blockSignals(false);
+    form->convertButton()->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
     EXPECT_EQ(dialogs.boxes[0].box.text, std::string(kZeroDivideMessage) + ".");
     EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::Error);
     EXPECT_EQ(dialogs.boxes[0].box.buttons, BoxButtons::Ok);
-    EXPECT_EQ(Text(form->Edit4), "0.001");
+    EXPECT_EQ(Text(form->resultEdit()), "0.001");
     EXPECT_EQ(History().size(), 1u);
 }
 
 TEST_F(ConverterError, ATargetUnitChangeShowsIt) {
     PickTarget(feet);
     EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(Text(form->Edit4), "0.001");
+    EXPECT_EQ(Text(form->resultEdit()), "0.001");
 }
 
 TEST_F(ConverterError, ASourceUnitChangeDropsItAndClearsTheResult) {
-    form->ComboBox2->blockSignals(true);
-    form->ComboBox2->setCurrentIndex(feet);
-    form->ComboBox2->blockSignals(false);
+    form->targetUnitCombo()->blockSignals(true);
+    form->targetUnitCombo()->setCurrentIndex(feet);
+    form->targetUnitCombo()->blockSignals(false);
     PickSource(UnitIndex(0, 0, " km"));
     EXPECT_TRUE(dialogs.boxes.empty());
     // The old value belonged to the units chosen before.
-    EXPECT_TRUE(form->Edit4->text().isEmpty());
+    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
     EXPECT_EQ(History().size(), 1u);
 }
 

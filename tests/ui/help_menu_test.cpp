@@ -17,8 +17,8 @@ class HelpMenu : public WindowTest {
 protected:
     // The user opens the help menu.
     void OpenHelpMenu() {
-        form->N2->popup(QPoint());
-        form->N2->hide();
+        form->helpMenu()->popup(QPoint());
+        form->helpMenu()->hide();
     }
     void Touch(std::string_view name) { WriteBytes(dir.File(name), "x"); }
 };
@@ -28,27 +28,27 @@ TEST_F(HelpMenu, LibraryItemsOnlyWithALibraryFile) {
     WriteLibrarySettings(path);
     Open();
     OpenHelpMenu();
-    EXPECT_FALSE(form->Formulondll1->isVisible());
-    EXPECT_FALSE(form->FormulonB1->isVisible());
-    EXPECT_TRUE(form->Help1->isVisible());
-    EXPECT_TRUE(form->N5->isVisible());
+    EXPECT_FALSE(form->libraryGuideAction()->isVisible());
+    EXPECT_FALSE(form->libraryVersionAction()->isVisible());
+    EXPECT_TRUE(form->userGuideAction()->isVisible());
+    EXPECT_TRUE(form->aboutAction()->isVisible());
 
     // A file that is no library still counts: the items speak of the file.
     Touch("libFormulon.so");
     OpenHelpMenu();
-    for (QAction* item : {form->Formulondll1, form->FormulonB1}) {
+    for (QAction* item : {form->libraryGuideAction(), form->libraryVersionAction()}) {
         EXPECT_TRUE(item->isVisible());
         EXPECT_TRUE(item->isEnabled());
     }
     // A directory of that name is no file.
-    form->ReloadFormulaLibrary(dir.path());
+    form->reloadFormulaLibrary(dir.path());
     OpenHelpMenu();
-    EXPECT_FALSE(form->Formulondll1->isVisible());
+    EXPECT_FALSE(form->libraryGuideAction()->isVisible());
 }
 
 TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
     Open();
-    form->Help1->trigger();
+    form->userGuideAction()->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kErrorCaption);
@@ -58,9 +58,9 @@ TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
     EXPECT_TRUE(dialogs.helpOpened.empty());
 
     Touch("tanikon.html");
-    form->Help1->trigger();
+    form->userGuideAction()->trigger();
     Touch("tanikon.chm");
-    form->Help1->trigger();
+    form->userGuideAction()->trigger();
     EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{dir.File("tanikon.html"), 0},
                                                                            {dir.File("tanikon.chm"), 0}}));
     EXPECT_EQ(dialogs.boxes.size(), 1u);
@@ -90,7 +90,7 @@ TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
         dialogs.helpOpened.clear();
         WriteLibrarySettings(libraryDir.File("libFormulon.so"));
         Open();
-        form->Formulondll1->trigger();
+        form->libraryGuideAction()->trigger();
         if (c.opened) {
             EXPECT_TRUE(dialogs.boxes.empty());
             EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{libraryDir.File(c.opened), 0}}));
@@ -108,13 +108,13 @@ TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
 TEST_F(HelpMenu, LibraryVersionBox) {
     WriteLibrarySettings(FormulonLibrary());
     Open();
-    form->FormulonB1->trigger();
+    form->libraryVersionAction()->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kApplicationTitle);
     EXPECT_EQ(box.icon, BoxIcon::None);
     EXPECT_EQ(box.buttons, BoxButtons::Ok);
-    const std::string version = *form->Library()->Version();
+    const std::string version = *form->library()->Version();
     EXPECT_FALSE(version.empty());
     EXPECT_EQ(box.text, "Formulon.dll Version " + version + "\r\n\r\n   　　　　作成　Tanikon 開発チーム");
 }
@@ -123,7 +123,7 @@ TEST_F(HelpMenu, LibraryVersionBoxOfALibraryWithoutVersion) {
     WriteBytes(dir.File("tanikon.hlp"), "");  // the program's help file, for the help button
     WriteLibrarySettings(FixtureLibrary("formulon_no_version"));
     Open();
-    form->FormulonB1->trigger();
+    form->libraryVersionAction()->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const RecordedBox& shown = dialogs.boxes[0];
     EXPECT_EQ(shown.box.caption, messages::kErrorCaption);
@@ -141,14 +141,14 @@ TEST_F(HelpMenu, NoLibraryVersionWithoutALoadedLibrary) {
     WriteLibrarySettings(FormulonLibrary(), "[DLL]\r\nValue Only=1\r\n");
     Open();
     OpenHelpMenu();
-    EXPECT_TRUE(form->FormulonB1->isVisible());
-    form->FormulonB1->trigger();
+    EXPECT_TRUE(form->libraryVersionAction()->isVisible());
+    form->libraryVersionAction()->trigger();
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(HelpMenu, AboutBoxWithItsOddLineBreaks) {
     Open();
-    form->N5->trigger();
+    form->aboutAction()->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kApplicationTitle);

@@ -42,24 +42,24 @@ using HistoryList = WindowTest;
 
 TEST_F(HistoryList, AppendsAndTrims) {
     Create();
-    ui::TForm3& history = *form->Form3;
-    history.AppendHistoryLine("a", -1);
-    EXPECT_TRUE(history.HistoryLines().empty());
-    for (const char* line : {"a", "b", "c"}) history.AppendHistoryLine(line, 2);
-    EXPECT_EQ(history.HistoryLines(), (std::vector<std::string>{"b", "c"}));
-    history.AppendHistoryLine("d", 0);
-    EXPECT_EQ(history.HistoryLines().size(), 3u);
+    ui::HistoryWindow& history = *form->historyWindow();
+    history.appendHistoryLine("a", -1);
+    EXPECT_TRUE(history.historyLines().empty());
+    for (const char* line : {"a", "b", "c"}) history.appendHistoryLine(line, 2);
+    EXPECT_EQ(history.historyLines(), (std::vector<std::string>{"b", "c"}));
+    history.appendHistoryLine("d", 0);
+    EXPECT_EQ(history.historyLines().size(), 3u);
     EXPECT_EQ(history.windowTitle(), "変換履歴");
-    EXPECT_TRUE(history.Memo1->isReadOnly());
+    EXPECT_TRUE(history.historyList()->isReadOnly());
 }
 
 TEST_F(HistoryList, TheStoredLogIsMergedOnce) {
     WriteBytes(LogPath(), "old\r\n");
     WriteSettings("[LOG]\r\nSelection=1\r\n");
     Open();
-    form->Form3->AppendHistoryLine("new", 0);
-    ASSERT_TRUE(form->Form3->MergeStoredLog(LogPath()));
-    form->Form3->SetMerged();
+    form->historyWindow()->appendHistoryLine("new", 0);
+    ASSERT_TRUE(form->historyWindow()->mergeStoredLog(LogPath()));
+    form->historyWindow()->setMerged();
     EXPECT_EQ(History(), (std::vector<std::string>{"old", "new"}));
     form->close();  // merged already: not again
     EXPECT_EQ(ReadBytes(LogPath()), "old\r\nnew\r\n");

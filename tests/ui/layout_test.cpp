@@ -42,64 +42,65 @@ TEST(LayoutFormulas, FontFollowsTheSmallerScale) {
 TEST(LayoutFormulas, TheSmallestWindowIsTheDesign) {
     const FormLayout f = ComputeFormLayout(428, 298, 252, false);
     EXPECT_EQ(f.fontPoints, 10);
-    EXPECT_EQ(R(f.pageControl), QRect(0, 0, 420, 140));
-    EXPECT_EQ(R(f.groupBox), QRect(0, 140, 420, 112));
-    EXPECT_EQ(R(f.memo), QRect(0, 254, 420, 60));
-    EXPECT_EQ(QPoint(f.label7.left, f.label7.top), QPoint(8, 13));
-    EXPECT_EQ(QPoint(f.label8.left, f.label8.top), QPoint(200, 13));
-    EXPECT_EQ(QPoint(f.label9.left, f.label9.top), QPoint(8, 69));
-    EXPECT_EQ(QPoint(f.label10.left, f.label10.top), QPoint(200, 69));
-    EXPECT_EQ(R(f.edit3), QRect(16, 29, 170, 0));
-    EXPECT_EQ(R(f.edit4), QRect(16, 85, 170, 0));
-    EXPECT_EQ(R(f.comboBox1), QRect(208, 29, 206, 0));
-    EXPECT_EQ(R(f.comboBox2), QRect(208, 85, 206, 0));
-    EXPECT_EQ(R(f.button3), QRect(104, 56, 81, 25));
-    EXPECT_EQ(R(f.button4), QRect(312, 56, 91, 25));  // both buttons share a top
+    EXPECT_EQ(R(f.tabs), QRect(0, 0, 420, 140));
+    EXPECT_EQ(R(f.conversionBox), QRect(0, 140, 420, 112));
+    EXPECT_EQ(R(f.messagePanel), QRect(0, 254, 420, 60));
+    EXPECT_EQ(QPoint(f.inputLabel.left, f.inputLabel.top), QPoint(8, 13));
+    EXPECT_EQ(QPoint(f.sourceUnitLabel.left, f.sourceUnitLabel.top), QPoint(200, 13));
+    EXPECT_EQ(QPoint(f.resultLabel.left, f.resultLabel.top), QPoint(8, 69));
+    EXPECT_EQ(QPoint(f.targetUnitLabel.left, f.targetUnitLabel.top), QPoint(200, 69));
+    EXPECT_EQ(R(f.inputEdit), QRect(16, 29, 170, 0));
+    EXPECT_EQ(R(f.resultEdit), QRect(16, 85, 170, 0));
+    EXPECT_EQ(R(f.sourceUnitCombo), QRect(208, 29, 206, 0));
+    EXPECT_EQ(R(f.targetUnitCombo), QRect(208, 85, 206, 0));
+    EXPECT_EQ(R(f.convertButton), QRect(104, 56, 81, 25));
+    EXPECT_EQ(R(f.swapButton), QRect(312, 56, 91, 25));  // both buttons share a top
 
     // With the panel the layout area is 314 high.
     const FormLayout p = ComputeFormLayout(428, 360, 314, true);
-    EXPECT_EQ(R(p.pageControl), QRect(0, 0, 420, 140));
-    EXPECT_EQ(R(p.memo), QRect(0, 254, 420, 60));
+    EXPECT_EQ(R(p.tabs), QRect(0, 0, 420, 140));
+    EXPECT_EQ(R(p.messagePanel), QRect(0, 254, 420, 60));
 }
 
 TEST(LayoutFormulas, ScaledPositionsRoundHalvesToEven) {
     // Client height 126 at the design width: the frame is 56 high, half
     // the design, so 13/2 = 6.5 rounds to 6 and 85/2 = 42.5 to 42.
     const FormLayout f = ComputeFormLayout(428, 298, 126, false);
-    EXPECT_EQ(R(f.groupBox), QRect(0, 70, 420, 56));
-    EXPECT_EQ(f.label7.top, 6);
-    EXPECT_EQ(f.edit4.top, 42);
-    EXPECT_EQ(f.button3.height, 12);  // 12.5
-    EXPECT_EQ(ComputeFormLayout(428, 298, 189, false).memo.top, 190);  // 190.5
+    EXPECT_EQ(R(f.conversionBox), QRect(0, 70, 420, 56));
+    EXPECT_EQ(f.inputLabel.top, 6);
+    EXPECT_EQ(f.resultEdit.top, 42);
+    EXPECT_EQ(f.convertButton.height, 12);  // 12.5
+    EXPECT_EQ(ComputeFormLayout(428, 298, 189, false).messagePanel.top, 190);  // 190.5
 
     const FormLayout wide = ComputeFormLayout(848, 298, 252, false);
-    EXPECT_EQ(wide.groupBox.width, 840);
-    EXPECT_EQ(wide.comboBox1.left, 416);
-    EXPECT_EQ(wide.button4.width, 182);
+    EXPECT_EQ(wide.conversionBox.width, 840);
+    EXPECT_EQ(wide.sourceUnitCombo.left, 416);
+    EXPECT_EQ(wide.swapButton.width, 182);
 }
 
 using Layout = WindowTest;
 
 // The window applies the formulas to its controls.
-void ExpectLaidOut(ui::TForm1& form) {
+void ExpectLaidOut(ui::MainWindow& form) {
     const FormLayout f =
-        ComputeFormLayout(form.width(), form.height(), form.ClientArea->height(), form.MessagePanelVisible());
-    EXPECT_EQ(form.ClientArea->font().pointSize(), f.fontPoints);
-    EXPECT_EQ(form.Edit3->font().pointSize(), f.fontPoints);
-    EXPECT_EQ(form.PageControl1->geometry(), R(f.pageControl));
-    EXPECT_EQ(form.GroupBox1->geometry(), R(f.groupBox));
-    EXPECT_EQ(form.Memo1->geometry(), R(f.memo));
-    EXPECT_EQ(form.Label10->pos(), QPoint(f.label10.left, f.label10.top));
-    EXPECT_EQ(form.Button4->geometry(), R(f.button4));
-    const int line = form.ComboBox1->height();
-    EXPECT_EQ(form.Edit3->geometry(), QRect(f.edit3.left, f.edit3.top, f.edit3.width, line));
-    EXPECT_EQ(form.ComboBox2->geometry(), QRect(f.comboBox2.left, f.comboBox2.top, f.comboBox2.width, line));
+        ComputeFormLayout(form.width(), form.height(), form.clientArea()->height(), form.messagePanelVisible());
+    EXPECT_EQ(form.clientArea()->font().pointSize(), f.fontPoints);
+    EXPECT_EQ(form.inputEdit()->font().pointSize(), f.fontPoints);
+    EXPECT_EQ(form.tabs()->geometry(), R(f.tabs));
+    EXPECT_EQ(form.conversionBox()->geometry(), R(f.conversionBox));
+    EXPECT_EQ(form.messagePanel()->geometry(), R(f.messagePanel));
+    EXPECT_EQ(form.targetUnitLabel()->pos(), QPoint(f.targetUnitLabel.left, f.targetUnitLabel.top));
+    EXPECT_EQ(form.swapButton()->geometry(), R(f.swapButton));
+    const int line = form.sourceUnitCombo()->height();
+    EXPECT_EQ(form.inputEdit()->geometry(), QRect(f.inputEdit.left, f.inputEdit.top, f.inputEdit.width, line));
+    EXPECT_EQ(form.targetUnitCombo()->geometry(),
+              QRect(f.targetUnitCombo.left, f.targetUnitCombo.top, f.targetUnitCombo.width, line));
 }
 
 TEST_F(Layout, TheWindowScalesItsControls) {
     Open();
-    EXPECT_EQ(form->ClientArea->font().pointSize(), 11);
-    EXPECT_EQ(form->PageControl1->width(), 472);
+    EXPECT_EQ(form->clientArea()->font().pointSize(), 11);
+    EXPECT_EQ(form->tabs()->width(), 472);
     ExpectLaidOut(*form);
 
     form->resize(700, 500);
@@ -110,7 +111,7 @@ TEST_F(Layout, TwiceTheSizeWithThePanelIsTwentyPoints) {
     WriteSettings("[Show]\r\nWindow=1\r\n");
     Open();
     form->resize(856, 720);
-    EXPECT_EQ(form->ClientArea->font().pointSize(), 20);
+    EXPECT_EQ(form->clientArea()->font().pointSize(), 20);
     ExpectLaidOut(*form);
 }
 
@@ -118,8 +119,8 @@ TEST_F(Layout, SnapsBackToTheSmallestSize) {
     Open();
     form->resize(300, 200);
     EXPECT_EQ(form->size(), QSize(428, 298));
-    EXPECT_EQ(form->ClientArea->font().pointSize(), 10);
-    form->W1->trigger();
+    EXPECT_EQ(form->clientArea()->font().pointSize(), 10);
+    form->messagePanelAction()->trigger();
     form->resize(300, 200);
     EXPECT_EQ(form->size(), QSize(428, 360));
 }
@@ -133,43 +134,43 @@ TEST_F(Layout, TheSavedSizeIsNeverBelowTheSmallest) {
 TEST_F(Layout, ALockedLayoutSizesTheWindowToItsContent) {
     WriteSettings("[Form]\r\nResize NG=1\r\n");
     Open();
-    EXPECT_TRUE(form->AutoSizing());
+    EXPECT_TRUE(form->autoSizing());
     const QSize fitted = form->size();
-    const QRect group = form->GroupBox1->geometry();
+    const QRect group = form->conversionBox()->geometry();
     form->resize(900, 700);
     EXPECT_EQ(form->size(), fitted);
-    EXPECT_EQ(form->GroupBox1->geometry(), group);
+    EXPECT_EQ(form->conversionBox()->geometry(), group);
     // The content fills it: the frame ends where the window does.
-    EXPECT_EQ(form->ClientArea->height(), group.bottom() + 1);
+    EXPECT_EQ(form->clientArea()->height(), group.bottom() + 1);
 }
 
 TEST_F(Layout, ThePanelGrowsAndShrinksTheWindow) {
     Open();
     const QSize before = form->size();
-    form->W1->trigger();
-    EXPECT_TRUE(form->MessagePanelVisible());
-    EXPECT_EQ(form->W1->text(), "メッセージを隠す");
+    form->messagePanelAction()->trigger();
+    EXPECT_TRUE(form->messagePanelVisible());
+    EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを隠す");
     EXPECT_EQ(form->width(), before.width());
     EXPECT_GT(form->height(), before.height());
-    EXPECT_FALSE(form->AutoSizing());
+    EXPECT_FALSE(form->autoSizing());
     // The panel ends at the window's bottom.
-    EXPECT_EQ(form->Memo1->geometry().bottom() + 1, form->ClientArea->height());
+    EXPECT_EQ(form->messagePanel()->geometry().bottom() + 1, form->clientArea()->height());
     ExpectLaidOut(*form);
     // The window can be resized again.
     form->resize(900, 700);
     EXPECT_EQ(form->size(), QSize(900, 700));
 
-    form->W1->trigger();
-    EXPECT_FALSE(form->MessagePanelVisible());
-    EXPECT_EQ(form->W1->text(), "メッセージを表示");
+    form->messagePanelAction()->trigger();
+    EXPECT_FALSE(form->messagePanelVisible());
+    EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを表示");
     EXPECT_LT(form->height(), 700);
-    EXPECT_EQ(form->GroupBox1->geometry().bottom() + 1, form->ClientArea->height());
+    EXPECT_EQ(form->conversionBox()->geometry().bottom() + 1, form->clientArea()->height());
 }
 
 TEST_F(Layout, KeyboardOrderInsideTheFrame) {
     Open();
-    const std::vector<QWidget*> order = {form->Edit3, form->Button3, form->Edit4,
-                                         form->ComboBox2, form->Button4, form->ComboBox1};
+    const std::vector<QWidget*> order = {form->inputEdit(), form->convertButton(), form->resultEdit(),
+                                         form->targetUnitCombo(), form->swapButton(), form->sourceUnitCombo()};
     for (size_t i = 0; i + 1 < order.size(); ++i)
         EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]) << order[i]->objectName().toStdString();
 }

@@ -18,13 +18,13 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
         const char* shortcut;
     };
     const std::vector<std::pair<QMenu*, std::vector<Item>>> menus = {
-        {form->File1, {{"Exit1", "終了(&X)", "Ctrl+X"}}},
-        {form->N1,
+        {form->fileMenu(), {{"Exit1", "終了(&X)", "Ctrl+X"}}},
+        {form->viewMenu(),
          {{"W1", "メッセージを表示(&W)", "Ctrl+W"},
           {"N8", "変換履歴を表示(&A)", "Ctrl+A"},
           {"N4", "", ""},
           {"N3", "オプション(&O)", ""}}},
-        {form->N2,
+        {form->helpMenu(),
          {{"Help1", "使い方(&U)", ""},
           {"Formulondll1", "Formulon.dllに関して(&S)", ""},
           {"N6", "", ""},
@@ -51,18 +51,18 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
 
 TEST_F(Menu, ExitClosesLikeTheCloseBox) {
     Open();
-    form->Exit1->trigger();
+    form->exitAction()->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(Settings().ReadInteger("Form Size", "Width", -1), 480);
 }
 
 TEST_F(Menu, TheMessagePanelRemembersItsState) {
     Open();
-    form->W1->trigger();
+    form->messagePanelAction()->trigger();
     form->close();
     EXPECT_EQ(Settings().ReadInteger("Show", "Window", -1), 1);
     Open();
-    EXPECT_TRUE(form->MessagePanelVisible());
+    EXPECT_TRUE(form->messagePanelVisible());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// PopupMenu1 of the edit boxes: items, the target box, the editing commands
+// The edit menu of the input and result boxes: items, the target box, the editing commands
 // and their shortcuts, the constants submenu and the evaluation of a selection.
 #include <QAction>
 #include <QClipboard>
@@ -21,27 +21,27 @@ protected:
         const QPoint at(4, 4);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
         QApplication::sendEvent(box, &event);
-        EXPECT_TRUE(form->PopupMenu1->isVisible());
+        EXPECT_TRUE(form->editMenu()->isVisible());
     }
     void OpenPopup(QLineEdit* box) {
         RightClick(box);
-        form->PopupMenu1->hide();
+        form->editMenu()->hide();
     }
 
     std::vector<std::string> VisibleItems() const {
         std::vector<std::string> names;
-        for (const QAction* a : form->PopupMenu1->actions())
+        for (const QAction* a : form->editMenu()->actions())
             if (a->isVisible()) names.push_back(a->objectName().toStdString());
         return names;
     }
     // Each entry of the constants submenu as the user reads it.
     std::vector<std::string> Constants() const {
         std::vector<std::string> captions;
-        for (const QAction* a : form->I1->actions())
+        for (const QAction* a : form->constantsMenu()->actions())
             captions.push_back(a->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString());
         return captions;
     }
-    QAction* Constant(int index) const { return form->I1->actions().at(index); }
+    QAction* Constant(int index) const { return form->constantsMenu()->actions().at(index); }
 
     void Activate() {
         form->activateWindow();
@@ -67,7 +67,7 @@ TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
         {"N9", "", ""},                       {"I1", "定数入力(&I)", ""},
         {"S1", "選択した数式を計算(&S)", ""},
     };
-    const QList<QAction*> actions = form->PopupMenu1->actions();
+    const QList<QAction*> actions = form->editMenu()->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(items)));
     for (size_t i = 0; i < std::size(items); ++i) {
         const QAction* a = actions[static_cast<qsizetype>(i)];
@@ -76,8 +76,9 @@ TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
         EXPECT_EQ(a->text().toStdString(), items[i].caption);
         EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].shortcut) << items[i].name;
     }
-    EXPECT_EQ(actions[7]->menu(), form->I1);
-    for (QLineEdit* box : {form->Edit3, form->Edit4}) EXPECT_EQ(box->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(actions[7]->menu(), form->constantsMenu());
+    for (QLineEdit* box : {form->inputEdit(), form->resultEdit()})
+        EXPECT_EQ(box->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 TEST_F(PopupMenu, WithoutALibraryOnlyTheEditingItems) {
@@ -87,80 +88,83 @@ TEST_F(PopupMenu, WithoutALibraryOnlyTheEditingItems) {
           "[Formulon]\r\nPath=" + dir.File("missing.so") + "\r\n"}) {
         WriteSettings(settings);
         Open();
-        RightClick(form->Edit3);
+        RightClick(form->inputEdit());
         EXPECT_EQ(VisibleItems(), kEditingItems);
-        form->PopupMenu1->hide();
-        EXPECT_TRUE(form->I1->actions().isEmpty());
+        form->editMenu()->hide();
+        EXPECT_TRUE(form->constantsMenu()->actions().isEmpty());
     }
 }
 
 TEST_F(PopupMenu, CutCopyAndDeleteFollowTheTargetsSelection) {
     Open();
-    form->Edit4->setText("0.001");
-    form->Edit3->setText("12");
-    form->Edit3->selectAll();
+    form->resultEdit()->setText("0.001");
+    form->inputEdit()->setText("12");
+    form->inputEdit()->selectAll();
 
-    form->Edit4->selectAll();
-    OpenPopup(form->Edit4);
-    for (QAction* a : {form->Undo1, form->Cut1, form->Copy1, form->Paste1, form->Del1})
+    form->resultEdit()->selectAll();
+    OpenPopup(form->resultEdit());
+    for (QAction* a :
+         {form->undoAction(), form->cutAction(), form->copyAction(), form->pasteAction(), form->deleteAction()})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 
-    form->Edit4->deselect();
-    OpenPopup(form->Edit4);  // Edit3's selection does not count
-    for (QAction* a : {form->Cut1, form->Copy1, form->Del1})
+    form->resultEdit()->deselect();
+    OpenPopup(form->resultEdit());  // the input box's selection does not count
+    for (QAction* a : {form->cutAction(), form->copyAction(), form->deleteAction()})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(form->Undo1->isEnabled());
-    EXPECT_TRUE(form->Paste1->isEnabled());
+    EXPECT_TRUE(form->undoAction()->isEnabled());
+    EXPECT_TRUE(form->pasteAction()->isEnabled());
 }
 
 TEST_F(PopupMenu, CommandsActOnTheBoxLastOpenedOnOrEntered) {
     Open();
-    form->Edit3->setText("333");
-    form->Edit4->setText("444");
-    form->Edit3->selectAll();
-    form->Edit4->selectAll();
-    OpenPopup(form->Edit4);
-    EXPECT_EQ(form->PopupTarget(), form->Edit4);
-    form->Del1->trigger();
-    EXPECT_EQ(Text(form->Edit4), "");
-    EXPECT_EQ(Text(form->Edit3), "333");
+    form->inputEdit()->setText("333");
+    form->resultEdit()->setText("444");
+    form->inputEdit()->selectAll();
+    form->resultEdit()->selectAll();
+    OpenPopup(form->resultEdit());
+    EXPECT_EQ(form->editTarget(), form->resultEdit());
+    form->deleteAction()->trigger();
+    EXPECT_EQ(Text(form->resultEdit()), "");
+    EXPECT_EQ(Text(form->inputEdit()), "333");
 
     Activate();
-    form->Edit3->setFocus();  // Edit3Enter
-    EXPECT_EQ(form->PopupTarget(), form->Edit3);
-    form->Edit3->selectAll();
-    form->Del1Click();
-    EXPECT_EQ(Text(form->Edit3), "");
+    form->inputEdit()->setFocus();  // entering makes it the target
+    EXPECT_EQ(form->editTarget(), form->inputEdit());
+    form->inputEdit()->selectAll();
+    form->deleteAction()->trigger();
+    EXPECT_EQ(Text(form->inputEdit()), "");
 }
 
 TEST_F(PopupMenu, EditingCommandsAreNotFilteredByTheKeyFilters) {
-    // Numbers only: typing "a" into Edit3 or anything into Edit4 is refused.
+    // Numbers only: typing "a" into the input box or anything into the
+    // result box is refused.
     WriteSettings("[DLL]\r\nValue Only=1\r\n");
     Open();
-    for (QLineEdit* box : {form->Edit3, form->Edit4}) {
+    for (QLineEdit* box : {form->inputEdit(), form->resultEdit()}) {
         box->setText("12345");
         box->setSelection(1, 3);
         OpenPopup(box);
-        form->Cut1->trigger();
+        form->cutAction()->trigger();
         EXPECT_EQ(Text(box), "15");
         EXPECT_EQ(Clipboard(), "234");
-        form->Undo1->trigger();
+        form->undoAction()->trigger();
         EXPECT_EQ(Text(box), "12345");
 
         SetClipboard("abc");
         box->setSelection(0, 2);
         OpenPopup(box);
-        form->Paste1->trigger();
+        form->pasteAction()->trigger();
         EXPECT_EQ(Text(box), "abc345");
 
         box->setSelection(3, 1);
         OpenPopup(box);
-        form->Copy1->trigger();
+        form->copyAction()->trigger();
         EXPECT_EQ(Clipboard(), "3");
-        form->Del1->trigger();
+        form->deleteAction()->trigger();
         EXPECT_EQ(Text(box), "abc45");
         box->deselect();
-        form->Del1Click();  // nothing selected: nothing deleted
+        ASSERT_TRUE(form->deleteAction()->isEnabled());
+        form->deleteAction()->trigger();  // nothing selected: nothing deleted
         EXPECT_EQ(Text(box), "abc45");
     }
 }
@@ -169,26 +173,26 @@ TEST_F(PopupMenu, TheBoxesShortcutsWinOverTheMainMenus) {
     Open();
     Activate();
     // The menu last opened with nothing selected: Ctrl+X cuts all the same.
-    OpenPopup(form->Edit3);
-    form->Edit3->setFocus();
-    form->Edit3->setText("1234");
-    form->Edit3->setSelection(0, 2);
-    QTest::keyClick(form->Edit3, Qt::Key_X, Qt::ControlModifier);
+    OpenPopup(form->inputEdit());
+    form->inputEdit()->setFocus();
+    form->inputEdit()->setText("1234");
+    form->inputEdit()->setSelection(0, 2);
+    QTest::keyClick(form->inputEdit(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(Text(form->Edit3), "34");
+    EXPECT_EQ(Text(form->inputEdit()), "34");
     EXPECT_EQ(Clipboard(), "12");
-    QTest::keyClick(form->Edit3, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Text(form->Edit3), "1234");
+    QTest::keyClick(form->inputEdit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(form->inputEdit()), "1234");
 
     // The popup has no Ctrl+A: the main menu's history item keeps it.
-    QSignalSpy history(form->N8, &QAction::triggered);
-    form->Edit3->setSelection(0, 1);
-    QTest::keyClick(form->Edit3, Qt::Key_A, Qt::ControlModifier);
+    QSignalSpy history(form->historyAction(), &QAction::triggered);
+    form->inputEdit()->setSelection(0, 1);
+    QTest::keyClick(form->inputEdit(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(history.count(), 1);
-    EXPECT_EQ(form->Edit3->selectedText().toStdString(), "1");
+    EXPECT_EQ(form->inputEdit()->selectedText().toStdString(), "1");
 
     // On a radio group Ctrl+X ends the program.
-    QAbstractButton* radio = form->PageRadioButtons[0]->button(0);
+    QAbstractButton* radio = form->quantityButtons(0)->button(0);
     radio->setFocus();
     QTest::keyClick(radio, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
@@ -198,22 +202,22 @@ TEST_F(PopupMenu, TheBoxesShortcutsWinOverTheMainMenus) {
 TEST_F(PopupMenu, ConstantsAreListedOnceAndKeptAcrossReloads) {
     WriteLibrarySettings(FixtureLibrary("formulon_three_constants"));
     Open();
-    EXPECT_TRUE(form->I1->actions().isEmpty());  // built at the first opening
-    RightClick(form->Edit3);
+    EXPECT_TRUE(form->constantsMenu()->actions().isEmpty());  // built at the first opening
+    RightClick(form->inputEdit());
     EXPECT_EQ(VisibleItems(), (std::vector<std::string>{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1", "N9",
                                                         "I1", "S1"}));
-    form->PopupMenu1->hide();
+    form->editMenu()->hide();
     const std::vector<std::string> three{"A", "B&C", "定数"};
     EXPECT_EQ(Constants(), three);
     EXPECT_EQ(Constant(2)->data().toInt(), 2);
 
-    form->ReloadFormulaLibrary(FormulonLibrary());  // twenty constants of its own
-    ASSERT_NE(form->Library(), nullptr);
-    OpenPopup(form->Edit3);
+    form->reloadFormulaLibrary(FormulonLibrary());  // twenty constants of its own
+    ASSERT_NE(form->library(), nullptr);
+    OpenPopup(form->inputEdit());
     EXPECT_EQ(Constants(), three);
 
-    form->ReloadFormulaLibrary(dir.File("missing.so"));  // none: hidden, not removed
-    OpenPopup(form->Edit3);
+    form->reloadFormulaLibrary(dir.File("missing.so"));  // none: hidden, not removed
+    OpenPopup(form->inputEdit());
     EXPECT_EQ(VisibleItems(), kEditingItems);
     EXPECT_EQ(Constants(), three);
 }
@@ -223,39 +227,39 @@ TEST_F(PopupMenu, ALibraryThatCannotListItsConstants) {
     for (const char* fixture : {"formulon_no_names", "formulon_no_eval"}) {
         WriteLibrarySettings(FixtureLibrary(fixture));
         Open();
-        OpenPopup(form->Edit3);
-        ASSERT_EQ(form->I1->actions().size(), 1) << fixture;
+        OpenPopup(form->inputEdit());
+        ASSERT_EQ(form->constantsMenu()->actions().size(), 1) << fixture;
         EXPECT_EQ(Constant(0)->text().toStdString(), "Formulonが対応していないバージョンです");
         EXPECT_FALSE(Constant(0)->isEnabled());
-        OpenPopup(form->Edit3);
-        EXPECT_EQ(form->I1->actions().size(), 1) << "built once";
+        OpenPopup(form->inputEdit());
+        EXPECT_EQ(form->constantsMenu()->actions().size(), 1) << "built once";
     }
 }
 
 TEST_F(PopupMenu, AConstantReplacesTheSelectionOrGoesToTheCaret) {
     WriteLibrarySettings(FixtureLibrary("formulon_three_constants"));
     Open();
-    form->Edit3->setText("2*x");
-    form->Edit3->setSelection(2, 1);
-    OpenPopup(form->Edit3);
+    form->inputEdit()->setText("2*x");
+    form->inputEdit()->setSelection(2, 1);
+    OpenPopup(form->inputEdit());
     Constant(1)->trigger();
-    EXPECT_EQ(Text(form->Edit3), "2*(2)");
+    EXPECT_EQ(Text(form->inputEdit()), "2*(2)");
 
-    form->Edit4->setText("7");
-    form->Edit4->setCursorPosition(0);
-    OpenPopup(form->Edit4);  // the result box takes constants too, unfiltered
+    form->resultEdit()->setText("7");
+    form->resultEdit()->setCursorPosition(0);
+    OpenPopup(form->resultEdit());  // the result box takes constants too, unfiltered
     Constant(2)->trigger();
-    EXPECT_EQ(Text(form->Edit4), "(3)7");
+    EXPECT_EQ(Text(form->resultEdit()), "(3)7");
 
     // A later library with fewer constants: the stale entry changes nothing.
-    form->ReloadFormulaLibrary(FixtureLibrary("formulon_no_version"));
-    form->Edit4->selectAll();
+    form->reloadFormulaLibrary(FixtureLibrary("formulon_no_version"));
+    form->resultEdit()->selectAll();
     Constant(2)->trigger();
-    EXPECT_EQ(Text(form->Edit4), "(3)7");
+    EXPECT_EQ(Text(form->resultEdit()), "(3)7");
     // No library at all: nothing either.
-    form->ReloadFormulaLibrary("");
+    form->reloadFormulaLibrary("");
     Constant(0)->trigger();
-    EXPECT_EQ(Text(form->Edit4), "(3)7");
+    EXPECT_EQ(Text(form->resultEdit()), "(3)7");
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -275,11 +279,11 @@ TEST_F(PopupMenu, EvaluateSelectionReplacesItByItsValue) {
     for (const Case& c : cases) {
         WriteSettings(c.settings);
         Open();
-        form->Edit3->setText(c.text);
-        form->Edit3->setSelection(c.start, c.length);
-        OpenPopup(form->Edit3);
-        form->S1->trigger();
-        EXPECT_EQ(Text(form->Edit3), c.expected) << c.text;
+        form->inputEdit()->setText(c.text);
+        form->inputEdit()->setSelection(c.start, c.length);
+        OpenPopup(form->inputEdit());
+        form->evaluateSelectionAction()->trigger();
+        EXPECT_EQ(Text(form->inputEdit()), c.expected) << c.text;
     }
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -302,11 +306,11 @@ TEST_F(PopupMenu, EvaluateSelectionErrorsLeaveTheBoxAlone) {
         dialogs.boxes.clear();
         WriteLibrarySettings(c.library);
         Open();
-        form->Edit4->setText(c.text);
-        form->Edit4->setSelection(c.start, c.length);
-        OpenPopup(form->Edit4);
-        form->S1->trigger();
-        EXPECT_EQ(Text(form->Edit4), c.text);
+        form->resultEdit()->setText(c.text);
+        form->resultEdit()->setSelection(c.start, c.length);
+        OpenPopup(form->resultEdit());
+        form->evaluateSelectionAction()->trigger();
+        EXPECT_EQ(Text(form->resultEdit()), c.text);
         ASSERT_EQ(dialogs.boxes.size(), 1u) << c.text;
         EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
         EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::Error);
@@ -316,11 +320,11 @@ TEST_F(PopupMenu, EvaluateSelectionErrorsLeaveTheBoxAlone) {
 
 TEST_F(PopupMenu, AReloadSaysSoInTheMessagePanel) {
     Open();
-    form->ReloadFormulaLibrary(dir.File("missing.so"));
-    EXPECT_EQ(form->LibraryPath(), dir.File("missing.so"));
-    EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
-    form->ReloadFormulaLibrary(FormulonLibrary());
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), "Formulon.dllの読み込みに成功しました");
+    form->reloadFormulaLibrary(dir.File("missing.so"));
+    EXPECT_EQ(form->libraryPath(), dir.File("missing.so"));
+    EXPECT_TRUE(form->messagePanel()->toPlainText().isEmpty());
+    form->reloadFormulaLibrary(FormulonLibrary());
+    EXPECT_EQ(form->messagePanel()->toPlainText().toStdString(), "Formulon.dllの読み込みに成功しました");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The window under test: a real TForm1 on the offscreen platform, with its
-// files in a temporary directory and its boxes answered by a recorder.
+// The window under test: the real main window on the offscreen platform,
+// with its files in a temporary directory and its boxes answered by a
+// recorder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -100,7 +101,7 @@ protected:
 
     TempDir dir;
     RecordingDialogs dialogs;
-    std::unique_ptr<ui::TForm1> form;
+    std::unique_ptr<ui::MainWindow> form;
 
     std::string SettingsPath() const { return SettingsFilePath(dir.path(), SettingsBaseName()); }
     std::string LogPath() const { return LogFilePath(dir.path(), SettingsBaseName()); }
@@ -111,33 +112,33 @@ protected:
         WriteSettings("[Formulon]\r\nPath=" + library + "\r\n" + std::string(more));
     }
 
-    // Creates the window (FormCreate runs) without showing it.
-    ui::TForm1& Create() {
-        form = std::make_unique<ui::TForm1>(ui::WindowEnvironment{dir.path(), dir.File("tanikon")}, dialogs);
+    // Creates the window (it loads its settings) without showing it.
+    ui::MainWindow& Create() {
+        form = std::make_unique<ui::MainWindow>(ui::WindowEnvironment{dir.path(), dir.File("tanikon")}, dialogs);
         return *form;
     }
     // Creates and shows the window.
-    ui::TForm1& Open() {
+    ui::MainWindow& Open() {
         Create();
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return *form;
     }
 
-    std::vector<std::string> History() const { return form->Form3->HistoryLines(); }
+    std::vector<std::string> History() const { return form->historyWindow()->historyLines(); }
 
     // The user picks a quantity.
     void Choose(int page, int item) {
-        form->PageControl1->setCurrentIndex(page);
-        form->PageRadioButtons[page]->button(item)->click();
+        form->tabs()->setCurrentIndex(page);
+        form->quantityButtons(page)->button(item)->click();
     }
     // The user picks units (each pick is a change of the list).
-    void PickSource(int index) { form->ComboBox1->setCurrentIndex(index); }
-    void PickTarget(int index) { form->ComboBox2->setCurrentIndex(index); }
+    void PickSource(int index) { form->sourceUnitCombo()->setCurrentIndex(index); }
+    void PickTarget(int index) { form->targetUnitCombo()->setCurrentIndex(index); }
     // The user types a value and presses "変換".
     void ConvertInput(const char* input) {
-        form->Edit3->setText(input);
-        form->Button3->click();
+        form->inputEdit()->setText(input);
+        form->convertButton()->click();
     }
     void Type(QWidget* widget, const char* text) { QTest::keyClicks(widget, text); }
 

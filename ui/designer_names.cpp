@@ -1,0 +1,89 @@
+#include "ui/designer_names.hpp"
+
+#include <array>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "ui/history_window.hpp"
+#include "ui/main_window.hpp"
+
+namespace tanikon::ui {
+
+namespace {
+
+// The design numbered the groups in the order they were drawn, not in
+// the order of the tabs.
+constexpr std::array<std::string_view, kQuantityPages> kQuantityGroupNames = {
+    "RadioGroup2", "RadioGroup1", "RadioGroup3", "RadioGroup4", "RadioGroup5",
+};
+
+void Name(QObject* object, std::string_view name) {
+    object->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+}  // namespace
+
+std::string_view QuantityGroupDesignerName(int page) { return kQuantityGroupNames.at(static_cast<size_t>(page)); }
+
+void MainWindow::assignDesignerNames() {
+    Name(this, "Form1");
+    Name(clientArea_, "ClientArea");
+    Name(tabs_, "PageControl1");
+    for (int page = 0; page < kQuantityPages; ++page) Name(quantityGroups_[page], QuantityGroupDesignerName(page));
+    Name(conversionBox_, "GroupBox1");
+    Name(inputLabel_, "Label7");
+    Name(sourceUnitLabel_, "Label8");
+    Name(resultLabel_, "Label9");
+    Name(targetUnitLabel_, "Label10");
+    Name(inputEdit_, "Edit3");
+    Name(resultEdit_, "Edit4");
+    Name(sourceUnitCombo_, "ComboBox1");
+    Name(targetUnitCombo_, "ComboBox2");
+    Name(convertButton_, "Button3");
+    Name(swapButton_, "Button4");
+    Name(messagePanel_, "Memo1");
+
+    Name(menuBar(), "MainMenu1");
+    Name(fileMenu_, "File1");
+    Name(exitAction_, "Exit1");
+    Name(viewMenu_, "N1");
+    Name(messagePanelAction_, "W1");
+    Name(historyAction_, "N8");
+    Name(viewSeparator_, "N4");
+    Name(optionsAction_, "N3");
+    Name(helpMenu_, "N2");
+    Name(userGuideAction_, "Help1");
+    Name(libraryGuideAction_, "Formulondll1");
+    Name(helpSeparator_, "N6");
+    Name(aboutAction_, "N5");
+    Name(libraryVersionAction_, "FormulonB1");
+
+    Name(editMenu_, "PopupMenu1");
+    Name(undoAction_, "Undo1");
+    Name(undoSeparator_, "N11");
+    Name(cutAction_, "Cut1");
+    Name(copyAction_, "Copy1");
+    Name(pasteAction_, "Paste1");
+    Name(deleteAction_, "Del1");
+    Name(constantsSeparator_, "N9");
+    Name(constantsMenu_, "I1");
+    Name(constantsMenu_->menuAction(), "I1");
+    Name(evaluateSelectionAction_, "S1");
+}
+
+void HistoryWindow::assignDesignerNames() {
+    Name(this, "Form3");
+    Name(historyList_, "Memo1");
+}
+
+}  // namespace tanikon::ui
