@@ -47,6 +47,10 @@ constexpr RadioGroupSlot kRadioGroupSlots[] = {
     {"RadioGroup5", &TForm1::RadioGroup5, &TForm1::RadioGroup5Click},
 };
 
+// The designer name of each page's radio group, in page order.
+constexpr std::string_view kPageRadioGroupNames[] = {"RadioGroup2", "RadioGroup1", "RadioGroup3",
+                                                     "RadioGroup4", "RadioGroup5"};
+
 const RadioGroupSlot& SlotNamed(std::string_view name) {
     for (const RadioGroupSlot& slot : kRadioGroupSlots)
         if (slot.name == name) return slot;
@@ -148,9 +152,9 @@ void TForm1::BuildPages() {
         auto* tabLayout = new QVBoxLayout(tab);
         tabLayout->setContentsMargins(0, 0, 0, 0);
 
-        const RadioGroupSlot& slot = SlotNamed(page.radioGroup);
+        const RadioGroupSlot& slot = SlotNamed(kPageRadioGroupNames[page.index]);
         auto* group = new QGroupBox(ToQString(page.groupCaption), tab);
-        group->setObjectName(ToQString(page.radioGroup));
+        group->setObjectName(ToQString(kPageRadioGroupNames[page.index]));
         tabLayout->addWidget(group);
         this->*slot.group = group;
         PageRadioGroups[page.index] = group;

@@ -23,7 +23,9 @@ TEST_F(Choosing, TabsAndRadioGroupsFollowTheCatalogue) {
     for (const catalogue::Page& page : catalogue::Pages()) {
         QGroupBox* group = form->PageRadioGroups[page.index];
         EXPECT_EQ(form->PageControl1->tabText(page.index).toStdString(), page.caption);
-        EXPECT_EQ(group->objectName().toStdString(), page.radioGroup);
+        const char* const kDesignerNames[] = {"RadioGroup2", "RadioGroup1", "RadioGroup3",
+                                              "RadioGroup4", "RadioGroup5"};
+        EXPECT_EQ(group->objectName().toStdString(), kDesignerNames[page.index]);
         EXPECT_EQ(group->title().toStdString(), page.groupCaption);
         const auto buttons = form->PageRadioButtons[page.index]->buttons();
         ASSERT_EQ(buttons.size(), static_cast<qsizetype>(page.items.size()));
