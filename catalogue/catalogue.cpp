@@ -53,4 +53,15 @@ const std::vector<std::string_view>& UnitLabels(int page, int item) {
     return converter ? converter->labels() : kNone;
 }
 
+const QuantityDirectory& Directory() {
+    class Catalogue final : public QuantityDirectory {
+    public:
+        QuantityView Find(int page, int item) const override {
+            return {QuantityCaption(page, item), FindConverter(page, item)};
+        }
+    };
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
 }  // namespace tanikon::catalogue

@@ -29,4 +29,7 @@ const UnitConverter* FindConverter(int page, int item);
 // The unit labels of a quantity; empty when it has no converter.
 const std::vector<std::string_view>& UnitLabels(int page, int item);
 
+// The same lookups for the conversion request, which sits below the catalogue.
+const QuantityDirectory& Directory();
+
 }  // namespace tanikon::catalogue

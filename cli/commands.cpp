@@ -33,6 +33,7 @@ std::string TerminalText(std::string_view text) {
 
 ConversionRequest BaseRequest(const Environment& env, int page, int item, int from, int to) {
     ConversionRequest request;
+    request.quantities = &catalogue::Directory();
     request.page = page;
     request.item = item;
     request.from = from;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTabWidget>
 
+#include "catalogue/catalogue.hpp"
 #include "ui/Unit1.hpp"
 #include "ui/Unit3.hpp"
 
@@ -17,6 +18,7 @@ void TForm1::Button3Click() { Convert(EscapedErrors::Show); }
 
 void TForm1::Convert(EscapedErrors escaped) {
     ConversionRequest request;
+    request.quantities = &catalogue::Directory();
     request.page = PageControl1->currentIndex();
     request.item = SelectedItem(request.page);
     request.input = Edit3->text().toStdString();
