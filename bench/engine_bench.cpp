@@ -37,6 +37,7 @@ BENCHMARK(BM_LengthConversion)->Arg(0)->Arg(1)->ArgName("notes");
 
 static void BM_WholeRequest(benchmark::State& state) {
     ConversionRequest request;
+    request.quantities = &catalogue::Directory();
     request.page = 0;
     request.item = 0;
     request.from = 0;

@@ -1,9 +1,9 @@
 // 電磁気: the twenty electric and magnetic quantities, between SI units,
 // prefixed ones and the esu and emu of the two CGS systems. The electric
-// quantities live here with the tab's switch; the circuit and magnetic ones
+// quantities and the tab itself live here; the circuit and magnetic ones
 // have sources of their own.
 #include "catalogue/electromagnetism_parts.hpp"
-#include "catalogue/tabs.hpp"
+#include "catalogue/registry.hpp"
 
 namespace tanikon::catalogue {
 
@@ -11,7 +11,7 @@ namespace electromagnetism {
 namespace {
 
 // Charge and electric flux, in C.
-const UnitTable& Charge() {
+const UnitConverter& Charge() {
     static const UnitTable table({
         Unit(" C （クーロン）", 1),
         ScaledUnit(" kC", 1000, 0.001L),
@@ -31,7 +31,7 @@ const UnitTable& Charge() {
 }
 
 // Current, in A.
-const UnitTable& Current() {
+const UnitConverter& Current() {
     static const UnitTable table({
         Unit(" A （アンペア）", 1),
         ScaledUnit(" mA", 0.001L, 1000),
@@ -47,7 +47,7 @@ const UnitTable& Current() {
 }
 
 // Electric potential and electromotive force, in V.
-const UnitTable& Potential() {
+const UnitConverter& Potential() {
     static const UnitTable table({
         Unit(" V （ボルト）", 1),
         ScaledUnit(" μV", 1E-6L, 1000000),
@@ -65,7 +65,7 @@ const UnitTable& Potential() {
 }
 
 // Electric field strength, in V/m.
-const UnitTable& ElectricField() {
+const UnitConverter& ElectricField() {
     static const UnitTable table({
         Unit(" V/m", 1),
         ScaledUnit(" esu", LightSpeed * 1E-4L, 10000 / LightSpeed,
@@ -79,7 +79,7 @@ const UnitTable& ElectricField() {
 }
 
 // Electric flux density, in C/m2.
-const UnitTable& ElectricFluxDensity() {
+const UnitConverter& ElectricFluxDensity() {
     static const UnitTable table({
         Unit(" C/m2", 1),
         // The quotients are computed whole, then applied in one multiplication.
@@ -94,7 +94,7 @@ const UnitTable& ElectricFluxDensity() {
 }
 
 // Polarization, in C/m2: the flux density's units without 4π.
-const UnitTable& Polarization() {
+const UnitConverter& Polarization() {
     static const UnitTable table({
         Unit(" C/m2", 1),
         ScaledUnit(" esu", 1000 / LightSpeed, LightSpeed * 0.001L,
@@ -108,7 +108,7 @@ const UnitTable& Polarization() {
 }
 
 // Power, in W; the kilowatt comes last.
-const UnitTable& ElectricPower() {
+const UnitConverter& ElectricPower() {
     static const UnitTable table({
         Unit(" W （ワット）(=VA)", 1),
         // Both CGS units go out by a division by 1E-7.
@@ -126,31 +126,31 @@ const UnitTable& ElectricPower() {
 }  // namespace
 }  // namespace electromagnetism
 
-const UnitConverter* ElectromagnetismConverter(int item) {
+const Tab& ElectromagnetismTab() {
     using namespace electromagnetism;
-    switch (item) {
-        case 0: return &Charge();
-        case 1: return &Current();
-        case 2: return &Potential();
-        case 3: return &ElectricField();
-        case 4: return &ElectricFluxDensity();
-        case 5: return &Polarization();
-        case 6: return &ElectricPower();
-        case 7: return &Resistance();
-        case 8: return &Capacitance();
-        case 9: return &Inductance();
-        case 10: return &Conductance();
-        case 11: return &Permittivity();
-        case 12: return &MagneticFlux();
-        case 13: return &MagneticFluxDensity();
-        case 14: return &MagneticField();
-        case 15: return &Permeability();
-        case 16: return &Reluctance();
-        case 17: return &Magnetomotive();
-        case 18: return &MagneticPole();
-        case 19: return &Magnetization();
-    }
-    return nullptr;
+    static const Tab tab{"電磁気", "単位を選択してください（メッセージ中の c = 光速）", 4, {
+        {"電荷/電束", Charge},
+        {"電流", Current},
+        {"電位/起電力", Potential},
+        {"電界の強さ", ElectricField},
+        {"電束密度", ElectricFluxDensity},
+        {"分極", Polarization},
+        {"電力", ElectricPower},
+        {"電気抵抗", Resistance},
+        {"キャパシタンス", Capacitance},
+        {"インダクタンス", Inductance},
+        {"コンダクタンス", Conductance},
+        {"誘電率", Permittivity},
+        {"磁束", MagneticFlux},
+        {"磁束密度", MagneticFluxDensity},
+        {"磁界の強さ", MagneticField},
+        {"透磁率", Permeability},
+        {"磁気抵抗", Reluctance},
+        {"起磁力/磁位", Magnetomotive},
+        {"磁極", MagneticPole},
+        {"磁化", Magnetization},
+    }};
+    return tab;
 }
 
 }  // namespace tanikon::catalogue

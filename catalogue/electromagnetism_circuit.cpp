@@ -6,7 +6,7 @@
 namespace tanikon::catalogue::electromagnetism {
 
 // Resistance, in Ω.
-const UnitTable& Resistance() {
+const UnitConverter& Resistance() {
     static const UnitTable table({
         Unit(" Ω （オーム）(=V/A)", 1),
         ScaledUnit(" μΩ", 1E-6L, 1000000),
@@ -25,7 +25,7 @@ const UnitTable& Resistance() {
 }
 
 // Capacitance, in F.
-const UnitTable& Capacitance() {
+const UnitConverter& Capacitance() {
     static const UnitTable table({
         Unit(" F （ファラド）(=C/V)", 1),
         ScaledUnit(" pF", 1E-12L, 1E+12L),
@@ -46,7 +46,7 @@ const UnitTable& Capacitance() {
 }
 
 // Inductance, in H.
-const UnitTable& Inductance() {
+const UnitConverter& Inductance() {
     static const UnitTable table({
         Unit(" H （ヘンリー）(=Wb/A)", 1),
         ScaledUnit(" pH", 1E-12L, 1E+12L),
@@ -64,7 +64,7 @@ const UnitTable& Inductance() {
 }
 
 // Conductance, in S; the prefixes run from nano to mega.
-const UnitTable& Conductance() {
+const UnitConverter& Conductance() {
     static const UnitTable table({
         Unit(" S （ジーメンス）(=A/V)", 1),
         ScaledUnit(" nS", 1E-9L, 1000000000),
@@ -84,7 +84,7 @@ const UnitTable& Conductance() {
 }
 
 // Permittivity, in F/m.
-const UnitTable& Permittivity() {
+const UnitConverter& Permittivity() {
     static const UnitTable table({
         Unit(" F/m", 1),
         ScaledUnit(" pF/m", 1E-12L, 1E+12L),

@@ -11,7 +11,7 @@ constexpr long double k40Pi = 40 * kPi;
 }  // namespace
 
 // Magnetic flux, in Wb.
-const UnitTable& MagneticFlux() {
+const UnitConverter& MagneticFlux() {
     static const UnitTable table({
         Unit(" Wb （ウェーバー）(=V・s)", 1),
         ScaledUnit(" fWb", 1E-15L, 1E+15L),
@@ -35,7 +35,7 @@ const UnitTable& MagneticFlux() {
 }
 
 // Magnetic flux density, in T.
-const UnitTable& MagneticFluxDensity() {
+const UnitConverter& MagneticFluxDensity() {
     static const UnitTable table({
         Unit(" T （テスラ）(=Wb/m2)", 1),
         ScaledUnit(" fT", 1E-15L, 1E+15L),
@@ -61,7 +61,7 @@ const UnitTable& MagneticFluxDensity() {
 }
 
 // Magnetic field strength, in A/m.
-const UnitTable& MagneticField() {
+const UnitConverter& MagneticField() {
     static const UnitTable table({
         Unit(" A/m", 1),
         ScaledUnit(" pA/m", 1E-12L, 1E+12L),
@@ -84,7 +84,7 @@ const UnitTable& MagneticField() {
 }
 
 // Permeability, in H/m.
-const UnitTable& Permeability() {
+const UnitConverter& Permeability() {
     static const UnitTable table({
         Unit(" H/m", 1),
         ScaledUnit(" pH/m", 1E-12L, 1E+12L),
@@ -105,7 +105,7 @@ const UnitTable& Permeability() {
 }
 
 // Reluctance, in 1/H.
-const UnitTable& Reluctance() {
+const UnitConverter& Reluctance() {
     static const UnitTable table({
         Unit(" 1/H (=A/Wb)", 1),
         // In by 100000, then by c², writing no line.
@@ -122,7 +122,7 @@ const UnitTable& Reluctance() {
 }
 
 // Magnetomotive force and magnetic potential, in A.
-const UnitTable& Magnetomotive() {
+const UnitConverter& Magnetomotive() {
     static const UnitTable table({
         Unit(" A （アンペア）", 1),
         Unit(" esu", div(k40Pi * LightSpeed), mul(k40Pi * LightSpeed),
@@ -139,7 +139,7 @@ const UnitTable& Magnetomotive() {
 }
 
 // Magnetic pole strength, in Wb.
-const UnitTable& MagneticPole() {
+const UnitConverter& MagneticPole() {
     static const UnitTable table({
         Unit(" Wb （ウェーバー）(=V・s)", 1),
         Unit(" esu",
@@ -154,7 +154,7 @@ const UnitTable& MagneticPole() {
 }
 
 // Magnetization, in A/m.
-const UnitTable& Magnetization() {
+const UnitConverter& Magnetization() {
     static const UnitTable table({
         Unit(" A/m", 1),
         ScaledUnit(" esu", LightSpeed * 0.1L, 10 / LightSpeed,

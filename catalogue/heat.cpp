@@ -1,7 +1,7 @@
 // 熱: temperature, heat capacity, specific heat, latent heat, enthalpy,
 // radiant heat, conduction, heat transfer, heat generation, heat flux,
 // expansion.
-#include "catalogue/tabs.hpp"
+#include "catalogue/registry.hpp"
 #include "catalogue/unit_table.hpp"
 
 namespace tanikon::catalogue {
@@ -119,7 +119,7 @@ Expr Inch() { return Feet / 12; }
 // ---- The lists ----
 
 // Temperature, in K.
-const UnitTable& Temperature() {
+const UnitConverter& Temperature() {
     static const UnitTable table({
         TemperatureUnit(" K （ケルビン）", {}),
         TemperatureUnit(" ℃ （摂氏）", {.kelvinAtZero = 273.15L},
@@ -135,7 +135,7 @@ const UnitTable& Temperature() {
 }
 
 // Heat capacity and entropy, in J/K. A degree Celsius step is a kelvin.
-const UnitTable& HeatCapacity() {
+const UnitConverter& HeatCapacity() {
     static const UnitTable table({
         Unit(" J/K", 1),
         Unit(" kJ/K", 1000),
@@ -149,7 +149,7 @@ const UnitTable& HeatCapacity() {
 }
 
 // Specific heat, specific entropy and gas constant, in J/(kg・K).
-const UnitTable& SpecificHeat() {
+const UnitConverter& SpecificHeat() {
     static const UnitTable table({
         Unit(" J/(kg・K)", 1),
         Unit(" kJ/(kg・K)", 1000),
@@ -169,8 +169,10 @@ const UnitTable& SpecificHeat() {
     return table;
 }
 
+}  // namespace
+
 // Latent and sensible heat, enthalpy and lower heating value, in J/kg.
-const UnitTable& LatentHeat() {
+const UnitConverter& LatentHeat() {
     static const UnitTable table({
         Unit(" J/kg", 1),
         Unit(" kJ/kg", mul(1000), mul(0.001L)),
@@ -191,8 +193,10 @@ const UnitTable& LatentHeat() {
     return table;
 }
 
+namespace {
+
 // Thermal conductivity, in W/(m・K).
-const UnitTable& Conductivity() {
+const UnitConverter& Conductivity() {
     static const UnitTable table({
         Unit(" W/(m・K)　(=J/(s・m・K))", 1),
         CalorieRate(" kcal/(m・h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
@@ -211,7 +215,7 @@ const UnitTable& Conductivity() {
 }
 
 // Heat-transfer coefficient, in W/(m2・K).
-const UnitTable& HeatTransfer() {
+const UnitConverter& HeatTransfer() {
     static const UnitTable table({
         Unit(" W/(m2･K)　(=J/(s・m2・K))", 1),
         CalorieRate(" kcal/(m2･h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
@@ -232,7 +236,7 @@ const UnitTable& HeatTransfer() {
 }
 
 // Heat generation per volume, in W/m3.
-const UnitTable& HeatGeneration() {
+const UnitConverter& HeatGeneration() {
     static const UnitTable table({
         Unit(" W/m3　(=J/(s・m3))", 1),
         CalorieRate(" kcal/(m3･h)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
@@ -249,7 +253,7 @@ const UnitTable& HeatGeneration() {
 }
 
 // Heat flux, in W/m2. Here the time units run from the second to the hour.
-const UnitTable& HeatFlux() {
+const UnitConverter& HeatFlux() {
     static const UnitTable table({
         Unit(" W/m2 (=J/(s・m2))", 1),
         CalorieRate(" kcal/(m2・s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
@@ -266,7 +270,7 @@ const UnitTable& HeatFlux() {
 }
 
 // Coefficient of linear expansion, in 1/K.
-const UnitTable& Expansion() {
+const UnitConverter& Expansion() {
     static const UnitTable table({
         Unit(" 1/K (=1/℃)", 1),
         Unit(" ppm/K　(=1E-6/K)", mul(1E-6L), mul(1E+6L)),
@@ -279,22 +283,22 @@ const UnitTable& Expansion() {
 
 }  // namespace
 
-const UnitConverter* HeatConverter(int item) {
-    switch (item) {
-        case 0: return &Temperature();
-        case 1: return &HeatCapacity();
-        case 2:
-        case 11: return &SpecificHeat();
-        case 3:
-        case 6: return &LatentHeat();  // also 低位発熱量 of その他
-        case 4: return &Conductivity();
-        case 5: return &HeatTransfer();
-        case 7: return MassMechanicsConverter(2);  // 輻射熱 is converted as energy
-        case 8: return &HeatGeneration();
-        case 9: return &HeatFlux();
-        case 10: return &Expansion();
-    }
-    return nullptr;
+const Tab& HeatTab() {
+    static const Tab tab{"熱", kChooseUnitCaption, 3, {
+        {"温度", Temperature},
+        {"熱容量/エントロピー", HeatCapacity},
+        {"比熱/質量エントロピー", SpecificHeat},
+        {"潜熱/顕熱", LatentHeat},
+        {"熱伝導率", Conductivity},
+        {"熱伝達率", HeatTransfer},
+        {"エンタルピー", LatentHeat},
+        {"輻射熱", Energy},  // converted as an energy
+        {"容積当たり熱発生率", HeatGeneration},
+        {"熱流速/熱流密度", HeatFlux},
+        {"線膨張係数", Expansion},
+        {"ガス定数", SpecificHeat},
+    }};
+    return tab;
 }
 
 }  // namespace tanikon::catalogue

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue/tabs.hpp"
+#include "catalogue/registry.hpp"
 #include "catalogue/unit_table.hpp"
 
 namespace tanikon::catalogue {
@@ -11,7 +11,7 @@ namespace tanikon::catalogue {
 namespace {
 
 // Length, in m. Wavelength shows the same list and converts as a length.
-const UnitTable& Length() {
+const UnitConverter& Length() {
     static const UnitTable table({
         Unit(" m", 1),
         Unit(" mm", 0.001L),
@@ -120,7 +120,7 @@ constexpr long double kUsGallon = 0.00378496L;  // 128 US fluid ounces
 constexpr long double kUkGallon = 0.0045456L;   // 160 British fluid ounces
 
 // Area, in m2. The Japanese units hang on the tsubo of 36 square shaku.
-const UnitTable& Area() {
+const UnitConverter& Area() {
     static const UnitTable table({
         Unit(" m2", 1),
         Unit(" mm2", 1E-6L),
@@ -192,7 +192,7 @@ const UnitTable& Area() {
 }
 
 // Volume and capacity, in m3.
-const UnitTable& Volume() {
+const UnitConverter& Volume() {
     static const UnitTable table({
         Unit(" m3", 1),
         Unit(" mm3", 1E-9L),
@@ -283,7 +283,7 @@ const UnitTable& Volume() {
 }
 
 // Time, in s. A year is 365 days; no unit writes a line.
-const UnitTable& Time() {
+const UnitConverter& Time() {
     static const UnitTable table({
         Unit(" s （秒）", 1),
         Unit(" min (分)", 60),
@@ -302,7 +302,7 @@ const UnitTable& Time() {
 }
 
 // Speed, in m/s: a length per second, minute or hour.
-const UnitTable& Speed() {
+const UnitConverter& Speed() {
     static const Note inchIn = note("1in=", Feet / 12, "mでSI単位にしています");
     static const Note inchOut = note("1m=1/", Feet / 12, "inで計算しています");
     static const Note footIn = note("1ft=", Feet, "mでSI単位にしていますでSI単位にしています");
@@ -347,7 +347,7 @@ const UnitTable& Speed() {
 }
 
 // Acceleration, in m/s2: a length per second, minute or hour squared.
-const UnitTable& Acceleration() {
+const UnitConverter& Acceleration() {
     static const Note inchIn = note("1in=", Feet / 12, "mでSI単位にしています");
     static const Note inchOut = note("1m=1/", Feet / 12, "inで計算しています");
     static const Note footIn = note("1ft=", Feet, "mでSI単位にしています");
@@ -388,7 +388,7 @@ UnitRow Radian(std::string_view label) {
 }
 
 // Angular velocity, through deg/s.
-const UnitTable& AngularVelocity() {
+const UnitConverter& AngularVelocity() {
     static const UnitTable table({
         Unit(" deg/s", 1),
         Radian(" rad/s"),
@@ -399,7 +399,7 @@ const UnitTable& AngularVelocity() {
 }
 
 // Plane angle, through the degree.
-const UnitTable& PlaneAngle() {
+const UnitConverter& PlaneAngle() {
     static const UnitTable table({
         Unit(" ° （度=deg）", 1),
         Radian(" rad"),
@@ -414,7 +414,7 @@ const UnitTable& PlaneAngle() {
 }
 
 // Rotational speed, through r.p.m; no unit writes a line.
-const UnitTable& Rotation() {
+const UnitConverter& Rotation() {
     static const UnitTable table({
         Unit(" r.p.m （round per minute）", 1),
         Unit(" 1/s（=c/s）", 60),
@@ -425,7 +425,7 @@ const UnitTable& Rotation() {
 }
 
 // Frequency, in Hz; no unit writes a line.
-const UnitTable& Frequency() {
+const UnitConverter& Frequency() {
     static const UnitTable table({
         Unit(" Hz (=1/s=c/s)", 1),
         ScaledUnit(" kHz", 1000, 0.001L),
@@ -441,7 +441,7 @@ const UnitTable& Frequency() {
 }
 
 // Volume flow, in m3/s: a volume per second, minute or hour.
-const UnitTable& Flow() {
+const UnitConverter& Flow() {
     static const Note footIn = note("1ft=", Feet, "mでSI単位にしています");
     static const Note footOut = note("1m=1/", Feet, "ftで計算しています");
     static const UnitTable table({
@@ -466,22 +466,22 @@ const UnitTable& Flow() {
 
 }  // namespace
 
-const UnitConverter* LengthTimeConverter(int item) {
-    switch (item) {
-        case 0:
-        case 3: return &Length();
-        case 1: return &Area();
-        case 2: return &Volume();
-        case 4: return &Time();
-        case 5: return &Speed();
-        case 6: return &Acceleration();
-        case 7: return &AngularVelocity();
-        case 8: return &PlaneAngle();
-        case 9: return &Rotation();
-        case 10: return &Frequency();
-        case 11: return &Flow();
-    }
-    return nullptr;
+const Tab& LengthTimeTab() {
+    static const Tab tab{"長さ・時間", kChooseUnitCaption, 3, {
+        {"長さ", Length},
+        {"面積", Area},
+        {"体積/容積", Volume},
+        {"波長", Length},  // converted as a length
+        {"時間", Time},
+        {"速度", Speed},
+        {"加速度", Acceleration},
+        {"角速度", AngularVelocity},
+        {"平面角/角度", PlaneAngle},
+        {"回転数", Rotation},
+        {"周波数", Frequency},
+        {"流量/風量", Flow},
+    }};
+    return tab;
 }
 
 }  // namespace tanikon::catalogue

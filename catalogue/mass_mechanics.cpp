@@ -3,7 +3,7 @@
 // density, mass flow.
 #include <utility>
 
-#include "catalogue/tabs.hpp"
+#include "catalogue/registry.hpp"
 #include "catalogue/unit_table.hpp"
 
 namespace tanikon::catalogue {
@@ -45,7 +45,7 @@ UnitRow KgfMetre() { return Unit(" kgf・m", Gravity, KgfIn(), KgfOutBrief()); }
 UnitRow LbfFoot() { return Unit(" lbf・ft", Gravity * Pound * Feet, LbfFootIn(), LbfFootOut()); }
 
 // Stress, pressure and elastic modulus, in Pa.
-const UnitTable& Pressure() {
+const UnitConverter& Pressure() {
     static const UnitTable table = [] {
         const Note mmHgIn = note("1mmHg=", MmHg, "PaとしてSI単位系にしてます");
         const Note mmHgOut = note("1Pa=1/", MmHg, "mmHgとしています");
@@ -90,7 +90,7 @@ const UnitTable& Pressure() {
 }
 
 // Force, in N.
-const UnitTable& Force() {
+const UnitConverter& Force() {
     static const UnitTable table({
         Unit(" N   (=kg・m/s2)", 1),
         Unit(" gf", Gravity / 1000, KgfIn(), KgfOut()),
@@ -111,8 +111,10 @@ const UnitTable& Force() {
     return table;
 }
 
+}  // namespace
+
 // Work and energy, in J. The heat tab's radiant heat uses this list too.
-const UnitTable& Energy() {
+const UnitConverter& Energy() {
     static const UnitTable table = [] {
         const Note calorieIn = note("1cal=", Calorie, "JでSI単位系にしています");
         const Note calorieOut = note("1J=1/", Calorie, "calで計算しています");
@@ -153,8 +155,10 @@ const UnitTable& Energy() {
     return table;
 }
 
+namespace {
+
 // Surface tension and spring constant, in N/m.
-const UnitTable& SurfaceTension() {
+const UnitConverter& SurfaceTension() {
     static const UnitTable table({
         Unit(" N/m  (=J/m2)", 1),
         OneOver(" mN/m", 1000),
@@ -173,7 +177,7 @@ const UnitTable& SurfaceTension() {
 }
 
 // Mass, in kg, with the traditional Japanese units at fixed factors.
-const UnitTable& Mass() {
+const UnitConverter& Mass() {
     static const UnitTable table({
         Unit(" kg", 1),
         Unit(" g", 0.001L),
@@ -235,7 +239,7 @@ const UnitTable& Mass() {
 
 // Dynamic viscosity, in Pa・s. The English units go out by the length
 // part first, then by the force or mass part.
-const UnitTable& Viscosity() {
+const UnitConverter& Viscosity() {
     static const UnitTable table({
         Unit(" Pa・s  (=N・s/m2=kg･s/m)", 1),
         Unit(" P  (=g・s/cm)", mul(0.1L), mul(10),
@@ -268,7 +272,7 @@ const UnitTable& Viscosity() {
 }
 
 // Kinematic viscosity and diffusion coefficient, in m2/s.
-const UnitTable& KinematicViscosity() {
+const UnitConverter& KinematicViscosity() {
     static const UnitTable table = [] {
         const Note feetIn = note("1ft=", Feet, "mでSI単位系にしてます");
         const Note feetOut = note("1m=1/", Feet, "ftで計算してます");
@@ -287,7 +291,7 @@ const UnitTable& KinematicViscosity() {
 }
 
 // Power, in W.
-const UnitTable& Power() {
+const UnitConverter& Power() {
     static const UnitTable table = [] {
         const Note calorieIn = note("1cal=", Calorie, "JでSI単位にしています");
         const Note kilocalorieOut = note("1J=1/", Calorie * 1000, "kcalで計算しています");
@@ -319,8 +323,10 @@ const UnitTable& Power() {
     return table;
 }
 
+}  // namespace
+
 // Moment of inertia, in kg・m2. The other tab's 慣性能率 uses this list too.
-const UnitTable& MomentOfInertia() {
+const UnitConverter& MomentOfInertia() {
     static const UnitTable table({
         Unit(" kg・m2", 1),
         Unit(" g・cm2", mul(1E-7L), mul(10000000)),
@@ -337,8 +343,10 @@ const UnitTable& MomentOfInertia() {
     return table;
 }
 
+namespace {
+
 // Torque, in N・m.
-const UnitTable& Torque() {
+const UnitConverter& Torque() {
     static const UnitTable table({
         Unit(" N・m (=Ws)", 1),
         Unit(" mN・m", mul(0.001L), mul(1000)),
@@ -357,7 +365,7 @@ const UnitTable& Torque() {
 }
 
 // Density, in kg/m3.
-const UnitTable& Density() {
+const UnitConverter& Density() {
     static const UnitTable table({
         Unit(" kg/m3", 1),
         Unit(" g/cm3", 1000),
@@ -382,7 +390,7 @@ const UnitTable& Density() {
 }
 
 // Mass flow, in kg/s.
-const UnitTable& MassFlow() {
+const UnitConverter& MassFlow() {
     static const UnitTable table({
         Unit(" kg/s", 1),
         OneOver(" kg/h", 3600),
@@ -392,22 +400,22 @@ const UnitTable& MassFlow() {
 
 }  // namespace
 
-const UnitConverter* MassMechanicsConverter(int item) {
-    switch (item) {
-        case 0: return &Pressure();
-        case 1: return &Force();
-        case 2: return &Energy();
-        case 3: return &SurfaceTension();
-        case 4: return &Mass();
-        case 5: return &Viscosity();
-        case 6: return &KinematicViscosity();
-        case 7: return &Power();
-        case 8: return &MomentOfInertia();
-        case 9: return &Torque();
-        case 10: return &Density();
-        case 11: return &MassFlow();
-    }
-    return nullptr;
+const Tab& MassMechanicsTab() {
+    static const Tab tab{"重さ・力学", kChooseUnitCaption, 3, {
+        {"応力/圧力/弾性率", Pressure},
+        {"力", Force},
+        {"仕事/エネルギー", Energy},
+        {"表面張力・バネ定数", SurfaceTension},
+        {"質量", Mass},
+        {"粘度", Viscosity},
+        {"動粘度/拡散係数", KinematicViscosity},
+        {"動力", Power},
+        {"慣性モーメント", MomentOfInertia},
+        {"トルク", Torque},
+        {"密度", Density},
+        {"質量流量", MassFlow},
+    }};
+    return tab;
 }
 
 }  // namespace tanikon::catalogue

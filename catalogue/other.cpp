@@ -1,7 +1,7 @@
 // その他: angular momentum, torsional rigidity and impact value here; the
 // photometric, radiation and fishing quantities in their own sources.
 #include "catalogue/other_parts.hpp"
-#include "catalogue/tabs.hpp"
+#include "catalogue/registry.hpp"
 
 namespace tanikon::catalogue {
 
@@ -9,7 +9,7 @@ namespace other {
 namespace {
 
 // Angular momentum, in kg・m2/s.
-const UnitTable& AngularMomentum() {
+const UnitConverter& AngularMomentum() {
     static const Note kgfIn = note("1kgf=", Gravity, "NでSI単位にしています");
     static const Note kgfOut = note("1N=1/", Gravity, "kgfで計算しています");
     static const UnitTable table({
@@ -36,7 +36,7 @@ const UnitTable& AngularMomentum() {
 
 // Torsional rigidity, in N・m/rad. The pound rows hold no gravity, as
 // their notes say.
-const UnitTable& TorsionalRigidity() {
+const UnitConverter& TorsionalRigidity() {
     static const UnitTable table({
         Unit(" N・m/rad", 1),
         Unit(" kgf・m/rad", Gravity,
@@ -60,7 +60,7 @@ const UnitTable& TorsionalRigidity() {
 }
 
 // Impact value, in J/m2.
-const UnitTable& ImpactValue() {
+const UnitConverter& ImpactValue() {
     static const Note kgfIn = note("1kgf=", Gravity, "NでSI単位にしています");
     static const Note kgfOut = note("1N=1/", Gravity, "kgfで計算しています");
     static const UnitTable table({
@@ -84,29 +84,29 @@ const UnitTable& ImpactValue() {
 }  // namespace
 }  // namespace other
 
-const UnitConverter* OtherConverter(int item) {
+const Tab& OtherTab() {
     using namespace other;
-    switch (item) {
-        case 0: return &AngularMomentum();
-        case 1: return &TorsionalRigidity();
-        case 2: return MassMechanicsConverter(8);  // 慣性能率: moment of inertia
-        case 3: return &ImpactValue();
-        case 4: return HeatConverter(3);           // 低位発熱量: latent heat
-        case 5: return &LuminousFlux();
-        case 6: return &Illuminance();
-        case 7: return &LuminousExitance();
-        case 8: return &LuminousIntensity();
-        case 9: return &Luminance();
-        case 10: return &LightQuantity();
-        case 11: return &Radioactivity();
-        case 12: return &AbsorbedDose();
-        case 13: return &DoseEquivalent();
-        case 14: return &Exposure();
-        case 15: return &Resolution();
-        case 16: return &FishingSinker();
-        case 17: return &FishingLine();
-    }
-    return nullptr;
+    static const Tab tab{"その他", kChooseUnitCaption, 4, {
+        {"角運動量", AngularMomentum},
+        {"ねじり剛性", TorsionalRigidity},
+        {"慣性能率", MomentOfInertia},
+        {"衝撃値", ImpactValue},
+        {"低位発熱量", LatentHeat},
+        {"光束", LuminousFlux},
+        {"照度", Illuminance},
+        {"光束発散度", LuminousExitance},
+        {"光度", LuminousIntensity},
+        {"輝度", Luminance},
+        {"光量", LightQuantity},
+        {"放射能", Radioactivity},
+        {"吸収線量", AbsorbedDose},
+        {"線量当量", DoseEquivalent},
+        {"照射線量", Exposure},
+        {"解像度", Resolution},
+        {"釣りのオモリ", FishingSinker},
+        {"釣りのライン径", FishingLine},
+    }};
+    return tab;
 }
 
 }  // namespace tanikon::catalogue

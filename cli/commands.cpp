@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/dump.hpp"
 #include "cli/json_io.hpp"
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/render/render.hpp"
@@ -32,6 +33,7 @@ std::string TerminalText(std::string_view text) {
 
 ConversionRequest BaseRequest(const Environment& env, int page, int item, int from, int to) {
     ConversionRequest request;
+    request.quantities = &catalogue::Directory();
     request.page = page;
     request.item = item;
     request.from = from;
@@ -143,45 +145,8 @@ int RunList(bool json, std::ostream& out) {
     return 0;
 }
 
-namespace {
-
-// Converts 1 between two units of a quantity; the text of the value or of
-// what stopped it, and the notes.
-std::string DumpConversion(const Environment& env, const UnitConverter& converter, int from,
-                           int to, std::vector<std::string>& notes) {
-    NoteSink sink;
-    ConversionContext ctx{from, to, env.constants, sink, std::nullopt};
-    std::string text;
-    try {
-        Extended v = converter.Convert(Extended(1), ctx);
-        text = ctx.refusal ? "(" + ctx.refusal->text + ")" : NoteNumber(v);
-    } catch (const Exception& e) {
-        text = std::string(e.kindName()) + ": " + e.message();
-    }
-    notes = sink.lines();
-    return text;
-}
-
-}  // namespace
-
 int RunDump(const Environment& env, std::ostream& out) {
-    for (const catalogue::Page& page : catalogue::Pages()) {
-        for (size_t item = 0; item < page.items.size(); ++item) {
-            const UnitConverter* converter = catalogue::FindConverter(page.index, static_cast<int>(item));
-            if (!converter) continue;
-            const auto& labels = converter->labels();
-            out << "== " << page.index << ':' << item << ' ' << page.caption << " / "
-                << page.items[item] << " (in \"" << labels[0] << "\")\n";
-            for (size_t i = 0; i < labels.size(); ++i) {
-                std::vector<std::string> in, back;
-                std::string value = DumpConversion(env, *converter, static_cast<int>(i), 0, in);
-                DumpConversion(env, *converter, 0, static_cast<int>(i), back);
-                out << '#' << i << " \"" << labels[i] << "\" = " << value << '\n';
-                for (const std::string& line : in) out << "    > " << line << '\n';
-                for (const std::string& line : back) out << "    < " << line << '\n';
-            }
-        }
-    }
+    catalogue::WriteDump(env.constants, out);
     return 0;
 }
 

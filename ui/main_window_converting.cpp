@@ -8,8 +8,9 @@
 #include <QStringList>
 #include <QTabWidget>
 
-#include "ui/main_window.hpp"
+#include "catalogue/catalogue.hpp"
 #include "ui/history_window.hpp"
+#include "ui/main_window.hpp"
 
 namespace tanikon::ui {
 
@@ -17,6 +18,7 @@ void MainWindow::convert() { runConversion(EscapedErrors::Show); }
 
 void MainWindow::runConversion(EscapedErrors escaped) {
     ConversionRequest request;
+    request.quantities = &catalogue::Directory();
     request.page = tabs_->currentIndex();
     request.item = selectedItem(request.page);
     request.input = inputEdit_->text().toStdString();

@@ -60,4 +60,19 @@ public:
     virtual Extended Convert(Extended value, ConversionContext& ctx) const = 0;
 };
 
+// A quantity as a tab shows it: its caption and its converter.
+struct QuantityView {
+    std::string_view caption;
+    const UnitConverter* converter = nullptr;
+};
+
+// Where quantities are found by tab and position. The catalogue above the
+// engine is one; the engine knows only this.
+class QuantityDirectory {
+public:
+    virtual ~QuantityDirectory() = default;
+    // An empty caption and no converter when page or item is outside the tabs.
+    virtual QuantityView Find(int page, int item) const = 0;
+};
+
 }  // namespace tanikon

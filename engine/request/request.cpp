@@ -1,6 +1,5 @@
 #include "engine/request/request.hpp"
 
-#include "catalogue/catalogue.hpp"
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/render/render.hpp"
 #include "engine/request/messages.hpp"
@@ -49,7 +48,9 @@ MessageBoxSpec EvaluationErrorBox(const Exception& e, bool libraryLoaded) {
     return libraryLoaded ? ErrorBox(text, BoxButtons::OkHelp, 3) : ErrorBox(text);
 }
 
-std::string_view LabelAt(const std::vector<std::string_view>& labels, int index) {
+std::string_view LabelAt(const UnitConverter* converter, int index) {
+    if (!converter) return {};
+    const auto& labels = converter->labels();
     if (index < 0 || static_cast<size_t>(index) >= labels.size()) return {};
     return labels[index];
 }
@@ -86,7 +87,8 @@ void AppendHistory(std::vector<std::string>& history, std::string line, int hist
 
 ConversionOutcome RunConversion(const ConversionRequest& request) {
     ConversionOutcome outcome;
-    const std::string_view caption = catalogue::QuantityCaption(request.page, request.item);
+    const QuantityView quantity =
+        request.quantities ? request.quantities->Find(request.page, request.item) : QuantityView{};
     if (request.item < 0) {
         outcome.message = PlainMessage(messages::kChooseQuantity);
         return outcome;
@@ -115,7 +117,7 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
         return outcome;
     }
 
-    if (const UnitConverter* converter = catalogue::FindConverter(request.page, request.item)) {
+    if (const UnitConverter* converter = quantity.converter) {
         NoteSink notes(request.collectNotes);
         ConversionContext ctx{request.from, request.to, request.constants, notes, std::nullopt};
         outcome.notesChanged = true;
@@ -149,19 +151,18 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
             outcome.resultText = text;
             shown = std::move(text);
         }
-        const auto& labels = catalogue::UnitLabels(request.page, request.item);
         std::string line;
         line.reserve(96);
         line += ' ';
-        line += caption;
+        line += quantity.caption;
         line += "：  ";
         line += request.input;
         line += ' ';
-        line += LabelAt(labels, request.from);
+        line += LabelAt(quantity.converter, request.from);
         line += "  =>  ";
         line += shown;
         line += ' ';
-        line += LabelAt(labels, request.to);
+        line += LabelAt(quantity.converter, request.to);
         outcome.historyLine = std::move(line);
         outcome.appendHistory = request.historyLimit >= 0;
     } catch (const std::exception&) {

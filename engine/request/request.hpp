@@ -41,6 +41,7 @@ struct EscapedError {
 EscapedError Escaped(const Exception& e);
 
 struct ConversionRequest {
+    const QuantityDirectory* quantities = nullptr;  // where page and item are looked up
     int page = 0;
     int item = -1;  // selected quantity of the active tab, -1 for none
     std::string input;

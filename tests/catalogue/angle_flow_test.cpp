@@ -8,17 +8,34 @@
 #include "conversion_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
 
 enum Item : int { angularVelocity = 7, planeAngle = 8, rotation = 9, frequency = 10, flow = 11 };
 
-enum : int { degPerS = 0, radPerS = 1, cyclePerS = 2, rpm = 3 };
-enum : int { degree = 0, rad = 1, arcMinute = 2, arcSecond = 3, turn = 4, gon = 5 };
-enum : int { perSecond = 1, perMinute = 2, perHour = 3 };
-enum : int { mhz = 2, ghz = 3 };
-enum : int { m3PerS = 0, lPerS = 3, lPerMin = 4, cfm = 7, ukGalPerMin = 9, usGalPerMin = 10 };
+const UnitRef degPerS{0, angularVelocity, " deg/s"};
+const UnitRef radPerS{0, angularVelocity, " rad/s"};
+const UnitRef cyclePerS{0, angularVelocity, " c/s （cycle per second）"};
+const UnitRef rpm{0, angularVelocity, " r.p.m （round per minute）"};
+const UnitRef degree{0, planeAngle, " ° （度=deg）"};
+const UnitRef rad{0, planeAngle, " rad"};
+const UnitRef arcMinute{0, planeAngle, " ’ （分）"};
+const UnitRef arcSecond{0, planeAngle, " \" （秒）"};
+const UnitRef turn{0, planeAngle, "周"};
+const UnitRef gon{0, planeAngle, " gon（=grad）"};
+const UnitRef perSecond{0, rotation, " 1/s（=c/s）"};
+const UnitRef perMinute{0, rotation, " 1/min（=r.p.m）"};
+const UnitRef perHour{0, rotation, " 1/h"};
+const UnitRef mhz{0, frequency, " MHz"};
+const UnitRef ghz{0, frequency, " GHz"};
+const UnitRef m3PerS{0, flow, " m3/s"};
+const UnitRef lPerS{0, flow, " l/s"};
+const UnitRef lPerMin{0, flow, " l/min"};
+const UnitRef cfm{0, flow, " ft3/min (=CFM)"};
+const UnitRef ukGalPerMin{0, flow, " gal（英）/min"};
+const UnitRef usGalPerMin{0, flow, " gal（米）/min"};
 
 using Cases = std::vector<tanikon::test::ConversionCase>;
 

@@ -8,16 +8,31 @@
 #include "conversion_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
 
 enum Item : int { area = 1, volume = 2 };
 
-enum : int { m2 = 0, km2 = 3, yd2 = 10, acre = 11, mile2 = 12, sun2 = 16, tsubo = 19, cho = 22 };
-enum : int { kyoma = 23, edoma = 24 };
-enum : int { m3 = 0, litre = 3, yd3 = 7, sho = 12, tsubo3 = 15, qtUs = 20, balUs = 23 };
-enum : int { galUk = 28 };
+const UnitRef m2{0, area, " m2"};
+const UnitRef km2{0, area, " km2"};
+const UnitRef yd2{0, area, " yd2"};
+const UnitRef acre{0, area, " acre （エーカー）"};
+const UnitRef mile2{0, area, " mile2"};
+const UnitRef sun2{0, area, " 平方寸"};
+const UnitRef tsubo{0, area, " 坪（=歩,平方間）"};
+const UnitRef cho{0, area, " 町"};
+const UnitRef kyoma{0, area, " 畳（京間）"};
+const UnitRef edoma{0, area, " 畳（江戸間）"};
+const UnitRef m3{0, volume, " m3"};
+const UnitRef litre{0, volume, " l （リットル）"};
+const UnitRef yd3{0, volume, " yd3"};
+const UnitRef sho{0, volume, " 升 （しょう）"};
+const UnitRef tsubo3{0, volume, " 坪 （=6尺の立方体）"};
+const UnitRef qtUs{0, volume, " qt.（米）（米クォート）"};
+const UnitRef balUs{0, volume, " bal（米）（米ブッシェル）:石油"};
+const UnitRef galUk{0, volume, " gal（英）（英ガロン）"};
 
 using Cases = std::vector<tanikon::test::ConversionCase>;
 

@@ -6,12 +6,38 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
 #include "engine/render/render.hpp"
 
 namespace tanikon::test {
+
+// The index of a unit in a quantity's list, found by its label as shown.
+// Tests name units this way so that a row inserted above does not shift
+// them; a label that is missing or listed twice fails the test.
+inline int UnitIndex(int page, int item, std::string_view label) {
+    const auto& labels = catalogue::UnitLabels(page, item);
+    auto found = std::find(labels.begin(), labels.end(), label);
+    if (found == labels.end()) {
+        ADD_FAILURE() << page << ":" << item << " has no unit \"" << label << "\"";
+        return -1;
+    }
+    if (std::find(found + 1, labels.end(), label) != labels.end()) {
+        ADD_FAILURE() << page << ":" << item << " lists \"" << label << "\" twice";
+        return -1;
+    }
+    return static_cast<int>(found - labels.begin());
+}
+
+// A unit named by its label, looked up where a test uses it, so that a
+// missing label fails that test.
+struct UnitRef {
+    int page, item;
+    std::string_view label;
+    operator int() const { return UnitIndex(page, item, label); }
+};
 
 struct Converted {
     Extended value;

@@ -4,7 +4,6 @@
 // converting between the wrong units.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +16,7 @@ namespace tanikon::test {
 inline constexpr int kElectromagnetismPage = 3;
 
 inline int UnitIndex(int item, std::string_view label) {
-    const auto& labels = catalogue::UnitLabels(kElectromagnetismPage, item);
-    auto found = std::find(labels.begin(), labels.end(), label);
-    if (found == labels.end()) {
-        ADD_FAILURE() << "item " << item << " has no unit \"" << label << "\"";
-        return -1;
-    }
-    return static_cast<int>(found - labels.begin());
+    return UnitIndex(kElectromagnetismPage, item, label);
 }
 
 // One unit of `from` converted to `to`: the result as a note renders it and

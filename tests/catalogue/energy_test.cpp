@@ -4,6 +4,7 @@
 #include "conversion_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::ExpectConversions;
 
 namespace {
@@ -11,11 +12,23 @@ namespace {
 constexpr int kTab = 1;  // 重さ・力学
 constexpr int kEnergy = 2, kSurfaceTension = 3;
 
-enum : int {
-    J = 0, cal = 2, kcal = 3, erg = 4, lbfFt = 6, kWh = 8, PSh = 9, HPh = 10, Btu = 11, eV = 12
-};
+const UnitRef J{kTab, kEnergy, " J (=W・s=N・m)"};
+const UnitRef cal{kTab, kEnergy, " cal"};
+const UnitRef kcal{kTab, kEnergy, " kcal"};
+const UnitRef erg{kTab, kEnergy, " erg (=dyn・cm)"};
+const UnitRef lbfFt{kTab, kEnergy, " lbf・ft"};
+const UnitRef kWh{kTab, kEnergy, " kW・h"};
+const UnitRef PSh{kTab, kEnergy, " PS・h （メートル馬力）"};
+const UnitRef HPh{kTab, kEnergy, " HP・h （英馬力）"};
+const UnitRef Btu{kTab, kEnergy, " Btu （英熱量単位）"};
+const UnitRef eV{kTab, kEnergy, " eV"};
 
-enum : int { NPerM = 0, mNPerM = 1, NPerMm = 2, lbfPerFt = 5, lbfPerIn = 6, dynPerCm = 7 };
+const UnitRef NPerM{kTab, kSurfaceTension, " N/m  (=J/m2)"};
+const UnitRef mNPerM{kTab, kSurfaceTension, " mN/m"};
+const UnitRef NPerMm{kTab, kSurfaceTension, " N/mm"};
+const UnitRef lbfPerFt{kTab, kSurfaceTension, " lbf/ft"};
+const UnitRef lbfPerIn{kTab, kSurfaceTension, " lbf/in"};
+const UnitRef dynPerCm{kTab, kSurfaceTension, " dyn/cm (=erg/cm2)"};
 
 TEST(Energy, EdgeCases) {
     ExpectConversions(kTab, {

@@ -7,14 +7,22 @@
 #include "conversion_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
 
 constexpr int kOther = 4;
 enum : int { sinker = 16, line = 17 };
-enum : int { gram = 0, b = 1, b2 = 2, g8 = 14, dai = 17, gou1 = 25, gou10 = 35 };
-enum : int { mm = 0, gou = 1 };
+const UnitRef gram{kOther, sinker, " g"};
+const UnitRef b{kOther, sinker, " B"};
+const UnitRef b2{kOther, sinker, " 2B"};
+const UnitRef g8{kOther, sinker, " G8"};
+const UnitRef dai{kOther, sinker, " 大"};
+const UnitRef gou1{kOther, sinker, " 1号 (=1匁)"};
+const UnitRef gou10{kOther, sinker, " 10号"};
+const UnitRef mm{kOther, line, " mm"};
+const UnitRef gou{kOther, line, " 号"};
 
 TEST(OtherTabFishing, EdgeCases) {
     tanikon::test::ExpectConversions(kOther, {

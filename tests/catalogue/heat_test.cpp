@@ -7,6 +7,7 @@
 #include "catalogue_test_support.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
@@ -15,11 +16,29 @@ constexpr int kHeat = 2;
 constexpr int kOther = 4;
 
 enum : int { kCapacity = 1, kSpecific = 2, kLatent = 3, kEnthalpy = 6, kRadiant = 7, kGas = 11 };
-enum : int { jK = 0, kjK = 1, calK = 2, kcalK = 3, calC = 4, kcalC = 5, btuR = 6 };
-enum : int { jKgK = 0, kjKgK = 1, jGK = 2, kcalKgK = 4, btuKgR = 6, btuGR = 7, btuLbR = 8 };
-enum : int {
-    jKg = 0, kjKg = 1, jG = 2, calKg = 3, kcalKg = 4, btuKg = 6, btuG = 7, btuOz = 8, btuLb = 9
-};
+const UnitRef jK{kHeat, kCapacity, " J/K"};
+const UnitRef kjK{kHeat, kCapacity, " kJ/K"};
+const UnitRef calK{kHeat, kCapacity, " cal/K"};
+const UnitRef kcalK{kHeat, kCapacity, " kcal/K"};
+const UnitRef calC{kHeat, kCapacity, " cal/℃"};
+const UnitRef kcalC{kHeat, kCapacity, " kcal/℃"};
+const UnitRef btuR{kHeat, kCapacity, " Btu/゜R"};
+const UnitRef jKgK{kHeat, kSpecific, " J/(kg・K)"};
+const UnitRef kjKgK{kHeat, kSpecific, " kJ/(kg・K)"};
+const UnitRef jGK{kHeat, kSpecific, " J/(g・K)"};
+const UnitRef kcalKgK{kHeat, kSpecific, " kcal/(kg・K)"};
+const UnitRef btuKgR{kHeat, kSpecific, " Btu/(kg・゜R)"};
+const UnitRef btuGR{kHeat, kSpecific, " Btu/(g・゜R)"};
+const UnitRef btuLbR{kHeat, kSpecific, " Btu/(lb・゜R)"};
+const UnitRef jKg{kHeat, kLatent, " J/kg"};
+const UnitRef kjKg{kHeat, kLatent, " kJ/kg"};
+const UnitRef jG{kHeat, kLatent, " J/g"};
+const UnitRef calKg{kHeat, kLatent, " cal/kg"};
+const UnitRef kcalKg{kHeat, kLatent, " kcal/kg"};
+const UnitRef btuKg{kHeat, kLatent, " Btu/kg"};
+const UnitRef btuG{kHeat, kLatent, " Btu/g"};
+const UnitRef btuOz{kHeat, kLatent, " Btu/oz"};
+const UnitRef btuLb{kHeat, kLatent, " Btu/lb"};
 
 const std::string kCalorieIn = "1cal=4.1868JでSI単位にしています";
 const std::string kKilocalorieOut = "1J=1/4186.8kcalで計算しています";

@@ -7,6 +7,7 @@
 #include "catalogue_test_support.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
@@ -15,17 +16,35 @@ constexpr int kHeat = 2;
 
 enum : int { kConductivity = 4, kTransfer = 5, kGeneration = 8, kFlux = 9, kExpansion = 10 };
 // Conductivity.
-enum : int { wMK = 0, kcalMH = 1, calCmS = 4, btuFtH = 5, btuInS = 10 };
+const UnitRef wMK{kHeat, kConductivity, " W/(m・K)　(=J/(s・m・K))"};
+const UnitRef kcalMH{kHeat, kConductivity, " kcal/(m・h・℃)"};
+const UnitRef calCmS{kHeat, kConductivity, " cal/(cm・s・℃)"};
+const UnitRef btuFtH{kHeat, kConductivity, " Btu/(ft･h・゜F)"};
+const UnitRef btuInS{kHeat, kConductivity, " Btu/(in･s・゜F)"};
 // Heat transfer.
-enum : int { wM2K = 0, kcalM2H = 1, btuFt2H = 4, btuIn2Min = 8 };
+const UnitRef wM2K{kHeat, kTransfer, " W/(m2･K)　(=J/(s・m2・K))"};
+const UnitRef kcalM2H{kHeat, kTransfer, " kcal/(m2･h・℃)"};
+const UnitRef btuFt2H{kHeat, kTransfer, " Btu/(ft2・h・゜F)"};
+const UnitRef btuIn2Min{kHeat, kTransfer, " Btu/(in2・min・゜F)"};
 // Heat generation.
-enum : int { wM3 = 0, kcalM3H = 1, btuFt3H = 4, btuFt3S = 6, btuIn3H = 7, btuIn3Min = 8 };
+const UnitRef wM3{kHeat, kGeneration, " W/m3　(=J/(s・m3))"};
+const UnitRef kcalM3H{kHeat, kGeneration, " kcal/(m3･h)"};
+const UnitRef btuFt3H{kHeat, kGeneration, " Btu/(ft3・h)"};
+const UnitRef btuFt3S{kHeat, kGeneration, " Btu/(ft3・s)"};
+const UnitRef btuIn3H{kHeat, kGeneration, " Btu/(in3・h)"};
+const UnitRef btuIn3Min{kHeat, kGeneration, " Btu/(in3・min)"};
 // Heat flux.
-enum : int {
-    wM2 = 0, kcalM2S = 1, kcalM2Min = 2, kcalM2Hr = 3, btuFt2Hr = 6, btuIn2S = 7, btuIn2Hr = 9
-};
+const UnitRef wM2{kHeat, kFlux, " W/m2 (=J/(s・m2))"};
+const UnitRef kcalM2S{kHeat, kFlux, " kcal/(m2・s)"};
+const UnitRef kcalM2Min{kHeat, kFlux, " kcal/(m2・min)"};
+const UnitRef kcalM2Hr{kHeat, kFlux, " kcal/(m2・h)"};
+const UnitRef btuFt2Hr{kHeat, kFlux, " Btu/(ft2･h"};
+const UnitRef btuIn2S{kHeat, kFlux, " Btu/(in2･s)"};
+const UnitRef btuIn2Hr{kHeat, kFlux, " Btu/(in2･h)"};
 // Linear expansion.
-enum : int { perK = 0, ppmK = 1, perF = 2 };
+const UnitRef perK{kHeat, kExpansion, " 1/K (=1/℃)"};
+const UnitRef ppmK{kHeat, kExpansion, " ppm/K　(=1E-6/K)"};
+const UnitRef perF{kHeat, kExpansion, " 1/゜F (=1/゜R)"};
 
 const std::string kCalorieIn = "1cal=4.1868JでSI単位にしています";
 const std::string kKilocalorieOut = "1J=1/4186.8kcalで計算しています";

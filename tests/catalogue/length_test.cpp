@@ -1,19 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue_test_support.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
 
-enum : int {
-    m = 0, mm = 1, km = 3, nm = 5, angstrom = 6, in = 8, ft = 9, fur = 13, mi = 14,
-    syaku = 19, ri = 23, hiro = 25, lightSecond = 27
-};
+const UnitRef m{0, 0, " m"};
+const UnitRef mm{0, 0, " mm"};
+const UnitRef km{0, 0, " km"};
+const UnitRef nm{0, 0, " nm"};
+const UnitRef angstrom{0, 0, " Å （オングストローム）"};
+const UnitRef in{0, 0, " in （インチ）"};
+const UnitRef ft{0, 0, " ft （フィート）"};
+const UnitRef fur{0, 0, " fur. （ファーロング）"};
+const UnitRef mi{0, 0, " mi （マイル）"};
+const UnitRef syaku{0, 0, " 尺 （しゃく）"};
+const UnitRef ri{0, 0, " 里 （り）"};
+const UnitRef hiro{0, 0, " 尋 （ヒロ）"};
+const UnitRef lightSecond{0, 0, " 光秒"};
 
 TEST(Length, EdgeCases) {
     struct Case {
@@ -69,10 +80,9 @@ TEST(Length, IndexesOutsideTheList) {
 TEST(Length, LabelsAreExact) {
     const auto& labels = catalogue::UnitLabels(0, 0);
     ASSERT_EQ(labels.size(), 31u);
-    EXPECT_EQ(labels[4], " μm");
-    EXPECT_EQ(labels[6], " \u212B （オングストローム）");
-    EXPECT_EQ(labels[13], " fur. （ファーロング）");
-    EXPECT_EQ(labels[30], " a.u. （ボーア）");
+    for (std::string_view label :
+         {" μm", " \u212B （オングストローム）", " fur. （ファーロング）", " a.u. （ボーア）"})
+        tanikon::test::UnitIndex(0, 0, label);
     EXPECT_EQ(&catalogue::UnitLabels(0, 3), &labels);  // wavelength shares the object
 }
 

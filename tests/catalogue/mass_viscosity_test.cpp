@@ -4,6 +4,7 @@
 #include "conversion_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::ExpectConversions;
 
 namespace {
@@ -11,14 +12,33 @@ namespace {
 constexpr int kTab = 1;  // 重さ・力学
 constexpr int kMass = 4, kViscosity = 5, kKinematicViscosity = 6;
 
-enum : int {
-    kg = 0, g = 1, shortTon = 4, longTon = 5, lb = 6, oz = 7, dr = 8, gr = 9, kan = 10, monme = 13,
-    u = 17, ct = 19
-};
+const UnitRef kg{kTab, kMass, " kg"};
+const UnitRef g{kTab, kMass, " g"};
+const UnitRef shortTon{kTab, kMass, " t (=short t(米トン))"};
+const UnitRef longTon{kTab, kMass, " t (=long t(英トン))"};
+const UnitRef lb{kTab, kMass, " lb （ポンド）"};
+const UnitRef oz{kTab, kMass, " oz （オンス）"};
+const UnitRef dr{kTab, kMass, " dr （ドラム）"};
+const UnitRef gr{kTab, kMass, " gr （グレイン）"};
+const UnitRef kan{kTab, kMass, " 貫 （かん）"};
+const UnitRef monme{kTab, kMass, " 匁 （もんめ）"};
+const UnitRef u{kTab, kMass, " u  （原子質量単位）"};
+const UnitRef ct{kTab, kMass, " ct （カラット）"};
 
-enum : int { PaS = 0, P = 1, cP = 2, lbfSPerIn2 = 5, slugPerFtS = 7, lbmPerFtS = 8 };
+const UnitRef PaS{kTab, kViscosity, " Pa・s  (=N・s/m2=kg･s/m)"};
+const UnitRef P{kTab, kViscosity, " P  (=g・s/cm)"};
+const UnitRef cP{kTab, kViscosity, " cP  (=mPa・s)"};
+const UnitRef lbfSPerIn2{kTab, kViscosity, " lbf・s/in2"};
+const UnitRef slugPerFtS{kTab, kViscosity, " slug/(ft・s)"};
+const UnitRef lbmPerFtS{kTab, kViscosity, " lbm/(ft・s)"};
 
-enum : int { m2PerS = 0, St = 1, mm2PerS = 2, cSt = 3, m2PerH = 4, ft2PerS = 5, ft2PerH = 6 };
+const UnitRef m2PerS{kTab, kKinematicViscosity, " m2/s"};
+const UnitRef St{kTab, kKinematicViscosity, " St  (=cm2/s)"};
+const UnitRef mm2PerS{kTab, kKinematicViscosity, " mm2/s"};
+const UnitRef cSt{kTab, kKinematicViscosity, " cSt"};
+const UnitRef m2PerH{kTab, kKinematicViscosity, " m2/h"};
+const UnitRef ft2PerS{kTab, kKinematicViscosity, " ft2/s"};
+const UnitRef ft2PerH{kTab, kKinematicViscosity, " ft2/h"};
 
 TEST(Mass, EdgeCases) {
     ExpectConversions(kTab, {

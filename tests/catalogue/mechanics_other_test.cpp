@@ -6,30 +6,43 @@
 #include "order_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
 
 constexpr int kOther = 4;
 enum : int { angularMomentum = 0, torsion = 1, impact = 3 };
+const UnitRef gCm2PerS{kOther, angularMomentum, " g・cm2/s"};
+const UnitRef gMm2PerS{kOther, angularMomentum, " g・mm2/s"};
+const UnitRef lbFt2PerS{kOther, angularMomentum, "lb・ft2/s"};
+const UnitRef kgfMS{kOther, angularMomentum, " kgf・m・s"};
+const UnitRef kgM2DegPerS{kOther, angularMomentum, " kg・m2・deg/s"};
+const UnitRef lbfFtPerRad{kOther, torsion, " lbf・ft/rad"};
+const UnitRef lbfFtPerDeg{kOther, torsion, " lbf・ft/deg"};
+const UnitRef kJPerM2{kOther, impact, " kJ/m2"};
+const UnitRef JPerCm2{kOther, impact, " J/cm2"};
+const UnitRef lbfFtPerFt2{kOther, impact, " lbf・ft/ft2"};
+const UnitRef lbfFtPerIn2{kOther, impact, " lbf・ft/in2"};
+
 
 TEST(OtherTabMechanics, EdgeCases) {
     tanikon::test::ExpectConversions(kOther, {
-        {angularMomentum, 7, 0, 180, "3.14159265358979", {"1°=2*π/360radでSI単位にしています"}},
-        {angularMomentum, 5, 5, 1, "1",
+        {angularMomentum, kgM2DegPerS, 0, 180, "3.14159265358979", {"1°=2*π/360radでSI単位にしています"}},
+        {angularMomentum, kgfMS, kgfMS, 1, "1",
          {"1kgf=" "9.80665" "NでSI単位にしています", "1N=1/" "9.80665" "kgfで計算しています"}},
-        {angularMomentum, 1, 2, 1, "100", {}},
+        {angularMomentum, gCm2PerS, gMm2PerS, 1, "100", {}},
         // The pound rows of torsion hold no gravity.
-        {torsion, 2, 0, 1, "0.1382548416",
+        {torsion, lbfFtPerRad, 0, 1, "0.1382548416",
          {"1lb=" "0.453592" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
-        {impact, 6, 0, 1, "14.5938910328084",
+        {impact, lbfFtPerFt2, 0, 1, "14.5938910328084",
          {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "mでSI単位にしています"}},
-        {impact, 7, 0, 1, "2101.52030872441",
+        {impact, lbfFtPerIn2, 0, 1, "2101.52030872441",
          {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "m、1in=" "0.0254" "mでSI単位にしています"}},
-        {impact, 0, 6, 9.80665L * 0.453592L / 0.3048L, "1",
+        {impact, 0, lbfFtPerFt2, 9.80665L * 0.453592L / 0.3048L, "1",
          {"1N=1/" "4.4482179868" "lbf、1m=1/" "0.3048" "ftで計算しています"}},
         // Seven pieces: the inch is named although the factor does not use it.
-        {torsion, 5, 5, 1, "1",
+        {torsion, lbfFtPerDeg, lbfFtPerDeg, 1, "1",
          {"1lb=" "0.453592" "kg、1ft=" "0.3048" "m、1in=" "0.0254" "m、1°=2*π/360radでSI単位にしています",
           "1kg=1/" "0.453592" "lb、1m=1/" "0.3048" "ft、1rad=360/(2*π)°で計算しています"}},
     });
@@ -39,9 +52,9 @@ TEST(OtherTabMechanics, PoundIsReadAtEachConversion) {
     PhysicalConstants k = PhysicalConstants::BuiltIn();
     k.Pound = Extended(0.5L);
     tanikon::test::ExpectConversions(kOther, {
-        {angularMomentum, 3, 0, 1, "0.04645152", {"1lb=" "0.5" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
-        {torsion, 2, 0, 1, "0.1524", {"1lb=" "0.5" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
-        {impact, 6, 0, 1, "16.0870242782152",
+        {angularMomentum, lbFt2PerS, 0, 1, "0.04645152", {"1lb=" "0.5" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
+        {torsion, lbfFtPerRad, 0, 1, "0.1524", {"1lb=" "0.5" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
+        {impact, lbfFtPerFt2, 0, 1, "16.0870242782152",
          {"1lbf=" "4.903325" "N、1ft=" "0.3048" "mでSI単位にしています"}},
     }, k);
 }
@@ -85,10 +98,10 @@ TEST(OtherTabMechanics, EveryUnitInOrder) {
 TEST(OtherTabMechanics, OrderOfOperations) {
     using V = long double;
     tanikon::test::ExpectOrder(kOther, {
-        {angularMomentum, 0, 1, [](V v) { return v * 1E7L; }, [](V v) { return v / 1E-7L; }},
-        {angularMomentum, 0, 2, [](V v) { return v * 1E9L; }, [](V v) { return v / 1E-9L; }},
-        {impact, 0, 1, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
-        {impact, 0, 3, [](V v) { return v * 1E-4L; }, [](V v) { return v / 10000; }},
+        {angularMomentum, 0, gCm2PerS, [](V v) { return v * 1E7L; }, [](V v) { return v / 1E-7L; }},
+        {angularMomentum, 0, gMm2PerS, [](V v) { return v * 1E9L; }, [](V v) { return v / 1E-9L; }},
+        {impact, 0, kJPerM2, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
+        {impact, 0, JPerCm2, [](V v) { return v * 1E-4L; }, [](V v) { return v / 10000; }},
     });
 }
 
@@ -102,7 +115,7 @@ TEST(OtherTabMechanics, ReusedItemsAreTheOtherTabsConverters) {
 }
 
 TEST(OtherTabMechanics, IndexesOutsideTheList) {
-    auto r = Convert(kOther, angularMomentum, 5, 10, 1);
+    auto r = Convert(kOther, angularMomentum, kgfMS, 10, 1);
     EXPECT_TRUE(r.value.IsNaN());
     EXPECT_EQ(r.notes, std::vector<std::string>{"1kgf=" "9.80665" "NでSI単位にしています"});
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "catalogue_test_support.hpp"
 #include "conversion_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::ExpectConversions;
 
 namespace {
@@ -11,15 +14,31 @@ namespace {
 constexpr int kTab = 1;  // 重さ・力学
 constexpr int kPower = 7, kMomentOfInertia = 8, kTorque = 9, kDensity = 10, kMassFlow = 11;
 
-enum : int { W = 0, kcalPerH = 2, PS = 6, HP = 7, BtuPerS = 10 };
+const UnitRef W{kTab, kPower, " W (=J/s=N・m/s)"};
+const UnitRef kcalPerH{kTab, kPower, " kcal/h"};
+const UnitRef PS{kTab, kPower, " PS(仏)"};
+const UnitRef HP{kTab, kPower, " HP(英)"};
+const UnitRef BtuPerS{kTab, kPower, " Btu/s"};
 
-enum : int { kgM2 = 0, lbFt2 = 3, ozIn2 = 4, kgfCmS2 = 6 };
+const UnitRef kgM2{kTab, kMomentOfInertia, " kg・m2"};
+const UnitRef lbFt2{kTab, kMomentOfInertia, "lb・ft2"};
+const UnitRef ozIn2{kTab, kMomentOfInertia, "oz・in2"};
+const UnitRef kgfCmS2{kTab, kMomentOfInertia, " kgf・cm・s2"};
 
-enum : int { Nm = 0, kgfM = 2, kgfCm = 3, gfCm = 4, lbfFt = 5, ozIn = 6 };
+const UnitRef Nm{kTab, kTorque, " N・m (=Ws)"};
+const UnitRef kgfM{kTab, kTorque, " kgf・m"};
+const UnitRef kgfCm{kTab, kTorque, " kgf・cm"};
+const UnitRef gfCm{kTab, kTorque, " gf・cm"};
+const UnitRef lbfFt{kTab, kTorque, " lbf・ft"};
+const UnitRef ozIn{kTab, kTorque, " oz・in"};
 
-enum : int { kgPerM3 = 0, lbPerFt3 = 4, longTonPerYd3 = 5, lbPerGalUS = 6 };
+const UnitRef kgPerM3{kTab, kDensity, " kg/m3"};
+const UnitRef lbPerFt3{kTab, kDensity, " lb/ft3"};
+const UnitRef longTonPerYd3{kTab, kDensity, " t/yd3（英）"};
+const UnitRef lbPerGalUS{kTab, kDensity, " lb/gal（米）"};
 
-enum : int { kgPerS = 0, kgPerH = 1 };
+const UnitRef kgPerS{kTab, kMassFlow, " kg/s"};
+const UnitRef kgPerH{kTab, kMassFlow, " kg/h"};
 
 TEST(MechanicalPower, EdgeCases) {
     ExpectConversions(kTab, {
@@ -76,14 +95,13 @@ TEST(Torque, GravityChangesTheKilogramForceButNotTheGramForceCentimetre) {
 }
 
 TEST(Torque, SharesTwoUnitsWithEnergy) {
-    const auto& torque = catalogue::UnitLabels(kTab, kTorque);
-    const auto& energy = catalogue::UnitLabels(kTab, 2);
-    EXPECT_EQ(torque[kgfM], energy[5]);
-    EXPECT_EQ(torque[lbfFt], energy[6]);
-    for (auto [t, e] : {std::pair{kgfM, 5}, std::pair{lbfFt, 6}}) {
+    // The same label on both lists, converting with the same notes.
+    for (std::string_view label : {" kgf・m", " lbf・ft"}) {
+        const int t = tanikon::test::UnitIndex(kTab, kTorque, label);
+        const int e = tanikon::test::UnitIndex(kTab, 2, label);
         auto viaTorque = tanikon::test::Convert(kTab, kTorque, t, t, 1);
         auto viaEnergy = tanikon::test::Convert(kTab, 2, e, e, 1);
-        EXPECT_EQ(viaTorque.notes, viaEnergy.notes);
+        EXPECT_EQ(viaTorque.notes, viaEnergy.notes) << label;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "conversion_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::ExpectConversions;
 
 namespace {
@@ -11,12 +12,25 @@ namespace {
 constexpr int kTab = 1;  // 重さ・力学
 constexpr int kPressure = 0, kForce = 1;
 
-enum : int {
-    Pa = 0, at = 6, atm = 8, bar = 9, mmHg = 10, inHg = 12, mmAq = 13, inH2O = 15, dynPerCm2 = 16,
-    psi = 17, kpsi = 18
-};
+const UnitRef Pa{kTab, kPressure, " Pa  (=N/m2)"};
+const UnitRef at{kTab, kPressure, " at  (=kgf/cm2)"};
+const UnitRef atm{kTab, kPressure, " atm"};
+const UnitRef bar{kTab, kPressure, " bar (=Mdyn/cm2)"};
+const UnitRef mmHg{kTab, kPressure, " mmHg (=Torr)"};
+const UnitRef inHg{kTab, kPressure, " inHg"};
+const UnitRef mmAq{kTab, kPressure, " mmAq (=mmH2O)"};
+const UnitRef inH2O{kTab, kPressure, " inH2O"};
+const UnitRef dynPerCm2{kTab, kPressure, " dyn/cm2"};
+const UnitRef psi{kTab, kPressure, " psi  (=lbf/in2)"};
+const UnitRef kpsi{kTab, kPressure, " kpsi  (=klbf/in2)"};
 
-enum : int { N = 0, gf = 1, kgf = 2, dyn = 3, pdl = 4, lbf = 5, auOfForce = 6 };
+const UnitRef N{kTab, kForce, " N   (=kg・m/s2)"};
+const UnitRef gf{kTab, kForce, " gf"};
+const UnitRef kgf{kTab, kForce, " kgf"};
+const UnitRef dyn{kTab, kForce, " dyn （ダイン）"};
+const UnitRef pdl{kTab, kForce, " pdl (=lb・ft/s2)"};
+const UnitRef lbf{kTab, kForce, " lbf"};
+const UnitRef auOfForce{kTab, kForce, " au of force"};
 
 TEST(Pressure, EdgeCases) {
     ExpectConversions(kTab, {

@@ -6,25 +6,47 @@
 #include "order_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
 
 constexpr int kOther = 4;
 enum : int { activity = 11, absorbed = 12, equivalent = 13, exposure = 14, resolution = 15 };
-enum : int { pixelsPerM = 0, ppi = 3, dpi = 4, res = 5 };
+const UnitRef pixelsPerM{kOther, resolution, " pixels/m"};
+const UnitRef ppi{kOther, resolution, " ppi (pixels per inch) (=spi)"};
+const UnitRef dpi{kOther, resolution, " dpi (dot per inch)"};
+const UnitRef res{kOther, resolution, " Res (レゾ) (dot per mm)"};
+const UnitRef GBq{kOther, activity, " GBq"};
+const UnitRef Ci{kOther, activity, " Ci (キュリー) (=3.7E10 Bq)"};
+const UnitRef rutherford{kOther, activity, " rutherford (ラザフォード)(=1E-6 Bq)"};
+const UnitRef dps{kOther, activity, " dps (=Bq)"};
+const UnitRef dpm{kOther, activity, " dpm (=60Bq)"};
+const UnitRef radOfDose{kOther, absorbed, " rad (ラド)"};
+const UnitRef roentgenOfDose{kOther, absorbed, " R (レントゲン)"};
+const UnitRef mR{kOther, absorbed, " mR"};
+const UnitRef mSv{kOther, equivalent, " mSv"};
+const UnitRef kSv{kOther, equivalent, " kSv"};
+const UnitRef yearlyDose{kOther, equivalent, " 年間被爆許容量"};
+const UnitRef uCPerKg{kOther, exposure, " μC/kg"};
+const UnitRef roentgen{kOther, exposure, " R (レントゲン)"};
+const UnitRef grayOfExposure{kOther, exposure, " Gy (グレイ)"};
+const UnitRef radOfExposure{kOther, exposure, " rad (ラド)"};
+const UnitRef pixelsPerCm{kOther, resolution, " pixels/cm"};
+const UnitRef pixelsPerMm{kOther, resolution, " pixels/mm"};
+
 
 TEST(OtherTabRadiation, EdgeCases) {
     tanikon::test::ExpectConversions(kOther, {
-        {activity, 5, 3, 1, "37", {}},
-        {activity, 6, 0, 1, "1E-6", {}},
-        {activity, 8, 7, 1, "60", {}},
-        {absorbed, 10, 0, 1, "0.0087", {"1R=" "0.0087" "GyでSI単位にしています"}},
-        {absorbed, 0, 11, 1, "114942.528735632", {"1Sv=1/" "0.0087" "Rで計算しています"}},
-        {equivalent, 10, 4, 1, "1", {"1年間被爆量=" "0.001" "SvでSI単位にしています"}},
-        {exposure, 10, 9, 1, "114.942528735632",
+        {activity, Ci, GBq, 1, "37", {}},
+        {activity, rutherford, 0, 1, "1E-6", {}},
+        {activity, dpm, dps, 1, "60", {}},
+        {absorbed, roentgenOfDose, 0, 1, "0.0087", {"1R=" "0.0087" "GyでSI単位にしています"}},
+        {absorbed, 0, mR, 1, "114942.528735632", {"1Sv=1/" "0.0087" "Rで計算しています"}},
+        {equivalent, yearlyDose, mSv, 1, "1", {"1年間被爆量=" "0.001" "SvでSI単位にしています"}},
+        {exposure, grayOfExposure, roentgen, 1, "114.942528735632",
          {"1Gy=" "0.0296551724137931" "C/kgでSI単位にしています", "1C/kg=1/" "0.000258" "Rで計算しています"}},
-        {exposure, 0, 11, 1, "3372.09302325581",
+        {exposure, 0, radOfExposure, 1, "3372.09302325581",
          {"1C/kg=1/" "0.000296551724137931" "radで計算にしています"}},
     });
 }
@@ -35,11 +57,11 @@ TEST(OtherTabRadiation, ConstantsAreReadAtEachConversion) {
     k.RoentgenToGray = Extended(0.01L);
     k.RemOfYear = Extended(0.05L);
     tanikon::test::ExpectConversions(kOther, {
-        {exposure, 9, 0, 1, "0.0005", {"1R=" "0.0005" "C/kgでSI単位にしています"}},
-        {exposure, 10, 0, 1, "0.05", {"1Gy=" "0.05" "C/kgでSI単位にしています"}},
-        {exposure, 11, 0, 1, "0.0005", {"1rad=" "0.0005" "C/kgでSI単位にしています"}},
-        {absorbed, 11, 0, 1, "1E-5", {"1R=" "0.01" "GyでSI単位にしています"}},
-        {equivalent, 0, 10, 1, "20", {"1Sv=1/" "0.05" "年間被爆量で計算しています"}},
+        {exposure, roentgen, 0, 1, "0.0005", {"1R=" "0.0005" "C/kgでSI単位にしています"}},
+        {exposure, grayOfExposure, 0, 1, "0.05", {"1Gy=" "0.05" "C/kgでSI単位にしています"}},
+        {exposure, radOfExposure, 0, 1, "0.0005", {"1rad=" "0.0005" "C/kgでSI単位にしています"}},
+        {absorbed, mR, 0, 1, "1E-5", {"1R=" "0.01" "GyでSI単位にしています"}},
+        {equivalent, 0, yearlyDose, 1, "20", {"1Sv=1/" "0.05" "年間被爆量で計算しています"}},
     }, k);
 }
 
@@ -59,7 +81,7 @@ TEST(OtherTabResolution, RemarksAreSaidOnce) {
         {resolution, pixelsPerM, res, 1000, "1", {resRemark, resOut}},
         {resolution, res, res, 1, "1", {resRemark, resIn, resOut}},
         {resolution, dpi, res, 254, "10", {dpiRemark, inchIn, resRemark, resOut}},
-        {resolution, 1, 2, 1000, "100", {}},
+        {resolution, pixelsPerCm, pixelsPerMm, 1000, "100", {}},
     });
     // A target past the list still says the source's remark.
     auto r = Convert(kOther, resolution, dpi, 6, 1);
@@ -136,12 +158,12 @@ TEST(OtherTabRadiation, EveryUnitInOrder) {
 TEST(OtherTabRadiation, OrderOfOperations) {
     using V = long double;
     tanikon::test::ExpectOrder(kOther, {
-        {activity, 0, 5, [](V v) { return v / 3.7E10L; }, [](V v) { return v * (1 / 3.7E10L); }},
-        {activity, 0, 6, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
-        {absorbed, 0, 9, [](V v) { return v * 100; }, [](V v) { return v / 0.01L; }},
-        {equivalent, 0, 5, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
-        {exposure, 0, 3, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
-        {resolution, 1, 0, [](V v) { return v / 0.01L; }, [](V v) { return v * 100; }},
+        {activity, 0, Ci, [](V v) { return v / 3.7E10L; }, [](V v) { return v * (1 / 3.7E10L); }},
+        {activity, 0, rutherford, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
+        {absorbed, 0, radOfDose, [](V v) { return v * 100; }, [](V v) { return v / 0.01L; }},
+        {equivalent, 0, kSv, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
+        {exposure, 0, uCPerKg, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
+        {resolution, pixelsPerCm, 0, [](V v) { return v / 0.01L; }, [](V v) { return v * 100; }},
     });
 }
 

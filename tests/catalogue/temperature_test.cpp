@@ -7,6 +7,7 @@
 #include "catalogue_test_support.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
@@ -14,7 +15,10 @@ namespace {
 constexpr int kHeat = 2;
 constexpr int kTemperature = 0;
 
-enum : int { K = 0, C = 1, F = 2, R = 3 };
+const UnitRef K{kHeat, kTemperature, " K （ケルビン）"};
+const UnitRef C{kHeat, kTemperature, " ℃ （摂氏）"};
+const UnitRef F{kHeat, kTemperature, " ゜F （華氏）"};
+const UnitRef R{kHeat, kTemperature, " ゜R （ランキン温度）"};
 
 const std::string kCelsiusIn = "K=C+273.15でSI単位にしています";
 const std::string kFahrenheitIn = "K= 5*(F-32)/9+273.15でSI単位にしています";

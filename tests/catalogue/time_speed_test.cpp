@@ -8,16 +8,34 @@
 #include "conversion_cases.hpp"
 
 using namespace tanikon;
+using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
 
 enum Item : int { time = 4, speed = 5, acceleration = 6 };
 
-enum : int { s = 0, d = 3, y = 4, century = 5, auOfTime = 11 };
-enum : int { mPerS = 0, kmPerS = 3, kmPerH = 5, inPerMin = 7, ftPerS = 9, ftPerH = 11 };
-enum : int { milePerH = 14, knot = 15, ukKnot = 16, mach = 17, light = 18 };
-enum : int { mPerS2 = 0, kmPerH2 = 5, gn = 6, ftPerS2 = 10, gal = 16 };
+const UnitRef s{0, time, " s （秒）"};
+const UnitRef d{0, time, " d （日）"};
+const UnitRef y{0, time, " y （年）"};
+const UnitRef century{0, time, " 世紀"};
+const UnitRef auOfTime{0, time, " au of time"};
+const UnitRef mPerS{0, speed, " m/s"};
+const UnitRef kmPerS{0, speed, " km/s"};
+const UnitRef kmPerH{0, speed, " km/h"};
+const UnitRef inPerMin{0, speed, " in/min"};
+const UnitRef ftPerS{0, speed, " ft/s"};
+const UnitRef ftPerH{0, speed, " ft/h"};
+const UnitRef milePerH{0, speed, " mile/h"};
+const UnitRef knot{0, speed, " kt （ノット）"};
+const UnitRef ukKnot{0, speed, " kt（英）（英ノット）"};
+const UnitRef mach{0, speed, " 音速（15℃）（=マッハ）"};
+const UnitRef light{0, speed, " 光速（真空中）"};
+const UnitRef mPerS2{0, acceleration, " m/s2"};
+const UnitRef kmPerH2{0, acceleration, " km/h2"};
+const UnitRef gn{0, acceleration, " gn（=G） （標準重力加速度）"};
+const UnitRef ftPerS2{0, acceleration, " ft/s2"};
+const UnitRef gal{0, acceleration, " Gal（=cm/s2） （ガリレオ）"};
 
 using Cases = std::vector<tanikon::test::ConversionCase>;
 

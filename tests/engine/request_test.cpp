@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "catalogue/catalogue.hpp"
 #include "engine/request/messages.hpp"
 #include "engine/request/request.hpp"
 
@@ -12,6 +13,7 @@ namespace {
 
 ConversionRequest Length(std::string input, int from = 0, int to = 3) {
     ConversionRequest r;
+    r.quantities = &catalogue::Directory();
     r.page = 0;
     r.item = 0;
     r.input = std::move(input);
@@ -232,6 +234,7 @@ TEST(ConversionRequest, SeparatorRowLeavesResultAndHistoryAlone) {
     for (auto [from, to, focus] : {std::tuple{4, 0, FocusTarget::SourceList},
                                    std::tuple{0, 4, FocusTarget::TargetList}}) {
         ConversionRequest r;
+        r.quantities = &catalogue::Directory();
         r.page = 4;
         r.item = 9;  // 輝度, whose entry 4 is a heading
         r.from = from;

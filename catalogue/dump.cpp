@@ -1,0 +1,53 @@
+#include "catalogue/dump.hpp"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.hpp"
+#include "engine/render/render.hpp"
+
+namespace tanikon::catalogue {
+
+namespace {
+
+// Converts 1 between two units of a quantity; the text of the value or of
+// what stopped it, and the notes.
+std::string DumpConversion(const PhysicalConstants& constants, const UnitConverter& converter,
+                           int from, int to, std::vector<std::string>& notes) {
+    NoteSink sink;
+    ConversionContext ctx{from, to, constants, sink, std::nullopt};
+    std::string text;
+    try {
+        Extended v = converter.Convert(Extended(1), ctx);
+        text = ctx.refusal ? "(" + ctx.refusal->text + ")" : NoteNumber(v);
+    } catch (const Exception& e) {
+        text = std::string(e.kindName()) + ": " + e.message();
+    }
+    notes = sink.lines();
+    return text;
+}
+
+}  // namespace
+
+void WriteDump(const PhysicalConstants& constants, std::ostream& out) {
+    for (const Page& page : Pages()) {
+        for (size_t item = 0; item < page.items.size(); ++item) {
+            const UnitConverter* converter = FindConverter(page.index, static_cast<int>(item));
+            if (!converter) continue;
+            const auto& labels = converter->labels();
+            out << "== " << page.index << ':' << item << ' ' << page.caption << " / "
+                << page.items[item] << " (in \"" << labels[0] << "\")\n";
+            for (size_t i = 0; i < labels.size(); ++i) {
+                std::vector<std::string> in, back;
+                std::string value = DumpConversion(constants, *converter, static_cast<int>(i), 0, in);
+                DumpConversion(constants, *converter, 0, static_cast<int>(i), back);
+                out << '#' << i << " \"" << labels[i] << "\" = " << value << '\n';
+                for (const std::string& line : in) out << "    > " << line << '\n';
+                for (const std::string& line : back) out << "    < " << line << '\n';
+            }
+        }
+    }
+}
+
+}  // namespace tanikon::catalogue
