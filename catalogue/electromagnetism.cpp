@@ -23,7 +23,7 @@ const UnitConverter& Charge() {
                    note("1 emu = 10CでSI単位にしています"),
                    note("1C = 0.1 emuで計算しています")),
         // Out by a division by the charge itself.
-        Unit(" e （単位電荷）", 1.60217733E-19L,
+        Unit(" e （単位電荷）", kElementaryCharge,
              note("1e = 1.60217733E-19CでSI単位にしています"),
              note("1C = 1/1.60217733E-19 eでSI単位にしています")),
     });

@@ -16,10 +16,9 @@ const UnitConverter& Resistance() {
         ScaledUnit(" GΩ", 1000000000, 1E-9L),
         ScaledUnit(" esu", LightSpeedSquared() * 1E-5L, 100000 / LightSpeedSquared(),
                    note("1 esu=c*1E-6(V)/(0.1/c(A))=c2*E-5 ΩでSI単位にしています")),
-        // One emu of resistance counts as 1E+9 Ω, as its notes say.
-        ScaledUnit(" emu", 1000000000, 1E-9L,
-                   note("1 emu=1E+8(V)/0.1(A)=1E+9 ΩでSI単位にしています"),
-                   note("1Ω=0.1/1E+8=1E-9 emuで計算しています")),
+        ScaledUnit(" emu", 1E-9L, 1000000000,
+                   note("1 emu=1E-8(V)/10(A)=1E-9 ΩでSI単位にしています"),
+                   note("1Ω=10/1E-8=1E+9 emuで計算しています")),
     });
     return table;
 }
@@ -76,9 +75,9 @@ const UnitConverter& Conductance() {
              steps(mul(100000), div(LightSpeedSquared())),
              mul(1E-5L * LightSpeedSquared()),
              note("1 esu=(0.1/c)(A)/(c*1E-6)(V)=1E+5/c2 SでSI単位にしています")),
-        ScaledUnit(" emu", 1E-9L, 1000000000,
-                   note("1 emu=0.1(A)/1E+8(V)=1E-9 SでSI単位にしています"),
-                   note("1S=1E+8/0.1=1E+9 emuで計算しています")),
+        ScaledUnit(" emu", 1000000000, 1E-9L,
+                   note("1 emu=10(A)/1E-8(V)=1E+9 SでSI単位にしています"),
+                   note("1S=1E-8/10=1E-9 emuで計算しています")),
     });
     return table;
 }

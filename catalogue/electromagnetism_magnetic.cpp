@@ -69,16 +69,16 @@ const UnitConverter& MagneticField() {
         ScaledUnit(" μA/m", 1E-6L, 1000000),
         ScaledUnit(" mA/m", 0.001L, 1000),
         ScaledUnit(" kA/m", 1000, 0.001L),
-        ScaledUnit(" esu", kFourPi * LightSpeed * 0.1L, 10 / (kFourPi * LightSpeed),
-                   note("1 esu = 4πc*E-1 A/mでSI単位にしています"),
-                   note("1A/m = 10/(4πc) esuで計算しています")),
-        ScaledUnit(" emu", kFourPi * 0.001L, 1000 / kFourPi,
-                   note("1 emu = 4π*E-3 A/mでSI単位にしています"),
-                   note("1A/m = 1E+3/(4π) emuで計算しています")),
-        // An oersted counts as one emu, 4π/1000 A/m, as its notes say.
-        ScaledUnit(" Oe （エルステッド）", kFourPi * 0.001L, 1000 / kFourPi,
-                   note("1 Oe(= emu) = 4π*E-3 A/mでSI単位にしています"),
-                   note("1A/m = 1E+3/(4π) Oeで計算しています")),
+        Unit(" esu", steps(mul(10), div(kFourPi * LightSpeed)), mul(kFourPi * LightSpeed * 0.1L),
+             note("1 esu = 10/(4πc) A/mでSI単位にしています"),
+             note("1A/m = 4πc*E-1 esuで計算しています")),
+        Unit(" emu", steps(mul(1000), div(kFourPi)), mul(kFourPi * 0.001L),
+             note("1 emu = 1E+3/(4π) A/mでSI単位にしています"),
+             note("1A/m = 4π*E-3 emuで計算しています")),
+        // An oersted is the emu of field strength.
+        Unit(" Oe （エルステッド）", steps(mul(1000), div(kFourPi)), mul(kFourPi * 0.001L),
+             note("1 Oe(= emu) = 1E+3/(4π) A/mでSI単位にしています"),
+             note("1A/m = 4π*E-3 Oeで計算しています")),
     });
     return table;
 }
@@ -157,12 +157,12 @@ const UnitConverter& MagneticPole() {
 const UnitConverter& Magnetization() {
     static const UnitTable table({
         Unit(" A/m", 1),
-        ScaledUnit(" esu", LightSpeed * 0.1L, 10 / LightSpeed,
-                   note("1 esu = c*E-1 A/mでSI単位にしています"),
-                   note("1A/m = 10/c esuで計算しています")),
-        ScaledUnit(" emu", 0.001L, 1000,
-                   note("1 emu = 1E-3 A/mでSI単位にしています"),
-                   note("1A/m = 1E+3 emuで計算しています")),
+        Unit(" esu", steps(mul(10), div(LightSpeed)), mul(LightSpeed * 0.1L),
+             note("1 esu = 10/c A/mでSI単位にしています"),
+             note("1A/m = c*E-1 esuで計算しています")),
+        ScaledUnit(" emu", 1000, 0.001L,
+                   note("1 emu = 1E+3 A/mでSI単位にしています"),
+                   note("1A/m = 1E-3 emuで計算しています")),
     });
     return table;
 }

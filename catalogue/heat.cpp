@@ -8,9 +8,6 @@ namespace tanikon::catalogue {
 
 namespace {
 
-// The British thermal unit in J: fixed, unlike the calorie.
-constexpr long double kBtu = 1055.06L;
-
 // Seconds of the time unit in a rate; a rate per second has no step for it.
 constexpr int kPerHour = 3600;
 constexpr int kPerMinute = 60;

@@ -118,6 +118,8 @@ constexpr long double kUsFluidOunce = 2.957E-5L;
 constexpr long double kUkFluidOunce = 2.841E-5L;
 constexpr long double kUsGallon = 0.00378496L;  // 128 US fluid ounces
 constexpr long double kUkGallon = 0.0045456L;   // 160 British fluid ounces
+// The US bushel is defined in cubic inches; it follows the foot.
+Expr UsBushel() { return 2150.42L * Cubed(Feet / 12); }
 
 // Area, in m2. The Japanese units hang on the tsubo of 36 square shaku.
 const UnitConverter& Area() {
@@ -256,9 +258,8 @@ const UnitConverter& Volume() {
         Unit(" gal（米）（米ガロン）",
              steps(mul(128), mul(kUsFluidOunce)), div(kUsGallon), none(),
              note("1m3=1/(128*0.02957E-3)gal.（米）で計算しています")),
-        Unit(" bu（米）（米ブッシェル）",
-             steps(mul(1024), mul(kUsFluidOunce)), div(0.03027968L), none(),
-             note("1m3=1/(1024*0.02957E-3)bu.（米）で計算しています")),
+        Unit(" bu（米）（米ブッシェル）", UsBushel(), none(),
+             note("1m3=1/", UsBushel(), "bu.（米）で計算しています")),
         Unit(" bal（米）（米ブッシェル）:石油",
              steps(mul(42), mul(128), mul(kUsFluidOunce)), div(0.15896832L),
              note("1bal.（米）（石油）=5376fluid oz.（米）=5376*0.02957E-3m3でSI単位にしています"),

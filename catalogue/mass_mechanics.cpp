@@ -144,12 +144,12 @@ const UnitConverter& Energy() {
             Unit(" HP・h （英馬力）", steps(mul(2.68452L), mul(1000000)), div(2684520),
                  note("1HS・h=2.68452*1e+6JでSI単位系にしてます"),
                  note("1J=1/2.68452*1e+6HS・hで計算してます")),
-            Unit(" Btu （英熱量単位）", 1055.06L,
+            Unit(" Btu （英熱量単位）", kBtu,
                  note("1Btu=1055.06JでSI単位系にしてます"),
                  note("1J=1/1055.06Btuで計算してます")),
-            Unit(" eV", steps(mul(1.60207L), mul(1E-19L)), div(1.60207E-19L),
-                 note("1eV=1.60207*1e-19JでSI単位系にしてます"),
-                 note("1J=1/1.60207e-19eVで計算してます")),
+            Unit(" eV", kElementaryCharge,
+                 note("1eV=1.60217733*1e-19JでSI単位系にしてます"),
+                 note("1J=1/1.60217733e-19eVで計算してます")),
         });
     }();
     return table;
@@ -314,10 +314,9 @@ const UnitConverter& Power() {
             Unit(" erg/s", mul(1E-7L), mul(10000000),
                  note("1erg=1E-7JでSI単位にしています"),
                  note("1J=1E+7ergで計算しています")),
-            // Stays at 1.0551 W, as its own note says.
-            Unit(" Btu/s", 1.0551L,
-                 note("1Btu=1.0551W、1ft=", Feet, "mでSI単位にしています"),
-                 note("1W=1/1.0551Btuで計算しています")),
+            Unit(" Btu/s", kBtu,
+                 note("1Btu/s=1055.06WでSI単位にしています"),
+                 note("1W=1/1055.06Btu/sで計算しています")),
         });
     }();
     return table;

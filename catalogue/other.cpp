@@ -34,27 +34,26 @@ const UnitConverter& AngularMomentum() {
     return table;
 }
 
-// Torsional rigidity, in N・m/rad. The pound rows hold no gravity, as
-// their notes say.
+// Torsional rigidity, in N・m/rad.
 const UnitConverter& TorsionalRigidity() {
     static const UnitTable table({
         Unit(" N・m/rad", 1),
         Unit(" kgf・m/rad", Gravity,
              note("1kgf=", Gravity, "NでSI単位にしています"),
              note("1N=1/", Gravity, "kgfで計算しています")),
-        Unit(" lbf・ft/rad", Pound * Feet,
-             note("1lb=", Pound, "kg、1ft=", Feet, "mでSI単位にしています"),
-             note("1kg=1/", Pound, "lb、1m=1/", Feet, "ftで計算しています")),
+        Unit(" lbf・ft/rad", Gravity * Pound * Feet,
+             note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "mでSI単位にしています"),
+             note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet, "ftで計算しています")),
         Unit(" N・m/deg", 180 / Pi(),
              note("1°=2*π/360radでSI単位にしています"),
              note("1rad=360/(2*π)°で計算しています")),
         Unit(" kgf・m/deg", Gravity * 180 / Pi(),
              note("1kgf=", Gravity, "N、1°=2*π/360radでSI単位にしています"),
              note("1N=1/", Gravity, "kgf、1rad=360/(2*π)°で計算しています")),
-        Unit(" lbf・ft/deg", Pound * Feet * 180 / Pi(),
-             note("1lb=", Pound, "kg、1ft=",
-                  Feet, "m、1in=", Feet / 12, "m、1°=2*π/360radでSI単位にしています"),
-             note("1kg=1/", Pound, "lb、1m=1/", Feet, "ft、1rad=360/(2*π)°で計算しています")),
+        Unit(" lbf・ft/deg", Gravity * Pound * Feet * 180 / Pi(),
+             note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "m、1°=2*π/360radでSI単位にしています"),
+             note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet,
+                  "ft、1rad=360/(2*π)°で計算しています")),
     });
     return table;
 }

@@ -17,8 +17,7 @@ UnitRow PerStep(std::string_view label, Expr metres, Note noteIn = {}, Note note
 
 }  // namespace
 
-// Radioactivity, in Bq. The rutherford and the dpm count as their labels
-// state.
+// Radioactivity, in Bq.
 const UnitConverter& Radioactivity() {
     static const UnitTable table({
         Unit(" Bq (ベクレル) (=1/s)", 1),
@@ -27,9 +26,10 @@ const UnitConverter& Radioactivity() {
         ScaledUnit(" GBq", 1E9L, 1E-9L),
         ScaledUnit(" TBq", 1E12L, 1E-12L),
         Unit(" Ci (キュリー) (=3.7E10 Bq)", 3.7E10L),
-        ScaledUnit(" rutherford (ラザフォード)(=1E-6 Bq)", 1E-6L, 1E6L),
+        ScaledUnit(" rutherford (ラザフォード)(=1E6 Bq)", 1E6L, 1E-6L),
         Unit(" dps (=Bq)", 1),
-        Unit(" dpm (=60Bq)", 60),
+        // A sixtieth: divided in, multiplied out.
+        Unit(" dpm (=1/60 Bq)", div(60), mul(60)),
     });
     return table;
 }

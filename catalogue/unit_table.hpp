@@ -40,6 +40,12 @@ inline constexpr ConstRef Roentgen{&PhysicalConstants::Roentgen};
 inline constexpr ConstRef RoentgenToGray{&PhysicalConstants::RoentgenToGray};
 inline constexpr ConstRef RemOfYear{&PhysicalConstants::RemOfYear};
 
+// Fixed values that rows on more than one tab are built from: the British
+// thermal unit in J (fixed, unlike the calorie) and the elementary charge in
+// C, which is also the electronvolt in J.
+inline constexpr long double kBtu = 1055.06L;
+inline constexpr long double kElementaryCharge = 1.60217733E-19L;
+
 // An expression in literals and constants, evaluated left to right as
 // written, each operation a checked extended one.
 class Expr {

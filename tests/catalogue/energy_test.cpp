@@ -43,7 +43,7 @@ TEST(Energy, EdgeCases) {
         {kEnergy, erg, erg, 1, "1", {"1erg=1E-7JでSI単位系にしています", "1J=1E+7ergでSI単位系にしています"}},
         {kEnergy, cal, cal, 1, "1", {"1cal=4.1868JでSI単位系にしています", "1J=1/4.1868calで計算しています"}},
         {kEnergy, HPh, J, 1, "2684520", {"1HS・h=2.68452*1e+6JでSI単位系にしてます"}},
-        {kEnergy, J, eV, 1.60207E-19L, "1", {"1J=1/1.60207e-19eVで計算してます"}},
+        {kEnergy, J, eV, 1.60217733E-19L, "1", {"1J=1/1.60217733e-19eVで計算してます"}},
     });
 }
 

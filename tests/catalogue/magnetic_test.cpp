@@ -28,11 +28,11 @@ TEST(MagneticUnits, EdgeCases) {
         {fluxDensity, " γ （ガンマ）(=1E-9 T)", " nT", "1", {"1 γ = 1E-9 TでSI単位にしています"}},
         {fluxDensity, " esu", " emu", "29979245800",
          {"1 esu = c*1E-6(Wb)/1E-4(m2)=c*1E-2 TでSI単位にしています"}},
-        {field, " Oe （エルステッド）", " A/m", "0.0125663706143592",
-         {"1 Oe(= emu) = 4π*E-3 A/mでSI単位にしています"}},
-        {field, " esu", " A/m", "376730313.461771", {"1 esu = 4πc*E-1 A/mでSI単位にしています"}},
-        {field, " A/m", " Oe （エルステッド）", "79.5774715459477",
-         {"1A/m = 1E+3/(4π) Oeで計算しています"}},
+        {field, " Oe （エルステッド）", " A/m", "79.5774715459477",
+         {"1 Oe(= emu) = 1E+3/(4π) A/mでSI単位にしています"}},
+        {field, " esu", " A/m", "2.65441872943807E-9", {"1 esu = 10/(4πc) A/mでSI単位にしています"}},
+        {field, " A/m", " Oe （エルステッド）", "0.0125663706143592",
+         {"1A/m = 4π*E-3 Oeで計算しています"}},
         {permeability, " emu", " μH/m", "1.25663706143592",
          {"1 emu=4π*1E-7 H/mでSI単位にしています"}},
         {permeability, " H/m", " esu", "8.85418781762039E-16",
@@ -53,8 +53,8 @@ TEST(MagneticUnits, EdgeCases) {
         {pole, " Wb （ウェーバー）(=V・s)", " esu", "0.000265441872943807", {}},
         {pole, " Wb （ウェーバー）(=V・s)", " emu", "7957747.15459477",
          {"1Wb=1E+8/(4π) emuで計算しています"}},
-        {magnetization, " emu", " A/m", "0.001", {"1 emu = 1E-3 A/mでSI単位にしています"}},
-        {magnetization, " esu", " A/m", "29979245.8", {"1 esu = c*E-1 A/mでSI単位にしています"}},
+        {magnetization, " emu", " A/m", "1000", {"1 emu = 1E+3 A/mでSI単位にしています"}},
+        {magnetization, " esu", " A/m", "3.33564095198152E-8", {"1 esu = 10/c A/mでSI単位にしています"}},
     });
 }
 
@@ -64,7 +64,7 @@ TEST(MagneticUnits, LightSpeedIsReadAtEachConversion) {
     ExpectCases({
         {flux, " esu", " Wb （ウェーバー）(=V・s)", "300",
          {"1 esu = c*1E-6 WbでSI単位にしています"}},
-        {magnetization, " A/m", " esu", "3.33333333333333E-8", {"1A/m = 10/c esuで計算しています"}},
+        {magnetization, " A/m", " esu", "30000000", {"1A/m = c*E-1 esuで計算しています"}},
         {reluctance, " 1/H (=A/Wb)", " esu", "900000000000",
          {"1(1/H)=c*1E-6/(1/(10*c))=c2*1E-5 esuで計算しています"}},
     }, k);

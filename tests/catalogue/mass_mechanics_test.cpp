@@ -21,7 +21,6 @@ const UnitRef dynPerCm2{kTab, 0, " dyn/cm2"};
 const UnitRef kgf{kTab, 1, " kgf"};
 const UnitRef cal{kTab, 2, " cal"};
 const UnitRef HPh{kTab, 2, " HP・h （英馬力）"};
-const UnitRef eV{kTab, 2, " eV"};
 const UnitRef NPerMm{kTab, 3, " N/mm"};
 const UnitRef u{kTab, 4, " u  （原子質量単位）"};
 const UnitRef lbfSPerIn2{kTab, 5, " lbf・s/in2"};
@@ -107,9 +106,8 @@ TEST(MassMechanicsTab, OrderOfOperationsIsKeptToTheBit) {
         // cal: through the kilocalorie both ways
         {2, cal, 0, [](V v) { return v * C * 1000 / 1000; }, [](V v) { return v * C; }},
         {2, 0, cal, [](V v) { return v * 1000 / (C * 1000); }, [](V v) { return v / C; }},
-        // HP・h and eV in: mantissa, then power of ten
+        // HP・h in: mantissa, then power of ten
         {2, HPh, 0, [](V v) { return v * 2.68452L * 1000000; }, [](V v) { return v * 2684520; }},
-        {2, eV, 0, [](V v) { return v * 1.60207L * 1E-19L; }, [](V v) { return v * 1.60207E-19L; }},
         // N/mm out: times a thousandth
         {3, 0, NPerMm, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
         // u: mantissa and power of ten one after the other, both ways

@@ -32,19 +32,17 @@ TEST(OtherTabMechanics, EdgeCases) {
         {angularMomentum, kgfMS, kgfMS, 1, "1",
          {"1kgf=" "9.80665" "NでSI単位にしています", "1N=1/" "9.80665" "kgfで計算しています"}},
         {angularMomentum, gCm2PerS, gMm2PerS, 1, "100", {}},
-        // The pound rows of torsion hold no gravity.
-        {torsion, lbfFtPerRad, 0, 1, "0.1382548416",
-         {"1lb=" "0.453592" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
+        {torsion, lbfFtPerRad, 0, 1, "1.35581684237664",
+         {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "mでSI単位にしています"}},
         {impact, lbfFtPerFt2, 0, 1, "14.5938910328084",
          {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "mでSI単位にしています"}},
         {impact, lbfFtPerIn2, 0, 1, "2101.52030872441",
          {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "m、1in=" "0.0254" "mでSI単位にしています"}},
         {impact, 0, lbfFtPerFt2, 9.80665L * 0.453592L / 0.3048L, "1",
          {"1N=1/" "4.4482179868" "lbf、1m=1/" "0.3048" "ftで計算しています"}},
-        // Seven pieces: the inch is named although the factor does not use it.
         {torsion, lbfFtPerDeg, lbfFtPerDeg, 1, "1",
-         {"1lb=" "0.453592" "kg、1ft=" "0.3048" "m、1in=" "0.0254" "m、1°=2*π/360radでSI単位にしています",
-          "1kg=1/" "0.453592" "lb、1m=1/" "0.3048" "ft、1rad=360/(2*π)°で計算しています"}},
+         {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "m、1°=2*π/360radでSI単位にしています",
+          "1N=1/" "4.4482179868" "lbf、1m=1/" "0.3048" "ft、1rad=360/(2*π)°で計算しています"}},
     });
 }
 
@@ -53,7 +51,8 @@ TEST(OtherTabMechanics, PoundIsReadAtEachConversion) {
     k.Pound = Extended(0.5L);
     tanikon::test::ExpectConversions(kOther, {
         {angularMomentum, lbFt2PerS, 0, 1, "0.04645152", {"1lb=" "0.5" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
-        {torsion, lbfFtPerRad, 0, 1, "0.1524", {"1lb=" "0.5" "kg、1ft=" "0.3048" "mでSI単位にしています"}},
+        {torsion, lbfFtPerRad, 0, 1, "1.49453346",
+         {"1lbf=" "4.903325" "N、1ft=" "0.3048" "mでSI単位にしています"}},
         {impact, lbfFtPerFt2, 0, 1, "16.0870242782152",
          {"1lbf=" "4.903325" "N、1ft=" "0.3048" "mでSI単位にしています"}},
     }, k);
@@ -75,10 +74,10 @@ TEST(OtherTabMechanics, EveryUnitInOrder) {
     tanikon::test::ExpectUnitsInBase(kOther, torsion, {
         {" N・m/rad", "1"},
         {" kgf・m/rad", "9.80665"},
-        {" lbf・ft/rad", "0.1382548416"},
+        {" lbf・ft/rad", "1.35581684237664"},
         {" N・m/deg", "57.2957795130823"},
         {" kgf・m/deg", "561.879656161969"},
-        {" lbf・ft/deg", "7.92141892092972"},
+        {" lbf・ft/deg", "77.6825828609355"},
     });
     tanikon::test::ExpectUnitsInBase(kOther, impact, {
         {" J/m2", "1"},

@@ -47,7 +47,7 @@ TEST(MechanicalPower, EdgeCases) {
         {kPower, PS, W, 1, "735.49875", {"1PS=75kgf・m/s=75x9.80665N・m/sでSI単位にしています"}},
         {kPower, HP, PS, 1, "1.01386984002352",
          {"1HS=745.7WでSI単位にしています", "1W=1/735.49875PSで計算しています"}},
-        {kPower, BtuPerS, W, 1, "1.0551", {"1Btu=1.0551W、1ft=0.3048mでSI単位にしています"}},
+        {kPower, BtuPerS, W, 1, "1055.06", {"1Btu/s=1055.06WでSI単位にしています"}},
         {kPower, W, HP, 745.7L, "1", {}},
     });
 }

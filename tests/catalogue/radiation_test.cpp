@@ -19,9 +19,9 @@ const UnitRef dpi{kOther, resolution, " dpi (dot per inch)"};
 const UnitRef res{kOther, resolution, " Res (レゾ) (dot per mm)"};
 const UnitRef GBq{kOther, activity, " GBq"};
 const UnitRef Ci{kOther, activity, " Ci (キュリー) (=3.7E10 Bq)"};
-const UnitRef rutherford{kOther, activity, " rutherford (ラザフォード)(=1E-6 Bq)"};
+const UnitRef rutherford{kOther, activity, " rutherford (ラザフォード)(=1E6 Bq)"};
 const UnitRef dps{kOther, activity, " dps (=Bq)"};
-const UnitRef dpm{kOther, activity, " dpm (=60Bq)"};
+const UnitRef dpm{kOther, activity, " dpm (=1/60 Bq)"};
 const UnitRef radOfDose{kOther, absorbed, " rad (ラド)"};
 const UnitRef roentgenOfDose{kOther, absorbed, " R (レントゲン)"};
 const UnitRef mR{kOther, absorbed, " mR"};
@@ -39,8 +39,8 @@ const UnitRef pixelsPerMm{kOther, resolution, " pixels/mm"};
 TEST(OtherTabRadiation, EdgeCases) {
     tanikon::test::ExpectConversions(kOther, {
         {activity, Ci, GBq, 1, "37", {}},
-        {activity, rutherford, 0, 1, "1E-6", {}},
-        {activity, dpm, dps, 1, "60", {}},
+        {activity, rutherford, 0, 1, "1000000", {}},
+        {activity, dpm, dps, 1, "0.0166666666666667", {}},
         {absorbed, roentgenOfDose, 0, 1, "0.0087", {"1R=" "0.0087" "GyでSI単位にしています"}},
         {absorbed, 0, mR, 1, "114942.528735632", {"1Sv=1/" "0.0087" "Rで計算しています"}},
         {equivalent, yearlyDose, mSv, 1, "1", {"1年間被爆量=" "0.001" "SvでSI単位にしています"}},
@@ -97,9 +97,9 @@ TEST(OtherTabRadiation, EveryUnitInOrder) {
         {" GBq", "1000000000"},
         {" TBq", "1000000000000"},
         {" Ci (キュリー) (=3.7E10 Bq)", "37000000000"},
-        {" rutherford (ラザフォード)(=1E-6 Bq)", "1E-6"},
+        {" rutherford (ラザフォード)(=1E6 Bq)", "1000000"},
         {" dps (=Bq)", "1"},
-        {" dpm (=60Bq)", "60"},
+        {" dpm (=1/60 Bq)", "0.0166666666666667"},
     });
     tanikon::test::ExpectUnitsInBase(kOther, absorbed, {
         {" Gy (グレイ)(=J/kg)", "1"},
@@ -159,7 +159,9 @@ TEST(OtherTabRadiation, OrderOfOperations) {
     using V = long double;
     tanikon::test::ExpectOrder(kOther, {
         {activity, 0, Ci, [](V v) { return v / 3.7E10L; }, [](V v) { return v * (1 / 3.7E10L); }},
-        {activity, 0, rutherford, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
+        {activity, 0, rutherford, [](V v) { return v * 1E-6L; }, [](V v) { return v / 1E6L; }},
+        {activity, dpm, 0, [](V v) { return v / 60; }, [](V v) { return v * (1.0L / 60); }},
+        {activity, 0, dpm, [](V v) { return v * 60; }, [](V v) { return v / (1.0L / 60); }},
         {absorbed, 0, radOfDose, [](V v) { return v * 100; }, [](V v) { return v / 0.01L; }},
         {equivalent, 0, kSv, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
         {exposure, 0, uCPerKg, [](V v) { return v * 1E6L; }, [](V v) { return v / 1E-6L; }},
