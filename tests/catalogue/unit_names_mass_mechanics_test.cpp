@@ -2,11 +2,7 @@
 
 #include "unit_names_checks.hpp"
 
-namespace {
-
-TEST(UnitNames, MassMechanicsRowsMatchTheTab) {
+TEST(UnitNames, MassMechanicsNamesEveryUnitOnce) {
     // lb/gal is written for the US and the imperial gallon alike.
-    tanikon::test::ExpectNamesMatchTab(1, tanikon::catalogue::MassMechanicsNames(), {"lb/gal"});
+    tanikon::test::ExpectNamesCoverTab({1, tanikon::catalogue::MassMechanicsNames(), {}, {}, {"lb/gal"}});
 }
-
-}  // namespace
