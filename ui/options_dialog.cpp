@@ -61,7 +61,7 @@ OptionsDialog::OptionsDialog(OptionsContext context, Dialogs& dialogs, QWidget* 
     : QDialog(parent), context_(std::move(context)), dialogs_(dialogs), errorHandler_(dialogs, this) {
     buildControls();
     placeControls();
-    nameControls();
+    assignDesignerNames();
 }
 
 void OptionsDialog::buildControls() {
@@ -171,37 +171,6 @@ void OptionsDialog::placeControls() {
 
     okButton_->setGeometry(208, kClientHeight - 33, 80, 25);
     cancelButton_->setGeometry(296, kClientHeight - 33, 81, 25);
-}
-
-void OptionsDialog::nameControls() {
-    const std::pair<QObject*, const char*> names[] = {
-        {this, "Form2"},
-        {startupTabGroup_, "RadioGroup1"},
-        {autoConvertGroup_, "RadioGroup2"},
-        {formatGroup_, "RadioGroup3"},
-        {resizeGroup_, "RadioGroup4"},
-        {historyGroup_, "RadioGroup5"},
-        {digitsBox_, "GroupBox1"},
-        {digitsCombo_, "ComboBox1"},
-        {digitsNote1_, "Label2"},
-        {digitsNote2_, "Label3"},
-        {digitsNote3_, "Label5"},
-        {valueOnlyCheck_, "CheckBox1"},
-        {focusInputCheck_, "CheckBox2"},
-        {historyCountEdit_, "Edit2"},
-        {constantsBox_, "GroupBox2"},
-        {constantPicker_, "ComboBox2"},
-        {constantEdit_, "Edit1"},
-        {constantUnitLabel_, "Label4"},
-        {setConstantButton_, "Button3"},
-        {defaultConstantButton_, "Button4"},
-        {libraryPathBox_, "GroupBox3"},
-        {libraryPathEdit_, "Edit3"},
-        {browseButton_, "BitBtn1"},
-        {okButton_, "Button1"},
-        {cancelButton_, "Button2"},
-    };
-    for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
 }
 
 void OptionsDialog::placeHistoryCountEdit() {

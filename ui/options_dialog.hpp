@@ -92,7 +92,8 @@ protected:
 private:
     void buildControls();
     void placeControls();
-    void nameControls();
+    // Gives every control its designer name as objectName.
+    void assignDesignerNames();
     void placeHistoryCountEdit();
     void showBox(const MessageBoxSpec& box);
     // The digits box's position, a typed text counting as the entry it
