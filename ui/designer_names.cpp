@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,9 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "ui/history_window.hpp"
 #include "ui/main_window.hpp"
+#include "ui/options_dialog.hpp"
+#include "ui/radio_group.hpp"
 
 namespace tanikon::ui {
 
@@ -84,6 +88,34 @@ void MainWindow::assignDesignerNames() {
 void HistoryWindow::assignDesignerNames() {
     Name(this, "Form3");
     Name(historyList_, "Memo1");
+}
+
+void OptionsDialog::assignDesignerNames() {
+    Name(this, "Form2");
+    Name(startupTabGroup_, "RadioGroup1");
+    Name(autoConvertGroup_, "RadioGroup2");
+    Name(formatGroup_, "RadioGroup3");
+    Name(resizeGroup_, "RadioGroup4");
+    Name(historyGroup_, "RadioGroup5");
+    Name(digitsBox_, "GroupBox1");
+    Name(digitsCombo_, "ComboBox1");
+    Name(digitsNote1_, "Label2");
+    Name(digitsNote2_, "Label3");
+    Name(digitsNote3_, "Label5");
+    Name(valueOnlyCheck_, "CheckBox1");
+    Name(focusInputCheck_, "CheckBox2");
+    Name(historyCountEdit_, "Edit2");
+    Name(constantsBox_, "GroupBox2");
+    Name(constantPicker_, "ComboBox2");
+    Name(constantEdit_, "Edit1");
+    Name(constantUnitLabel_, "Label4");
+    Name(setConstantButton_, "Button3");
+    Name(defaultConstantButton_, "Button4");
+    Name(libraryPathBox_, "GroupBox3");
+    Name(libraryPathEdit_, "Edit3");
+    Name(browseButton_, "BitBtn1");
+    Name(okButton_, "Button1");
+    Name(cancelButton_, "Button2");
 }
 
 }  // namespace tanikon::ui

@@ -22,4 +22,13 @@ bool InputAcceptsChar(char32_t typed, std::string_view currentText, bool valueOn
 
 bool ResultAcceptsChar(char32_t typed) { return typed == kBackspace || typed == kDelete; }
 
+bool ConstantTextAcceptsChar(char32_t typed, bool valueOnly) {
+    if (!valueOnly) return true;
+    return LineCountAcceptsChar(typed) || typed == '-' || typed == '.';
+}
+
+bool LineCountAcceptsChar(char32_t typed) {
+    return (typed >= '0' && typed <= '9') || typed == kBackspace || typed == kDelete;
+}
+
 }  // namespace tanikon::ui

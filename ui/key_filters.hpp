@@ -19,4 +19,12 @@ bool ResultAcceptsChar(char32_t typed);
 // The unit lists take no typed characters: units are picked.
 constexpr bool UnitListAcceptsChar(char32_t) { return false; }
 
+// The options' constant text: anything, unless only plain numbers are
+// accepted (the state in use, not the options' unsaved choice); then digits,
+// "-", ".", backspace and DEL.
+bool ConstantTextAcceptsChar(char32_t typed, bool valueOnly);
+
+// The options' number of history lines: digits, backspace and DEL.
+bool LineCountAcceptsChar(char32_t typed);
+
 }  // namespace tanikon::ui

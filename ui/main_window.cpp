@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "catalogue/catalogue.hpp"
-#include "engine/evaluate/evaluate.hpp"
+#include "engine/constants/constant_texts.hpp"
 #include "engine/settings/paths.hpp"
 #include "engine/settings/window_settings.hpp"
 #include "engine/text/file_names.hpp"
@@ -194,9 +194,7 @@ void MainWindow::applyStartUpSettings() {
         }
     }
 
-    for (size_t i = 0; i < kConstantTable.size(); ++i)
-        constants_.*kConstantTable[i].member =
-            Extended::FromDouble(EvaluateText(s.constantTexts[i], valueOnly_, library_.get()));
+    EvaluateConstantTexts(s.constantTexts, valueOnly_, library_.get(), constants_);
 
     if (library_)
         messagePanel_->setPlainText(

@@ -31,6 +31,7 @@ class QTabWidget;
 namespace tanikon::ui {
 
 class HistoryWindow;
+struct OptionsChoice;
 
 // Where the window finds its files. The program uses its own place; a
 // test points it at a temporary directory.
@@ -170,6 +171,7 @@ private:
     void toggleMessagePanel();
     void toggleHistoryWindow();
     void openOptions();
+    void applyOptions(const OptionsChoice& choice);
     void updateHelpMenu();
     void openUserGuide();
     void openLibraryGuide();

@@ -4,8 +4,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -14,6 +13,7 @@
 #include "engine/settings/window_settings.hpp"
 #include "ui/main_window.hpp"
 #include "ui/key_filters.hpp"
+#include "ui/typed_keys.hpp"
 
 namespace tanikon::ui {
 
@@ -29,22 +29,6 @@ private:
     QSignalBlocker a_;
     QSignalBlocker b_;
 };
-
-// A key that types a character, as opposed to Enter, Tab, the arrows and
-// the shortcuts.
-bool IsTypedCharacter(const QKeyEvent& key) {
-    if (key.text().isEmpty()) return false;
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    switch (key.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return false;
-        default:
-            return true;
-    }
-}
 
 }  // namespace
 
@@ -156,28 +140,10 @@ bool MainWindow::acceptsChar(QObject* watched, char32_t typed, const std::string
 
 bool MainWindow::filterKey(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
-    std::string text = edit ? edit->text().toStdString() : std::string();
-    if (event->type() == QEvent::KeyPress) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!IsTypedCharacter(key)) return false;
-        for (char32_t typed : key.text().toUcs4())
-            if (!acceptsChar(watched, typed, text)) return true;
-        return false;
-    }
-    // Text from an input method arrives in one piece: each of its characters
-    // is typed in turn.
-    auto& input = static_cast<QInputMethodEvent&>(*event);
-    if (input.commitString().isEmpty()) return false;
-    QString kept;
-    for (char32_t typed : input.commitString().toUcs4()) {
-        if (!acceptsChar(watched, typed, text)) continue;
-        const QString character = QString::fromUcs4(&typed, 1);
-        kept += character;
-        text += character.toStdString();
-    }
-    if (kept == input.commitString()) return false;
-    input.setCommitString(kept, input.replacementStart(), input.replacementLength());
-    return false;
+    return FilterTypedText(event, edit ? edit->text().toStdString() : std::string(),
+                           [this, watched](char32_t typed, const std::string& text) {
+                               return acceptsChar(watched, typed, text);
+                           });
 }
 
 }  // namespace tanikon::ui

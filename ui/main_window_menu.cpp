@@ -8,11 +8,15 @@
 
 #include <initializer_list>
 
+#include "engine/constants/constant_texts.hpp"
 #include "engine/request/messages.hpp"
+#include "engine/text/file_names.hpp"
 #include "ui/main_window.hpp"
 #include "ui/help_files.hpp"
+#include "ui/history_window.hpp"
 #include "ui/menu_items.hpp"
 #include "ui/menu_texts.hpp"
+#include "ui/options_dialog.hpp"
 #include "ui/qt_text.hpp"
 
 namespace tanikon::ui {
@@ -79,9 +83,36 @@ void MainWindow::toggleMessagePanel() {
     if (resizeLocked_ == 0) setAutoSizing(false);
 }
 
-// The history window and the options.
+// The history window.
 void MainWindow::toggleHistoryWindow() {}
-void MainWindow::openOptions() {}
+
+void MainWindow::openOptions() {
+    OptionsContext context;
+    context.settings = settings_;
+    context.valueOnly = valueOnly_;
+    context.library = library_.get();
+    context.programDirectory = ExtractFileDir(environment_.executablePath);
+    context.setHistoryLimit = [this](int limit) { historyLimit_ = limit; };
+    context.setHistoryCaption = [this](const std::string& caption) {
+        historyWindow_->setWindowTitle(ToQString(caption));
+    };
+    // Made for this opening only, and gone again whatever happens.
+    OptionsDialog dialog(std::move(context), dialogs_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    applyOptions(dialog.choice());
+}
+
+void MainWindow::applyOptions(const OptionsChoice& choice) {
+    resizeLocked_ = choice.resizeLocked;
+    setAutoSizing(resizeLocked_ != 0);
+    resultFormat_ = choice.resultFormat;
+    resultDigits_ = choice.resultDigits;
+    valueOnly_ = choice.valueOnly;
+    // With the new numbers-only state and the library as it is still
+    // loaded; a text that does not evaluate skips the path and the reload.
+    EvaluateConstantTexts(choice.constantTexts, valueOnly_, library_.get(), constants_);
+    reloadFormulaLibrary(choice.libraryPath);
+}
 
 void MainWindow::reloadFormulaLibrary(const std::string& path) {
     libraryPath_ = path;

@@ -34,4 +34,17 @@ inline constexpr std::string_view kDisplayFailed =
     "単位変換後、表示する際にエラーになりました\n\r"
     "バグですので、プログラム作成者に連絡してくださいm(_ _)m";
 
+// The options' "Set" check of a constant text. A text that is no number and
+// any other error share the request's wording with the formula library.
+inline constexpr std::string_view kConstantZeroDivide =
+    "0による除算が発生しました\r\n\r\n数式内に0の除算がないか、或いは分母にある関数が\r\n"
+    "0にならないか確認してください。";
+inline constexpr std::string_view kConstantOverflow =
+    "オーバーフローが発生しました\r\n\r\n非常に大きな値を入力しようとしたか、\r\n"
+    "関数の制限近傍の値を入力したようです\r\n\r\n"
+    "関数の制限に関しては、ヘルプの「対応する関数」をご覧ください";
+inline constexpr std::string_view kConstantInvalidOp =
+    "関数に不正な値が入力されました\r\n\r\n関数によっては入力できる数値に制限があります\r\n"
+    "詳しくはヘルプの「対応する関数」をご覧ください";
+
 }  // namespace tanikon::messages

@@ -7,12 +7,10 @@
 #include <string>
 #include <tuple>
 
-#include "engine/constants/physical_constants.hpp"
+#include "engine/constants/constant_texts.hpp"
 #include "engine/settings/profile_file.hpp"
 
 namespace tanikon {
-
-using ConstantTexts = std::array<std::string, std::tuple_size_v<decltype(kConstantTable)>>;
 
 enum class ConstantDefaults { StartUp, Dialog };
 
