@@ -173,13 +173,15 @@ void MainWindow::applyStartUpSettings() {
     if (!valueOnly_) library_ = FormulaLibrary::Load(libraryPath_);
 
     move(s.formLeft, s.formTop);
+    // A size stored with the panel open already holds the panel: shown
+    // before the size is applied, it does not add its height once more.
+    if (s.showMessagePanel) setMessagePanelShown(true);
     resize(s.formWidth, s.formHeight);
     relayout();
 
     historyLimit_ = s.historyLimit;
     resizeLocked_ = s.resizeLocked;
     focusInputOnShow_ = s.focusInputOnShow;
-    if (s.showMessagePanel) toggleMessagePanel();
     resultFormat_ = s.resultFormat;
     resultDigits_ = s.resultDigits;
 

@@ -168,6 +168,7 @@ private:
     // The main menu.
     bool mainMenuHasShortcut(const QKeySequence& keys) const;
     void toggleMessagePanel();
+    void setMessagePanelShown(bool shown);  // without growing or shrinking the window
     void toggleHistoryWindow();
     void openOptions();
     void updateHelpMenu();

@@ -167,6 +167,33 @@ TEST_F(Layout, ThePanelGrowsAndShrinksTheWindow) {
     EXPECT_EQ(form->conversionBox()->geometry().bottom() + 1, form->clientArea()->height());
 }
 
+// The stored size holds the panel: a restart must not add the panel's
+// height to it again, however often it happens.
+TEST_F(Layout, RestartsWithThePanelKeepTheStoredSize) {
+    for (const char* lock : {"0", "1"}) {
+        SCOPED_TRACE(std::string("Resize NG=") + lock);
+        WriteSettings(std::string("[Form]\r\nResize NG=") + lock + "\r\n");
+        Open();
+        form->messagePanelAction()->trigger();
+        const QSize withPanel = form->size();
+        const QRect panel = form->messagePanel()->geometry();
+        form->close();
+        for (int restart = 1; restart <= 3; ++restart) {
+            Open();
+            EXPECT_TRUE(form->messagePanelVisible());
+            EXPECT_EQ(form->size(), withPanel) << "restart " << restart;
+            EXPECT_EQ(form->messagePanel()->geometry(), panel) << "restart " << restart;
+            form->close();
+        }
+    }
+    // A stored size larger than the smallest comes back as it was.
+    WriteSettings("[Form Size]\r\nWidth=600\r\nHeight=500\r\n[Show]\r\nWindow=1\r\n");
+    Open();
+    EXPECT_EQ(form->size(), QSize(600, 500));
+    EXPECT_EQ(form->messagePanel()->geometry().bottom() + 1, form->clientArea()->height());
+    ExpectLaidOut(*form);
+}
+
 TEST_F(Layout, KeyboardOrderInsideTheFrame) {
     Open();
     const std::vector<QWidget*> order = {form->inputEdit(), form->convertButton(), form->resultEdit(),
