@@ -17,11 +17,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 #include "catalogue/catalogue.hpp"
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/settings/paths.hpp"
 #include "engine/settings/window_settings.hpp"
 #include "engine/text/file_names.hpp"
+#include "ui/compact_radio_style.hpp"
 #include "ui/history_window.hpp"
 #include "ui/layout.hpp"
 #include "ui/qt_text.hpp"
@@ -123,7 +127,8 @@ void MainWindow::buildPages() {
 
         // Items run down the columns, as many rows as the longest column needs.
         auto* grid = new QGridLayout(group);
-        grid->setContentsMargins(8, 2, 8, 2);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setHorizontalSpacing(4);
         grid->setVerticalSpacing(0);
         auto* buttons = new QButtonGroup(group);
         quantityButtons_[page.index] = buttons;
@@ -131,10 +136,10 @@ void MainWindow::buildPages() {
         const int rows = (count + page.columns - 1) / page.columns;
         for (int i = 0; i < count; ++i) {
             auto* radio = new QRadioButton(ToQString(page.items[i]), group);
+            radio->setStyle(CompactRadioStyle());
             buttons->addButton(radio, i);
             grid->addWidget(radio, i % rows, i / rows);
         }
-        for (int c = 0; c < page.columns; ++c) grid->setColumnStretch(c, 1);
 
         // Choosing runs when an item becomes selected, by the user or by
         // the program.
@@ -142,6 +147,15 @@ void MainWindow::buildPages() {
             if (checked) guarded([this, index] { quantityChosen(index); });
         });
         tabs_->addTab(tab, ToQString(page.caption));
+
+        // Each column's share of the width follows its widest caption in the
+        // window's font, so every column has room in the same measure.
+        std::vector<int> columnWidths(static_cast<size_t>(page.columns), 0);
+        for (int i = 0; i < count; ++i) {
+            int& widest = columnWidths[static_cast<size_t>(i / rows)];
+            widest = std::max(widest, buttons->button(i)->sizeHint().width());
+        }
+        for (int c = 0; c < page.columns; ++c) grid->setColumnStretch(c, columnWidths[static_cast<size_t>(c)]);
     }
 }
 

@@ -1,11 +1,18 @@
 // The proportional layout: formulas, the shared font, the smallest size,
 // automatic sizing and the message panel.
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 
 #include "ui/layout.hpp"
@@ -192,6 +199,43 @@ TEST_F(Layout, RestartsWithThePanelKeepTheStoredSize) {
     EXPECT_EQ(form->size(), QSize(600, 500));
     EXPECT_EQ(form->messagePanel()->geometry().bottom() + 1, form->clientArea()->height());
     ExpectLaidOut(*form);
+}
+
+// Where a radio button draws its caption, between its circle and its right edge.
+QRect CaptionArea(const QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+}
+
+// Each caption fits its button and ends clear of the next column's circle,
+// at the size the window opens with and at the smallest size.
+TEST_F(Layout, EveryRadioCaptionShowsWhole) {
+    Open();
+    for (const QSize size : {QSize(480, 360), QSize(428, 298)}) {
+        form->resize(size);
+        ASSERT_EQ(form->size(), size);
+        for (int page = 0; page < kQuantityPages; ++page) {
+            form->tabs()->setCurrentIndex(page);
+            auto* grid = static_cast<QGridLayout*>(form->quantityGroup(page)->layout());
+            grid->activate();
+            for (int i = 0; i < grid->count(); ++i) {
+                auto* button = static_cast<QRadioButton*>(grid->itemAt(i)->widget());
+                const std::string caption = button->text().toStdString();
+                SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " + caption);
+                ASSERT_EQ(QFontInfo(button->font()).family().toStdString(), "IPAPGothic");
+                const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
+                const QRect area = CaptionArea(button);
+                EXPECT_LE(textWidth, area.width());
+                int row, column, rowSpan, columnSpan;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                if (QLayoutItem* next = grid->itemAtPosition(row, column + 1)) {
+                    EXPECT_LT(button->x() + area.left() + textWidth, next->widget()->x());
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Layout, KeyboardOrderInsideTheFrame) {
