@@ -149,6 +149,7 @@ private:
     // Choosing.
     void clearUnitLists();
     void fillUnitLists();
+    void widenUnitListPopups();
     void quantityChosen(int page);
     void tabChanged();
     void sourceUnitChanged();

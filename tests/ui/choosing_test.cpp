@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 
 #include "engine/request/messages.hpp"
@@ -156,6 +158,51 @@ TEST_F(Choosing, SwapThenConvertGoesBack) {
     form->swapButton()->click();
     form->convertButton()->click();
     EXPECT_EQ(Text(form->resultEdit()), "1");
+}
+
+// A label longer than the closed list shows whole as its tip, whoever picked
+// it, and the open list is as wide as the longest label.
+TEST_F(Choosing, LongUnitLabelsShowWhole) {
+    Open();
+    QComboBox* source = form->sourceUnitCombo();
+    QComboBox* target = form->targetUnitCombo();
+    // The style at hand widens its popups by itself; one that does not
+    // shows whether the window does it.
+    QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"));
+    ASSERT_NE(plain, nullptr);
+    plain->setParent(form.get());
+    target->setStyle(plain);
+
+    Choose(4, 9);  // 輝度
+    const QString longest = QStringLiteral("↓光束発散度への変換(完全拡散面)");
+    const int heading = UnitIndex(4, 9, longest.toStdString());
+    EXPECT_EQ(source->toolTip(), source->itemText(0));
+    EXPECT_GT(source->fontMetrics().horizontalAdvance(longest), source->width());
+
+    PickSource(heading);
+    EXPECT_EQ(source->toolTip(), longest);
+    QTest::keyClick(target, Qt::Key_Down);
+    EXPECT_EQ(target->toolTip(), target->itemText(1));
+    form->swapButton()->click();
+    EXPECT_EQ(source->toolTip(), source->itemText(1));
+    EXPECT_EQ(target->toolTip(), longest);
+    form->tabs()->setCurrentIndex(2);  // 熱: nothing chosen, no tip
+    EXPECT_TRUE(source->toolTip().isEmpty());
+    EXPECT_TRUE(target->toolTip().isEmpty());
+    form->tabs()->setCurrentIndex(4);
+
+    for (const QSize size : {QSize(480, 360), QSize(900, 700)}) {
+        form->resize(size);
+        for (QComboBox* list : {source, target}) {
+            list->showPopup();
+            QAbstractItemView* view = list->view();
+            ASSERT_TRUE(view->isVisible());
+            EXPECT_EQ(view->font().pointSize(), list->font().pointSize());
+            EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0)) << size.width();
+            EXPECT_GT(view->viewport()->width(), QFontMetrics(view->font()).horizontalAdvance(longest));
+            list->hidePopup();
+        }
+    }
 }
 
 struct TypingCase {
