@@ -92,10 +92,13 @@ void MainWindow::buildControls() {
     resultEdit_->setGeometry(16, 85, 170, 21);
     targetUnitCombo_->setGeometry(208, 85, 206, 21);
 
-    // Enter presses "変換" from anywhere; a button with the focus presses itself.
-    convertButton_->setAutoDefault(true);
+    // "変換" is the default button whatever has the focus, and Enter presses
+    // it from anywhere. Outside a dialog an auto-default button drops the
+    // default mark when the focus leaves it, "変換"'s own mark included, so
+    // neither button is one; a blank still presses the button in focus.
+    convertButton_->setAutoDefault(false);
     convertButton_->setDefault(true);
-    swapButton_->setAutoDefault(true);
+    swapButton_->setAutoDefault(false);
 
     messagePanel_ = new QPlainTextEdit(clientArea_);
     messagePanel_->setReadOnly(true);
