@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <QClipboard>
 #include <QMainWindow>
 
 #include "engine/constants/physical_constants.hpp"
@@ -204,6 +205,9 @@ private:
     int clientHeight() const;
     QSize contentSize() const;
     bool filterKey(QObject* watched, QEvent* event);
+    // Full-width numbers become ASCII as they enter an edit box.
+    bool asciiInputEvent(QObject* watched, QEvent* event);
+    void pasteAscii(QLineEdit* box, QClipboard::Mode mode);
     bool acceptsChar(QObject* watched, char32_t typed, const std::string& text) const;
 
     // Runs a handler under the general error handler.

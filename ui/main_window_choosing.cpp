@@ -172,6 +172,9 @@ void MainWindow::swapValuesAndUnits() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (editBoxEvent(watched, event)) return true;
+    bool handled = false;
+    guarded([&] { handled = asciiInputEvent(watched, event); });
+    if (handled) return true;
     bool drop = false;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         guarded([&] { drop = filterKey(watched, event); });
