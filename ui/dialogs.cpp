@@ -1,13 +1,14 @@
 #include "ui/dialogs.hpp"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
+#include "engine/request/messages.hpp"
 #include "ui/help_files.hpp"
 
 namespace tanikon::ui {
@@ -15,6 +16,9 @@ namespace tanikon::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr std::string_view kNoHelpFile = "ヘルプファイルがありません";
+constexpr std::string_view kCannotOpen = " を開けません";
 
 QMessageBox::Icon IconOf(BoxIcon icon) {
     switch (icon) {
@@ -52,8 +56,9 @@ std::string DisplayLineBreaks(std::string_view text) {
 }
 
 BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, const std::string& helpFile) {
-    QMessageBox box(IconOf(message.icon), Q(message.caption), Q(DisplayLineBreaks(message.text)), QMessageBox::NoButton,
-                    owner);
+    // No box goes without a caption.
+    const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
+    QMessageBox box(IconOf(message.icon), Q(caption), Q(DisplayLineBreaks(message.text)), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
@@ -75,15 +80,15 @@ BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, cons
 }
 
 void QtDialogs::OpenHelp(QWidget* owner, const std::string& helpFile, int topic) {
-    const QString path = Q(HelpFilePath(helpFile));
-    if (const std::optional<std::string> found = ResolveHelpFile(helpFile)) {
-        QUrl url = QUrl::fromLocalFile(QFileInfo(Q(*found)).absoluteFilePath());
-        const std::string fragment = HelpTopicFragment(*found, topic);
-        if (!fragment.empty()) url.setFragment(Q(fragment));
-        if (QDesktopServices::openUrl(url)) return;
+    const std::optional<HelpPage> page =
+        FindHelpPage(helpFile, topic, QCoreApplication::applicationFilePath().toStdString());
+    if (!page) {
+        ShowBox(owner, ErrorBox(kNoHelpFile), {});
+        return;
     }
-    QMessageBox::warning(owner, QString(), path.isEmpty() ? QStringLiteral("ヘルプファイルがありません")
-                                                          : path + QStringLiteral(" を開けません"));
+    QUrl url = QUrl::fromLocalFile(Q(page->path));
+    if (!page->fragment.empty()) url.setFragment(Q(page->fragment));
+    if (!QDesktopServices::openUrl(url)) ShowBox(owner, ErrorBox(page->path + std::string(kCannotOpen)), {});
 }
 
 std::optional<std::string> QtDialogs::AskSaveFileName(QWidget* owner,

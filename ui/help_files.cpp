@@ -26,9 +26,11 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
     return path;
 }
 
+// A relative name would be found in whatever directory the program was
+// started from: it names no help of ours.
 std::optional<std::string> FirstExisting(std::initializer_list<std::string> candidates) {
     for (const std::string& candidate : candidates)
-        if (FileExists(candidate)) return candidate;
+        if (candidate.starts_with('/') && FileExists(candidate)) return candidate;
     return std::nullopt;
 }
 
@@ -58,7 +60,7 @@ LibraryHelp FindLibraryHelp(std::string_view libraryPath) {
     if (html) return {LibraryHelp::Found, *html};
     // Our guide counts as the HTML version: the advice to install one is
     // only for a directory that has the WinHelp file alone.
-    if (FileExists(InDirectory(directory, kLibraryWinHelp))) return {LibraryHelp::OldHelpOnly, {}};
+    if (FirstExisting({InDirectory(directory, kLibraryWinHelp)})) return {LibraryHelp::OldHelpOnly, {}};
     return {};
 }
 
@@ -73,6 +75,13 @@ std::optional<std::string> ResolveHelpFile(std::string_view helpFile) {
         return FirstExisting({InDirectory(directory, kLibraryHtmlHelp), InDirectory(directory, kLibraryGuide)});
     }
     return std::nullopt;
+}
+
+std::optional<HelpPage> FindHelpPage(std::string_view helpFile, int topic, std::string_view executablePath) {
+    std::optional<std::string> found = ResolveHelpFile(helpFile);
+    if (!found) found = FindProgramHelp(executablePath);
+    if (!found) return std::nullopt;
+    return HelpPage{*found, HelpTopicFragment(*found, topic)};
 }
 
 std::string HelpTopicFragment(std::string_view resolvedPath, int topic) {

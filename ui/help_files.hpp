@@ -3,7 +3,9 @@
 // form: a ".hlp" or ".chm" path, perhaps followed by ">" and a window
 // name. There is no WinHelp or HTML Help viewer here, so a name is shown
 // by the first of its stand-ins that exists: the file itself, its ".chm"
-// and our HTML guide with ".html". No Qt here: tests ask without a display.
+// and our HTML guide with ".html". Only absolute paths count: a name is
+// never looked for in the working directory. No Qt here: tests ask without
+// a display.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,16 @@ LibraryHelp FindLibraryHelp(std::string_view libraryPath);
 // (window "default") also falls back to the library's guide beside it.
 // Nothing for an empty name or when none exists.
 std::optional<std::string> ResolveHelpFile(std::string_view helpFile);
+
+// What a "ヘルプ(&H)" button opens: the stand-in of the help file name at
+// the topic, else, when there is none, the program's own guide at the same
+// topic. Nothing when neither exists.
+struct HelpPage {
+    std::string path;
+    std::string fragment;  // see HelpTopicFragment
+    bool operator==(const HelpPage&) const = default;
+};
+std::optional<HelpPage> FindHelpPage(std::string_view helpFile, int topic, std::string_view executablePath);
 
 // The fragment that leads to a topic inside one of our HTML guides
 // ("topic2"); empty for the table of contents (topic 0) or another kind

@@ -1,6 +1,7 @@
 #pragma once
 // Which typed characters the input box, the result box and the unit lists
 // let through. Pasted text and editing commands are not filtered.
+#include <string>
 #include <string_view>
 
 namespace tanikon::ui {
@@ -15,6 +16,13 @@ bool InputAcceptsChar(char32_t typed, std::string_view currentText, bool valueOn
 
 // The result box: only backspace and DEL.
 bool ResultAcceptsChar(char32_t typed);
+
+// A Japanese input method types numbers in full width. Their digits, signs
+// (the minus sign too), full stop and exponent letters become ASCII as they
+// enter the edit boxes, before the filters above see them; every other
+// character stays as it is.
+char32_t AsciiNumberChar(char32_t c);
+std::u32string AsciiNumberText(std::u32string_view text);
 
 // The unit lists take no typed characters: units are picked.
 constexpr bool UnitListAcceptsChar(char32_t) { return false; }

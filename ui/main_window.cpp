@@ -17,11 +17,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 #include "catalogue/catalogue.hpp"
 #include "engine/constants/constant_texts.hpp"
 #include "engine/settings/paths.hpp"
 #include "engine/settings/window_settings.hpp"
 #include "engine/text/file_names.hpp"
+#include "ui/compact_radio_style.hpp"
 #include "ui/history_window.hpp"
 #include "ui/layout.hpp"
 #include "ui/qt_text.hpp"
@@ -88,10 +92,13 @@ void MainWindow::buildControls() {
     resultEdit_->setGeometry(16, 85, 170, 21);
     targetUnitCombo_->setGeometry(208, 85, 206, 21);
 
-    // Enter presses "変換" from anywhere; a button with the focus presses itself.
-    convertButton_->setAutoDefault(true);
+    // "変換" is the default button whatever has the focus, and Enter presses
+    // it from anywhere. Outside a dialog an auto-default button drops the
+    // default mark when the focus leaves it, "変換"'s own mark included, so
+    // neither button is one; a blank still presses the button in focus.
+    convertButton_->setAutoDefault(false);
     convertButton_->setDefault(true);
-    swapButton_->setAutoDefault(true);
+    swapButton_->setAutoDefault(false);
 
     messagePanel_ = new QPlainTextEdit(clientArea_);
     messagePanel_->setReadOnly(true);
@@ -123,7 +130,8 @@ void MainWindow::buildPages() {
 
         // Items run down the columns, as many rows as the longest column needs.
         auto* grid = new QGridLayout(group);
-        grid->setContentsMargins(8, 2, 8, 2);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setHorizontalSpacing(4);
         grid->setVerticalSpacing(0);
         auto* buttons = new QButtonGroup(group);
         quantityButtons_[page.index] = buttons;
@@ -131,10 +139,10 @@ void MainWindow::buildPages() {
         const int rows = (count + page.columns - 1) / page.columns;
         for (int i = 0; i < count; ++i) {
             auto* radio = new QRadioButton(ToQString(page.items[i]), group);
+            radio->setStyle(CompactRadioStyle());
             buttons->addButton(radio, i);
             grid->addWidget(radio, i % rows, i / rows);
         }
-        for (int c = 0; c < page.columns; ++c) grid->setColumnStretch(c, 1);
 
         // Choosing runs when an item becomes selected, by the user or by
         // the program.
@@ -142,6 +150,15 @@ void MainWindow::buildPages() {
             if (checked) guarded([this, index] { quantityChosen(index); });
         });
         tabs_->addTab(tab, ToQString(page.caption));
+
+        // Each column's share of the width follows its widest caption in the
+        // window's font, so every column has room in the same measure.
+        std::vector<int> columnWidths(static_cast<size_t>(page.columns), 0);
+        for (int i = 0; i < count; ++i) {
+            int& widest = columnWidths[static_cast<size_t>(i / rows)];
+            widest = std::max(widest, buttons->button(i)->sizeHint().width());
+        }
+        for (int c = 0; c < page.columns; ++c) grid->setColumnStretch(c, columnWidths[static_cast<size_t>(c)]);
     }
 }
 
@@ -173,13 +190,15 @@ void MainWindow::applyStartUpSettings() {
     if (!valueOnly_) library_ = FormulaLibrary::Load(libraryPath_);
 
     move(s.formLeft, s.formTop);
+    // A size stored with the panel open already holds the panel: shown
+    // before the size is applied, it does not add its height once more.
+    if (s.showMessagePanel) setMessagePanelShown(true);
     resize(s.formWidth, s.formHeight);
     relayout();
 
     historyLimit_ = s.historyLimit;
     resizeLocked_ = s.resizeLocked;
     focusInputOnShow_ = s.focusInputOnShow;
-    if (s.showMessagePanel) toggleMessagePanel();
     resultFormat_ = s.resultFormat;
     resultDigits_ = s.resultDigits;
 

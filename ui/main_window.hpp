@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <QClipboard>
 #include <QMainWindow>
 
 #include "engine/constants/physical_constants.hpp"
@@ -150,6 +151,7 @@ private:
     // Choosing.
     void clearUnitLists();
     void fillUnitLists();
+    void widenUnitListPopups();
     void quantityChosen(int page);
     void tabChanged();
     void sourceUnitChanged();
@@ -169,6 +171,7 @@ private:
     // The main menu.
     bool mainMenuHasShortcut(const QKeySequence& keys) const;
     void toggleMessagePanel();
+    void setMessagePanelShown(bool shown);  // without growing or shrinking the window
     void toggleHistoryWindow();
     void openOptions();
     void applyOptions(const OptionsChoice& choice);
@@ -204,6 +207,9 @@ private:
     int clientHeight() const;
     QSize contentSize() const;
     bool filterKey(QObject* watched, QEvent* event);
+    // Full-width numbers become ASCII as they enter an edit box.
+    bool asciiInputEvent(QObject* watched, QEvent* event);
+    void pasteAscii(QLineEdit* box, QClipboard::Mode mode);
     bool acceptsChar(QObject* watched, char32_t typed, const std::string& text) const;
 
     // Runs a handler under the general error handler.

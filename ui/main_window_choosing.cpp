@@ -2,11 +2,13 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "catalogue/catalogue.hpp"
@@ -19,15 +21,26 @@ namespace tanikon::ui {
 
 namespace {
 
+// A label longer than its closed list is shown whole as the list's tip.
+void ShowWholeLabel(QComboBox* list) { list->setToolTip(list->currentText()); }
+
 // Changes the program makes to the unit lists are not the user's picks:
-// they fire no change handler.
+// they fire no change handler. The tips follow all the same.
 class ProgramChange {
 public:
-    ProgramChange(QComboBox* a, QComboBox* b) : a_(a), b_(b) {}
+    ProgramChange(QComboBox* a, QComboBox* b) : a_(a), b_(b), blockA_(a), blockB_(b) {}
+    ~ProgramChange() {
+        ShowWholeLabel(a_);
+        ShowWholeLabel(b_);
+    }
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
 
 private:
-    QSignalBlocker a_;
-    QSignalBlocker b_;
+    QComboBox* a_;
+    QComboBox* b_;
+    QSignalBlocker blockA_;
+    QSignalBlocker blockB_;
 };
 
 }  // namespace
@@ -67,6 +80,16 @@ void MainWindow::quantityChosen(int page) {
         sourceUnitCombo_->addItems(labels);
     }
     fillUnitLists();
+    widenUnitListPopups();
+}
+
+void MainWindow::widenUnitListPopups() {
+    // The open list is as wide as its longest label, with room for a scroll bar.
+    for (QComboBox* list : {sourceUnitCombo_, targetUnitCombo_}) {
+        QAbstractItemView* view = list->view();
+        view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() +
+                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+    }
 }
 
 void MainWindow::tabChanged() {
@@ -102,8 +125,15 @@ void MainWindow::selectUnits(int sourceUnit, int targetUnit) {
     targetUnitCombo_->setCurrentIndex(targetUnit >= 0 && targetUnit < targetUnitCombo_->count() ? targetUnit : -1);
 }
 
-void MainWindow::sourceUnitChanged() { unitChanged(EscapedErrors::DiscardAndClearResult); }
-void MainWindow::targetUnitChanged() { unitChanged(EscapedErrors::Show); }
+void MainWindow::sourceUnitChanged() {
+    ShowWholeLabel(sourceUnitCombo_);
+    unitChanged(EscapedErrors::DiscardAndClearResult);
+}
+
+void MainWindow::targetUnitChanged() {
+    ShowWholeLabel(targetUnitCombo_);
+    unitChanged(EscapedErrors::Show);
+}
 
 void MainWindow::unitChanged(EscapedErrors escaped) {
     // Read at every change: the options take effect at once.
@@ -126,6 +156,9 @@ void MainWindow::swapValuesAndUnits() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (editBoxEvent(watched, event)) return true;
+    bool handled = false;
+    guarded([&] { handled = asciiInputEvent(watched, event); });
+    if (handled) return true;
     bool drop = false;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         guarded([&] { drop = filterKey(watched, event); });

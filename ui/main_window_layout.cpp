@@ -78,6 +78,7 @@ void MainWindow::relayout() {
     QFont font = clientArea_->font();
     font.setPointSize(std::max(1, f.fontPoints));
     clientArea_->setFont(font);
+    widenUnitListPopups();
 
     Place(tabs_, f.tabs);
     Place(conversionBox_, f.conversionBox);

@@ -74,11 +74,14 @@ bool MainWindow::mainMenuHasShortcut(const QKeySequence& keys) const {
     return false;
 }
 
-void MainWindow::toggleMessagePanel() {
-    if (!autoSizing_) setAutoSizing(true);
-    const bool shown = !messagePanelVisible();
+void MainWindow::setMessagePanelShown(bool shown) {
     messagePanel_->setVisible(shown);
     messagePanelAction_->setText(ToQString(shown ? texts::kHideMessages : texts::kShowMessages));
+}
+
+void MainWindow::toggleMessagePanel() {
+    if (!autoSizing_) setAutoSizing(true);
+    setMessagePanelShown(!messagePanelVisible());
     fitToContent();
     if (resizeLocked_ == 0) setAutoSizing(false);
 }

@@ -148,7 +148,7 @@ void MainWindow::evaluateSelection() {
 void MainWindow::undoEdit() { editTarget()->undo(); }
 void MainWindow::cutSelection() { editTarget()->cut(); }
 void MainWindow::copySelection() { editTarget()->copy(); }
-void MainWindow::pasteClipboard() { editTarget()->paste(); }
+void MainWindow::pasteClipboard() { pasteAscii(editTarget(), QClipboard::Clipboard); }
 
 void MainWindow::deleteSelection() {
     QLineEdit* box = editTarget();

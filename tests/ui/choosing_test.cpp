@@ -2,10 +2,16 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 
 #include "engine/request/messages.hpp"
@@ -158,6 +164,51 @@ TEST_F(Choosing, SwapThenConvertGoesBack) {
     EXPECT_EQ(Text(form->resultEdit()), "1");
 }
 
+// A label longer than the closed list shows whole as its tip, whoever picked
+// it, and the open list is as wide as the longest label.
+TEST_F(Choosing, LongUnitLabelsShowWhole) {
+    Open();
+    QComboBox* source = form->sourceUnitCombo();
+    QComboBox* target = form->targetUnitCombo();
+    // The style at hand widens its popups by itself; one that does not
+    // shows whether the window does it.
+    QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"));
+    ASSERT_NE(plain, nullptr);
+    plain->setParent(form.get());
+    target->setStyle(plain);
+
+    Choose(4, 9);  // 輝度
+    const QString longest = QStringLiteral("↓光束発散度への変換(完全拡散面)");
+    const int heading = UnitIndex(4, 9, longest.toStdString());
+    EXPECT_EQ(source->toolTip(), source->itemText(0));
+    EXPECT_GT(source->fontMetrics().horizontalAdvance(longest), source->width());
+
+    PickSource(heading);
+    EXPECT_EQ(source->toolTip(), longest);
+    QTest::keyClick(target, Qt::Key_Down);
+    EXPECT_EQ(target->toolTip(), target->itemText(1));
+    form->swapButton()->click();
+    EXPECT_EQ(source->toolTip(), source->itemText(1));
+    EXPECT_EQ(target->toolTip(), longest);
+    form->tabs()->setCurrentIndex(2);  // 熱: nothing chosen, no tip
+    EXPECT_TRUE(source->toolTip().isEmpty());
+    EXPECT_TRUE(target->toolTip().isEmpty());
+    form->tabs()->setCurrentIndex(4);
+
+    for (const QSize size : {QSize(480, 360), QSize(900, 700)}) {
+        form->resize(size);
+        for (QComboBox* list : {source, target}) {
+            list->showPopup();
+            QAbstractItemView* view = list->view();
+            ASSERT_TRUE(view->isVisible());
+            EXPECT_EQ(view->font().pointSize(), list->font().pointSize());
+            EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0)) << size.width();
+            EXPECT_GT(view->viewport()->width(), QFontMetrics(view->font()).horizontalAdvance(longest));
+            list->hidePopup();
+        }
+    }
+}
+
 struct TypingCase {
     bool valueOnly;
     const char* typed;
@@ -192,9 +243,89 @@ TEST_F(Choosing, TextFromAnInputMethodIsFilteredToo) {
     WriteSettings("[DLL]\r\nValue Only=1\r\n");
     Open();
     QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("１2a.3.ｅ"));
+    commit.setCommitString(QStringLiteral("2a.3.,x"));
     QApplication::sendEvent(form->inputEdit(), &commit);
     EXPECT_EQ(Text(form->inputEdit()), "2.3");
+}
+
+// A Japanese input method types numbers in full width: typed one key at a
+// time or committed at once, they enter as ASCII before the key filters.
+TEST_F(Choosing, FullWidthNumbersEnterAsAscii) {
+    struct Case {
+        bool valueOnly;
+        const char* entered;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {false, "１２．５", "12.5"},
+        {true, "１２．５", "12.5"},
+        {true, "－１．５Ｅ＋３", "-1.5E+3"},
+        {true, "\u2212２ｅ５ｅ", "-2e5"},  // the minus sign; a second exponent is dropped
+        {true, "１．２．３", "1.23"},
+        {true, "１，０００ｍ", "1000"},
+        {false, "１２ｍ　＊２", "12ｍ　＊2"},  // other full-width characters stay
+        {false, "／０９：", "／09："},          // the neighbours of the digits too
+    };
+    for (const Case& c : cases) {
+        for (const bool committed : {false, true}) {
+            SCOPED_TRACE(std::string(c.entered) + (committed ? " committed" : " typed"));
+            WriteSettings(c.valueOnly ? "[DLL]\r\nValue Only=1\r\n" : "");
+            Open();
+            const QString entered = QString::fromUtf8(c.entered);
+            if (committed) {
+                QInputMethodEvent commit;
+                commit.setCommitString(entered);
+                QApplication::sendEvent(form->inputEdit(), &commit);
+            } else {
+                for (char32_t typed : entered.toStdU32String()) {
+                    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&typed, 1));
+                    QApplication::sendEvent(form->inputEdit(), &key);
+                }
+            }
+            EXPECT_EQ(Text(form->inputEdit()), c.shown);
+        }
+    }
+
+    // And the box converts what it holds.
+    Open();
+    Choose(0, 0);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("１２．５"));
+    QApplication::sendEvent(form->inputEdit(), &commit);
+    form->convertButton()->click();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(Text(form->resultEdit()), "12.5");
+}
+
+// Pasted or dropped, too; undo takes back the paste as one step.
+TEST_F(Choosing, PastedFullWidthNumbersEnterAsAscii) {
+    WriteSettings("[DLL]\r\nValue Only=1\r\n");
+    Open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* input = form->inputEdit();
+    input->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("２．５Ｅ－３"));
+    Type(input, "1");
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(input), "12.5E-3");
+    QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(input), "1");
+    QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Text(input), "12.5E-3");
+    input->clear();
+    form->pasteAction()->trigger();  // the edit menu's command
+    EXPECT_EQ(Text(input), "2.5E-3");
+
+    input->clear();
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("－７"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input, &drop);
+    EXPECT_EQ(Text(input), "-7");
+    EXPECT_TRUE(drop.isAccepted());
 }
 
 TEST_F(Choosing, TheResultBoxTakesOnlyDeletions) {

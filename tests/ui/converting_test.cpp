@@ -40,6 +40,32 @@ TEST_F(Converting, EnterFromTheListsAndTheTabsToo) {
     EXPECT_EQ(Text(form->resultEdit()), "0.003");
 }
 
+// "変換" keeps its default frame wherever the focus goes, and Enter presses
+// it even from the swap button; a blank still presses the button in focus.
+TEST_F(Converting, ConvertStaysTheDefaultButton) {
+    Open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Choose(0, 0);
+    form->inputEdit()->setText("1");
+    PickTarget(UnitIndex(0, 0, " km"));
+    for (QWidget* focus : {static_cast<QWidget*>(form->convertButton()), static_cast<QWidget*>(form->swapButton()),
+                           static_cast<QWidget*>(form->inputEdit())}) {
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();
+        EXPECT_TRUE(form->convertButton()->isDefault()) << focus->objectName().toStdString();
+        EXPECT_FALSE(form->swapButton()->isDefault()) << focus->objectName().toStdString();
+    }
+
+    form->swapButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->swapButton(), Qt::Key_Return);
+    EXPECT_EQ(Text(form->resultEdit()), "0.001");
+    EXPECT_EQ(Text(form->inputEdit()), "1");  // converted, not swapped
+    EXPECT_TRUE(form->convertButton()->isDefault());
+    QTest::keyClick(form->swapButton(), Qt::Key_Space);
+    EXPECT_EQ(Text(form->inputEdit()), "0.001");
+}
+
 TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
     WriteSettings("[LOG]\r\nSelection=2\r\nNumber=2\r\n");
     Open();

@@ -1,9 +1,14 @@
 // The help menu: which items it shows, the help files it finds, and the
 // version and about boxes.
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QMenu>
+#include <QTimer>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "engine/request/messages.hpp"
 #include "ui/dialogs.hpp"
@@ -199,6 +204,101 @@ TEST(HelpFiles, HelpButtonsFindTheStandInOfTheCurrentHelpFile) {
     }
 }
 
+// Runs a test from another working directory, and comes back.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& path) : before_(std::filesystem::current_path()) {
+        std::filesystem::current_path(path);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(before_); }
+
+private:
+    std::filesystem::path before_;
+};
+
+// Help files named without a directory (no formula library gives ".hlp")
+// are never looked for where the program happened to start.
+TEST(HelpFiles, RelativeNamesAreNotLookedForInTheWorkingDirectory) {
+    TempDir dir;
+    for (const char* decoy : {".hlp", ".chm", ".html", "formulon.hlp", "formulon.chm", "formulon.html", "tanikon.chm",
+                              "tanikon.html"})
+        WriteBytes(dir.File(decoy), "x");
+    WorkingDirectory here(dir.path());
+    EXPECT_EQ(ui::ResolveHelpFile(".hlp>default"), std::nullopt);
+    EXPECT_EQ(ui::ResolveHelpFile("formulon.hlp"), std::nullopt);
+    EXPECT_EQ(ui::FindProgramHelp("tanikon"), std::nullopt);
+    EXPECT_EQ(ui::FindLibraryHelp("libFormulon.so").kind, ui::LibraryHelp::Missing);
+    EXPECT_EQ(ui::FindHelpPage(".hlp>default", 2, "tanikon"), std::nullopt);
+}
+
+// A help button whose file is not there opens our guide at the same topic.
+TEST(HelpFiles, OurGuideStandsInForAMissingHelpFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("lib"));
+    const std::string program = dir.File("tanikon");
+    struct Case {
+        std::vector<const char*> files;
+        std::string helpFile;
+        int topic;
+        std::optional<ui::HelpPage> page;
+    };
+    const Case cases[] = {
+        {{"tanikon.html"}, ".hlp>default", 2, ui::HelpPage{dir.File("tanikon.html"), "topic2"}},
+        {{"tanikon.html"}, dir.File("lib/libMine.hlp>default"), 1, ui::HelpPage{dir.File("tanikon.html"), "topic1"}},
+        {{"tanikon.html"}, "", 3, ui::HelpPage{dir.File("tanikon.html"), "topic3"}},
+        {{"tanikon.chm", "tanikon.html"}, ".hlp>default", 2, ui::HelpPage{dir.File("tanikon.chm"), ""}},
+        // The named file, or its stand-in, comes first.
+        {{"tanikon.html", "lib/formulon.html"}, dir.File("lib/libMine.hlp>default"), 2,
+         ui::HelpPage{dir.File("lib/formulon.html"), "topic2"}},
+        {{}, ".hlp>default", 2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir.File("tanikon.html"));
+        std::filesystem::remove(dir.File("tanikon.chm"));
+        std::filesystem::remove(dir.File("lib/formulon.html"));
+        for (const char* file : c.files) WriteBytes(dir.File(file), "x");
+        EXPECT_EQ(ui::FindHelpPage(c.helpFile, c.topic, program), c.page) << c.helpFile << " " << c.topic;
+    }
+}
+
+// The input error without a formula library: its help button finds our
+// guide at the topic about typing numbers.
+TEST_F(HelpMenu, TheInputErrorsHelpIsOurGuide) {
+    Touch("tanikon.html");
+    WorkingDirectory here(dir.path());
+    Touch(".hlp");  // a decoy where the program started
+    Open();
+    Choose(0, 0);
+    ConvertInput("abc");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const RecordedBox& shown = dialogs.boxes[0];
+    ASSERT_EQ(shown.box.buttons, BoxButtons::OkHelp);
+    EXPECT_EQ(ui::FindHelpPage(shown.helpFile, shown.box.helpTopic, dir.File("tanikon")),
+              (ui::HelpPage{dir.File("tanikon.html"), "topic2"}));
+}
+
+// With no help anywhere the help button says so, in a box with a caption.
+TEST(Dialogs, NoHelpAnywhereIsSaidUnderACaption) {
+    App();
+    TempDir dir;
+    WriteBytes(dir.File(".hlp"), "x");
+    WorkingDirectory here(dir.path());
+    QString caption = QStringLiteral("(no box)");
+    QString text;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            caption = box->windowTitle();
+            text = box->text();
+            box->done(0);
+        }
+    });
+    closer.start(10);
+    ui::QtDialogs().OpenHelp(nullptr, ".hlp>default", 2);
+    EXPECT_EQ(caption.toStdString(), messages::kErrorCaption);
+    EXPECT_EQ(text.toStdString(), "ヘルプファイルがありません");
+}
+
 TEST(HelpFiles, TopicsLeadIntoOurGuidesOnly) {
     EXPECT_EQ(ui::HelpTopicFragment("/x/formulon.html", 2), "topic2");
     EXPECT_EQ(ui::HelpTopicFragment("/x/formulon.html", 0), "");
@@ -210,8 +310,10 @@ TEST(HelpFiles, TheGuidesHaveTheTopicsTheBoxesName) {
     const std::string library = ReadBytes(std::string(TANIKON_SOURCE_DIR) + "/docs/formulon.html");
     for (const char* topic : {"id=\"topic1\"", "id=\"topic2\"", "id=\"topic3\""})
         EXPECT_NE(library.find(topic), std::string::npos) << topic;
+    // Our guide stands in for any of them.
     const std::string program = ReadBytes(std::string(TANIKON_SOURCE_DIR) + "/docs/tanikon.html");
-    EXPECT_NE(program.find("id=\"topic3\""), std::string::npos);
+    for (const char* topic : {"id=\"topic1\"", "id=\"topic2\"", "id=\"topic3\""})
+        EXPECT_NE(program.find(topic), std::string::npos) << topic;
 }
 
 TEST(Dialogs, EachLineBreakPairIsOneBreak) {

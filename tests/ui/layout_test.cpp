@@ -1,11 +1,18 @@
 // The proportional layout: formulas, the shared font, the smallest size,
 // automatic sizing and the message panel.
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 
 #include "ui/layout.hpp"
@@ -165,6 +172,70 @@ TEST_F(Layout, ThePanelGrowsAndShrinksTheWindow) {
     EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを表示");
     EXPECT_LT(form->height(), 700);
     EXPECT_EQ(form->conversionBox()->geometry().bottom() + 1, form->clientArea()->height());
+}
+
+// The stored size holds the panel: a restart must not add the panel's
+// height to it again, however often it happens.
+TEST_F(Layout, RestartsWithThePanelKeepTheStoredSize) {
+    for (const char* lock : {"0", "1"}) {
+        SCOPED_TRACE(std::string("Resize NG=") + lock);
+        WriteSettings(std::string("[Form]\r\nResize NG=") + lock + "\r\n");
+        Open();
+        form->messagePanelAction()->trigger();
+        const QSize withPanel = form->size();
+        const QRect panel = form->messagePanel()->geometry();
+        form->close();
+        for (int restart = 1; restart <= 3; ++restart) {
+            Open();
+            EXPECT_TRUE(form->messagePanelVisible());
+            EXPECT_EQ(form->size(), withPanel) << "restart " << restart;
+            EXPECT_EQ(form->messagePanel()->geometry(), panel) << "restart " << restart;
+            form->close();
+        }
+    }
+    // A stored size larger than the smallest comes back as it was.
+    WriteSettings("[Form Size]\r\nWidth=600\r\nHeight=500\r\n[Show]\r\nWindow=1\r\n");
+    Open();
+    EXPECT_EQ(form->size(), QSize(600, 500));
+    EXPECT_EQ(form->messagePanel()->geometry().bottom() + 1, form->clientArea()->height());
+    ExpectLaidOut(*form);
+}
+
+// Where a radio button draws its caption, between its circle and its right edge.
+QRect CaptionArea(const QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+}
+
+// Each caption fits its button and ends clear of the next column's circle,
+// at the size the window opens with and at the smallest size.
+TEST_F(Layout, EveryRadioCaptionShowsWhole) {
+    Open();
+    for (const QSize size : {QSize(480, 360), QSize(428, 298)}) {
+        form->resize(size);
+        ASSERT_EQ(form->size(), size);
+        for (int page = 0; page < kQuantityPages; ++page) {
+            form->tabs()->setCurrentIndex(page);
+            auto* grid = static_cast<QGridLayout*>(form->quantityGroup(page)->layout());
+            grid->activate();
+            for (int i = 0; i < grid->count(); ++i) {
+                auto* button = static_cast<QRadioButton*>(grid->itemAt(i)->widget());
+                const std::string caption = button->text().toStdString();
+                SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " + caption);
+                ASSERT_EQ(QFontInfo(button->font()).family().toStdString(), "IPAPGothic");
+                const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
+                const QRect area = CaptionArea(button);
+                EXPECT_LE(textWidth, area.width());
+                int row, column, rowSpan, columnSpan;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                if (QLayoutItem* next = grid->itemAtPosition(row, column + 1)) {
+                    EXPECT_LT(button->x() + area.left() + textWidth, next->widget()->x());
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Layout, KeyboardOrderInsideTheFrame) {
