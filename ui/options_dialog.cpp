@@ -307,7 +307,9 @@ void OptionsDialog::saveHistorySetting() {
     // The choice minus one; the third choice counts lines.
     const bool countsLines = selection - 1 > 0;
     if (countsLines && !lineCount) {
-        if (context_.setHistoryLimit) context_.setHistoryLimit(selection - 1);
+        // A limit of one line from a mistyped count would trim the history,
+        // and the log written at close, to a single line: the limit in use
+        // stays until the count is corrected.
         showBox(PlainMessage(texts::kLineCountNotNatural));
         return;
     }

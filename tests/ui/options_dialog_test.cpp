@@ -399,8 +399,10 @@ TEST_F(Options, OkHandsOverTheHistorySetting) {
         {1, "100", {0}, {"変換履歴　～無限に記録(ディスク容量に注意！)"}, 100, false},
         {2, "7", {7}, {"変換履歴　～7個まで記録"}, 7, false},
         {2, "0", {-1}, {"変換履歴　～記録しない設定になってます"}, 0, false},
-        // The number fails in the step that reads it; what came before stays.
-        {2, "", {1}, {}, -1, true},
+        // The number fails in the step that reads it; what came before stays,
+        // and so does the limit in use (a limit of 1 would trim the log).
+        {2, "", {}, {}, -1, true},
+        {2, "x7", {}, {}, -1, true},
         {0, "", {-1}, {"変換履歴　～記録しない設定になってます"}, -1, true},
         {1, "", {0}, {"変換履歴　～無限に記録(ディスク容量に注意！)"}, -1, true},
     };
