@@ -10,6 +10,7 @@ packages=(
   libmuparser-dev libcli11-dev nlohmann-json3-dev
   fonts-ipafont-gothic xvfb xauth
   units hyperfine
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,46 @@
+# The installed layout and the Debian package. An installed copy keeps its
+# settings and log under the user's configuration directory; only a copy
+# with the marker file beside it (the build tree) keeps them beside itself.
+include(GNUInstallDirs)
+
+set(TANIKON_APP_ID org.tanikon.Tanikon)
+set(TANIKON_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tanikon)
+
+install(TARGETS tanikon-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET tanikon)
+  install(TARGETS tanikon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(TARGETS Formulon LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/formulon/formulon.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+# Help finds the guides here, relative to the executable.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/tanikon.html ${CMAKE_SOURCE_DIR}/docs/formulon.html
+        DESTINATION ${TANIKON_DOCDIR})
+if(EXISTS ${CMAKE_SOURCE_DIR}/docs/images)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/images DESTINATION ${TANIKON_DOCDIR})
+endif()
+
+install(FILES ${CMAKE_SOURCE_DIR}/data/${TANIKON_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/data/${TANIKON_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/data/tanikon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TANIKON_APP_ID}.svg)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tanikon)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Tanikon developers")
+set(CPACK_PACKAGE_CONTACT "The Tanikon developers <maintainers@tanikon.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unit converter for engineers, with traditional Japanese units")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Tanikon (各種単位変換ソフト) converts numbers and formulas between the units of\n74 quantities: SI, yard-pound, CGS and the traditional Japanese units, in\n80-bit extended precision. Includes the command-line tool tanikon-cli and the\nformula library libFormulon.so.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Japanese captions need a font that has them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tanikon.org/")
+include(CPack)
