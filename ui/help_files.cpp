@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <initializer_list>
 
+#include "engine/settings/paths.hpp"
 #include "engine/text/file_names.hpp"
 
 namespace tanikon::ui {
@@ -49,8 +51,16 @@ std::string HelpFilePath(std::string_view helpFile) {
     return std::string(helpFile.substr(0, helpFile.find('>')));
 }
 
+std::string InstalledGuideDirectory(std::string_view executablePath) {
+    return InDirectory(ExtractFileDir(executablePath), TANIKON_GUIDE_DIR_FROM_BIN);
+}
+
 std::optional<std::string> FindProgramHelp(std::string_view executablePath) {
-    return FirstExisting({ChangeFileExt(executablePath, kHtmlHelpExt), ChangeFileExt(executablePath, kGuideExt)});
+    return FirstExisting({ChangeFileExt(executablePath, kHtmlHelpExt), ChangeFileExt(executablePath, kGuideExt),
+                          InDirectory(InstalledGuideDirectory(executablePath),
+                                      std::filesystem::path(ChangeFileExt(executablePath, kGuideExt))
+                                          .filename()
+                                          .string())});
 }
 
 LibraryHelp FindLibraryHelp(std::string_view libraryPath) {
@@ -58,6 +68,12 @@ LibraryHelp FindLibraryHelp(std::string_view libraryPath) {
     const std::optional<std::string> html =
         FirstExisting({InDirectory(directory, kLibraryHtmlHelp), InDirectory(directory, kLibraryGuide)});
     if (html) return {LibraryHelp::Found, *html};
+    // An installed library's guide lives with the program's guides.
+    if (!directory.empty() && directory != ExecutableDirectory()) {
+        const std::string installed = InDirectory(InstalledGuideDirectory(ExecutableDirectory() + "/"), kLibraryGuide);
+        if (FileExists(installed) && !FileExists(InDirectory(directory, kLibraryWinHelp)))
+            return {LibraryHelp::Found, installed};
+    }
     // Our guide counts as the HTML version: the advice to install one is
     // only for a directory that has the WinHelp file alone.
     if (FirstExisting({InDirectory(directory, kLibraryWinHelp)})) return {LibraryHelp::OldHelpOnly, {}};

@@ -18,8 +18,11 @@ bool FileExists(const std::string& path);
 // The path of a help file name without its window suffix.
 std::string HelpFilePath(std::string_view helpFile);
 
+// Where an installed copy's guides are, from the executable's path.
+std::string InstalledGuideDirectory(std::string_view executablePath);
+
 // The program's help (the "使い方" item): the executable's path with ".chm",
-// else with ".html". Nothing when neither exists.
+// else with ".html", else the installed guide. Nothing when none exists.
 std::optional<std::string> FindProgramHelp(std::string_view executablePath);
 
 // The formula library's help (the "Formulon.dllに関して" item), looked for

@@ -80,8 +80,19 @@ std::string ChooseSettingsDirectory(const std::string& executableDirectory,
     return configDirectory;
 }
 
+bool IsPortableCopy(const std::string& executableDirectory) {
+    struct stat info {};
+    const std::string marker = executableDirectory + "/" + std::string(kPortableMarker);
+    return ::stat(marker.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::string SettingsDirectory() {
-    return ChooseSettingsDirectory(ExecutableDirectory(), ConfigDirectory());
+    const std::string executableDirectory = ExecutableDirectory();
+    const std::string configDirectory = ConfigDirectory();
+    if (IsPortableCopy(executableDirectory))
+        return ChooseSettingsDirectory(executableDirectory, configDirectory);
+    MakeDirectories(configDirectory);
+    return configDirectory;
 }
 
 std::string SettingsFilePath(std::string_view directory, std::string_view baseName) {

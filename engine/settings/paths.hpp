@@ -22,7 +22,14 @@ std::string ConfigDirectory();
 // The same rule for given variables (nullptr: unset).
 std::string ConfigDirectoryFor(const char* xdgConfigHome, const char* home);
 
-// The executable's directory when this user can write it, else the
+// The file beside a copy that runs from its build tree (the build writes
+// it). Such a copy keeps its settings and log beside itself; an installed
+// copy has none and never writes into its own directory.
+inline constexpr std::string_view kPortableMarker = "tanikon.portable";
+bool IsPortableCopy(const std::string& executableDirectory);
+
+// A copy from its build tree: its own directory when this user can write
+// it, else the configuration directory. An installed copy: always the
 // configuration directory, created when missing.
 std::string SettingsDirectory();
 std::string ChooseSettingsDirectory(const std::string& executableDirectory,

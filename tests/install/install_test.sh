@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the installed tree:
+# every file in its place, the launcher and the metadata valid, and an
+# installed copy keeping its files under $HOME/.config/tanikon.
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR="$root/dest" cmake --install "$build" --prefix /usr >/dev/null
+prefix="$root/dest/usr"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for f in bin/tanikon-cli include/formulon.h share/doc/tanikon/tanikon.html share/doc/tanikon/formulon.html \
+         share/applications/org.tanikon.Tanikon.desktop share/metainfo/org.tanikon.Tanikon.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.tanikon.Tanikon.svg; do
+  [ -f "$prefix/$f" ] || fail "missing $f"
+done
+[ -f "$build/tanikon" ] && { [ -x "$prefix/bin/tanikon" ] || fail "missing bin/tanikon"; }
+ls "$prefix"/lib/*/libFormulon.so "$prefix"/lib/libFormulon.so 2>/dev/null | grep -q . || fail "missing libFormulon.so"
+[ -e "$prefix/bin/tanikon.portable" ] && fail "the installed copy carries the build tree's marker"
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/org.tanikon.Tanikon.desktop" || fail "desktop file"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/org.tanikon.Tanikon.metainfo.xml" >/dev/null || fail "metainfo"
+fi
+
+# The installed command line reads its settings from the user's
+# configuration directory, never from beside itself.
+home="$root/home"
+mkdir -p "$home"
+user=$(id -un 2>/dev/null || echo tanikon)
+out=$(HOME="$home" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantity 長さ --from m --to km 1)
+[ "$out" = "0.001" ] || fail "installed convert printed '$out'"
+[ -d "$home/.config/tanikon" ] || fail "no ~/.config/tanikon"
+printf '[EditBox]\r\nFormat=2\r\n' > "$home/.config/tanikon/$user.ini"
+out=$(HOME="$home" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantity 長さ --from m --to km 1)
+[[ "$out" == *E* ]] || fail "installed copy ignored ~/.config/tanikon/$user.ini ('$out')"
+ls "$prefix/bin" | grep -qE '\.(ini|log)$' && fail "the installed copy wrote beside itself"
+HOME="$home" "$prefix/bin/tanikon-cli" list >/dev/null || fail "installed list"
+echo "install tree OK"
