@@ -17,7 +17,7 @@ for f in bin/tanikon-cli include/formulon.h share/doc/tanikon/tanikon.html share
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 [ -f "$build/tanikon" ] && { [ -x "$prefix/bin/tanikon" ] || fail "missing bin/tanikon"; }
-ls "$prefix"/lib/*/libFormulon.so "$prefix"/lib/libFormulon.so 2>/dev/null | grep -q . || fail "missing libFormulon.so"
+[ -n "$(find "$prefix/lib" -name libFormulon.so)" ] || fail "missing libFormulon.so"
 [ -e "$prefix/bin/tanikon.portable" ] && fail "the installed copy carries the build tree's marker"
 
 if command -v desktop-file-validate >/dev/null; then
