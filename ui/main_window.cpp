@@ -48,11 +48,15 @@ MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget*
     setKeyboardOrder();
     assignDesignerNames();
     guarded([this] { loadSettings(); });
-    historyWindow_ = new HistoryWindow(this);
+    historyWindow_ = new HistoryWindow(history_, this);
 }
 
-// The formula library goes before the window's controls.
-MainWindow::~MainWindow() { library_.reset(); }
+// The formula library goes before the window's controls, and the history
+// window before the history it shows.
+MainWindow::~MainWindow() {
+    library_.reset();
+    delete historyWindow_;
+}
 
 void MainWindow::buildControls() {
     setWindowTitle(QStringLiteral("Tanikon"));
@@ -196,7 +200,7 @@ void MainWindow::applyStartUpSettings() {
     resize(s.formWidth, s.formHeight);
     relayout();
 
-    historyLimit_ = s.historyLimit;
+    history_.setLimit(s.historyLimit);
     resizeLocked_ = s.resizeLocked;
     focusInputOnShow_ = s.focusInputOnShow;
     resultFormat_ = s.resultFormat;
@@ -241,7 +245,7 @@ void MainWindow::saveSettings() {
     state.unit1 = sourceUnitCombo_->currentIndex();
     state.unit2 = targetUnitCombo_->currentIndex();
     WriteCloseSettings(settings_, state);
-    historyWindow_->writeLogAtProgramEnd(logFilePath_, historyLimit_);
+    history_.WriteLog(logFilePath_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "engine/constants/physical_constants.hpp"
 #include "engine/formula_library/formula_library.hpp"
+#include "engine/history/history.hpp"
 #include "engine/request/request.hpp"
 #include "engine/settings/profile_file.hpp"
 #include "ui/dialogs.hpp"
@@ -94,7 +95,8 @@ public:
     // The run's state.
     bool valueOnly() const { return valueOnly_; }
     int resizeLocked() const { return resizeLocked_; }
-    int historyLimit() const { return historyLimit_; }
+    int historyLimit() const { return history_.limit(); }
+    History& history() { return history_; }
     int resultFormat() const { return resultFormat_; }
     int resultDigits() const { return resultDigits_; }
     const std::string& libraryPath() const { return libraryPath_; }
@@ -264,6 +266,7 @@ private:
     QAction* constantsSeparator_ = nullptr;
     QAction* evaluateSelectionAction_ = nullptr;
 
+    History history_;
     HistoryWindow* historyWindow_ = nullptr;
 
     WindowEnvironment environment_;
@@ -272,7 +275,6 @@ private:
 
     bool valueOnly_ = false;
     int resizeLocked_ = 0;
-    int historyLimit_ = -1;
     int resultFormat_ = 0;
     int resultDigits_ = 3;
     PhysicalConstants constants_ = PhysicalConstants::BuiltIn();

@@ -78,13 +78,6 @@ bool FormatResult(Extended value, int resultFormat, int resultDigits, std::strin
     return true;
 }
 
-void AppendHistory(std::vector<std::string>& history, std::string line, int historyLimit) {
-    if (historyLimit < 0) return;
-    history.push_back(std::move(line));
-    if (historyLimit > 0 && history.size() > static_cast<size_t>(historyLimit))
-        history.erase(history.begin(), history.end() - historyLimit);
-}
-
 ConversionOutcome RunConversion(const ConversionRequest& request) {
     ConversionOutcome outcome;
     const QuantityView quantity =

@@ -76,7 +76,4 @@ ConversionOutcome RunConversion(const ConversionRequest& request);
 // unchanged. Throws on a format it cannot render (negative digits).
 bool FormatResult(Extended value, int resultFormat, int resultDigits, std::string& out);
 
-// Appends a line to the history list and trims it to the limit.
-void AppendHistory(std::vector<std::string>& history, std::string line, int historyLimit);
-
 }  // namespace tanikon

@@ -113,15 +113,7 @@ TEST(ConversionRequest, EvaluationErrorsWithoutALibrary) {
     EXPECT_EQ(RunConversion(Length(".")).resultText, "0");
 }
 
-TEST(ConversionRequest, HistoryLimits) {
-    std::vector<std::string> history;
-    for (const char* line : {"a", "b", "c"}) AppendHistory(history, line, 2);
-    EXPECT_EQ(history, (std::vector<std::string>{"b", "c"}));
-    AppendHistory(history, "d", -1);
-    EXPECT_EQ(history.size(), 2u);
-    AppendHistory(history, "d", 0);
-    EXPECT_EQ(history.size(), 3u);
-
+TEST(ConversionRequest, HistoryOffMakesTheLineButNotForTheList) {
     ConversionRequest off = Length("1");
     off.historyLimit = -1;
     ConversionOutcome o = RunConversion(off);

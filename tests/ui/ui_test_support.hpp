@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -125,7 +126,14 @@ protected:
         return *form;
     }
 
-    std::vector<std::string> History() const { return form->historyWindow()->historyLines(); }
+    // The history's lines, checked against what its window shows.
+    std::vector<std::string> History() const {
+        const std::vector<std::string> lines = form->history().Texts();
+        std::string shown;
+        for (size_t i = 0; i < lines.size(); ++i) shown += (i > 0 ? "\n" : "") + lines[i];
+        EXPECT_EQ(form->historyWindow()->historyList()->toPlainText().toStdString(), shown);
+        return lines;
+    }
 
     // The user picks a quantity.
     void Choose(int page, int item) {
