@@ -209,9 +209,9 @@ bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, Conversio
     }
     request = BaseRequest(env, page, item, from, to);
     request.input = input->get<std::string>();
-    if (!integer("format", request.resultFormat, false) ||
-        !integer("digits", request.resultDigits, false))
-        return false;
+    int format = static_cast<int>(request.resultFormat);
+    if (!integer("format", format, false) || !integer("digits", request.resultDigits, false)) return false;
+    request.resultFormat = static_cast<ResultFormat>(format);
     if (auto constants = j.find("constants"); constants != j.end()) {
         if (!constants->is_object()) {
             error = "\"constants\" must be an object of texts";

@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
     if (!FindQuantity(quantity, args.quantity, error)) return Usage(error);
     if (!FindUnit(args.quantity, from, args.from, error)) return Usage("--from: " + error);
     if (!FindUnit(args.quantity, to, args.to, error)) return Usage("--to: " + error);
-    if (format == "general") env.resultFormat = 0;
-    if (format == "fixed") env.resultFormat = 1;
-    if (format == "exponent") env.resultFormat = 2;
+    if (format == "general") env.resultFormat = ResultFormat::General;
+    if (format == "fixed") env.resultFormat = ResultFormat::Fixed;
+    if (format == "exponent") env.resultFormat = ResultFormat::Exponent;
     if (digits >= 0) env.resultDigits = digits;
     for (const std::string& c : constants) {
         size_t eq = c.find('=');

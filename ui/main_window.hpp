@@ -97,7 +97,7 @@ public:
     int resizeLocked() const { return resizeLocked_; }
     int historyLimit() const { return history_.limit(); }
     History& history() { return history_; }
-    int resultFormat() const { return resultFormat_; }
+    ResultFormat resultFormat() const { return resultFormat_; }
     int resultDigits() const { return resultDigits_; }
     const std::string& libraryPath() const { return libraryPath_; }
     const FormulaLibrary* library() const { return library_.get(); }
@@ -275,7 +275,7 @@ private:
 
     bool valueOnly_ = false;
     int resizeLocked_ = 0;
-    int resultFormat_ = 0;
+    ResultFormat resultFormat_ = ResultFormat::General;
     int resultDigits_ = 3;
     PhysicalConstants constants_ = PhysicalConstants::BuiltIn();
     std::string libraryPath_;

@@ -2,6 +2,7 @@
 
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/render/render.hpp"
+#include "engine/render/result_format.hpp"
 #include "engine/request/messages.hpp"
 #include "engine/text/file_names.hpp"
 
@@ -56,27 +57,6 @@ std::string_view LabelAt(const UnitConverter* converter, int index) {
 }
 
 }  // namespace
-
-bool FormatResult(Extended value, int resultFormat, int resultDigits, std::string& out) {
-    if (resultFormat < 0 || resultFormat > 2) return false;
-    if (resultDigits < 0) throw Exception("Format '%." + std::to_string(resultDigits) + "' invalid");
-    out.clear();
-    switch (resultFormat) {
-        case 0:
-            AppendRenderedNumber(out, value, NumberStyle::General,
-                                 resultDigits > 18 ? 15 : resultDigits, 3);
-            break;
-        case 1:
-            AppendRenderedNumber(out, value, NumberStyle::Fixed, 18,
-                                 resultDigits > 18 ? 2 : resultDigits);
-            break;
-        case 2:
-            AppendRenderedNumber(out, value, NumberStyle::Exponent,
-                                 resultDigits > 18 ? 15 : resultDigits, 3);
-            break;
-    }
-    return true;
-}
 
 ConversionOutcome RunConversion(const ConversionRequest& request) {
     ConversionOutcome outcome;

@@ -8,6 +8,7 @@
 #include "engine/constants/physical_constants.hpp"
 #include "engine/converter/converter.hpp"
 #include "engine/formula_library/formula_library.hpp"
+#include "engine/render/result_format.hpp"
 
 namespace tanikon {
 
@@ -47,7 +48,7 @@ struct ConversionRequest {
     std::string input;
     int from = -1;  // source unit index
     int to = -1;    // target unit index
-    int resultFormat = 0;
+    ResultFormat resultFormat = ResultFormat::General;
     int resultDigits = 3;
     int historyLimit = -1;
     bool valueOnly = false;
@@ -71,9 +72,5 @@ struct ConversionOutcome {
 };
 
 ConversionOutcome RunConversion(const ConversionRequest& request);
-
-// The display form of the result box; false when the format leaves the box
-// unchanged. Throws on a format it cannot render (negative digits).
-bool FormatResult(Extended value, int resultFormat, int resultDigits, std::string& out);
 
 }  // namespace tanikon

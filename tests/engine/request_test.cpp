@@ -34,24 +34,26 @@ TEST(ConversionRequest, ConvertsAndMakesTheHistoryLine) {
 }
 
 TEST(ConversionRequest, DisplayForms) {
+    using enum ResultFormat;
     struct Case {
-        int format, digits;
+        ResultFormat format;
+        int digits;
         const char* text;
     };
-    const Case cases[] = {{0, 3, "1.23E003"}, {1, 2, "1234.50"}, {2, 3, "1.23E+003"},
-                          {1, 0, "1235"},     {0, 25, "1234.5"}, {1, 25, "1234.50"},
-                          {2, 1, "1.2E+003"}};
+    const Case cases[] = {{General, 3, "1.23E003"}, {Fixed, 2, "1234.50"},   {Exponent, 3, "1.23E+003"},
+                          {Fixed, 0, "1235"},       {General, 25, "1234.5"}, {Fixed, 25, "1234.50"},
+                          {Exponent, 1, "1.2E+003"}};
     for (const Case& c : cases) {
         ConversionRequest r = Length("1234.5", 0, 0);
         r.resultFormat = c.format;
         r.resultDigits = c.digits;
-        EXPECT_EQ(RunConversion(r).resultText, c.text) << c.format << "/" << c.digits;
+        EXPECT_EQ(RunConversion(r).resultText, c.text) << static_cast<int>(c.format) << "/" << c.digits;
     }
 }
 
 TEST(ConversionRequest, UnknownFormatKeepsTheOldResult) {
     ConversionRequest r = Length("1");
-    r.resultFormat = 5;
+    r.resultFormat = static_cast<ResultFormat>(5);  // a stored number no form has
     r.previousResult = "old";
     ConversionOutcome o = RunConversion(r);
     EXPECT_FALSE(o.resultText);
