@@ -6,7 +6,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/dump.hpp"
 #include "cli/json_io.hpp"
-#include "engine/evaluate/evaluate.hpp"
+#include "engine/constants/constant_texts.hpp"
 #include "engine/render/render.hpp"
 #include "engine/request/request.hpp"
 
@@ -117,8 +117,7 @@ bool SetConstant(PhysicalConstants& constants, const FormulaLibrary* library, st
         return false;
     }
     try {
-        double v = EvaluateText(text, false, library);
-        constants.*info->member = Extended::FromDouble(v);
+        constants.*info->member = EvaluateConstantText(text, false, library);
         return true;
     } catch (const Exception& e) {
         error = "constant " + std::string(field) + ": " + e.message();
