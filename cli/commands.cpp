@@ -9,27 +9,11 @@
 #include "engine/constants/constant_texts.hpp"
 #include "engine/render/render.hpp"
 #include "engine/request/request.hpp"
+#include "engine/text/line_breaks.hpp"
 
 namespace tanikon::cli {
 
 namespace {
-
-// Message texts break lines with CR LF (some with LF CR); a terminal wants LF.
-std::string TerminalText(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if ((c == '\r' || c == '\n') && i + 1 < text.size() &&
-            (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) {
-            ++i;
-            c = '\n';
-        } else if (c == '\r') {
-            c = '\n';
-        }
-        out.push_back(c);
-    }
-    return out;
-}
 
 ConversionRequest BaseRequest(const Environment& env, int page, int item, int from, int to) {
     ConversionRequest request;
@@ -50,7 +34,7 @@ ConversionRequest BaseRequest(const Environment& env, int page, int item, int fr
 // The failure of an outcome as one text, or empty when it succeeded.
 std::string FailureText(const ConversionOutcome& outcome) {
     if (outcome.error) return outcome.error->HandlerText();
-    if (outcome.message) return TerminalText(outcome.message->text);
+    if (outcome.message) return LfLineBreaks(outcome.message->text);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "engine/request/messages.hpp"
+#include "engine/text/line_breaks.hpp"
 #include "ui/help_files.hpp"
 
 namespace tanikon::ui {
@@ -39,26 +40,10 @@ QString FilterText(const std::vector<FileFilter>& filters) {
 
 }  // namespace
 
-std::string DisplayLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            out += c;
-            continue;
-        }
-        out += '\n';
-        const char pair = c == '\r' ? '\n' : '\r';
-        if (i + 1 < text.size() && text[i + 1] == pair) ++i;
-    }
-    return out;
-}
-
 BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, const std::string& helpFile) {
     // No box goes without a caption.
     const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
-    QMessageBox box(IconOf(message.icon), Q(caption), Q(DisplayLineBreaks(message.text)), QMessageBox::NoButton, owner);
+    QMessageBox box(IconOf(message.icon), Q(caption), Q(LfLineBreaks(message.text)), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;

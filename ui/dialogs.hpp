@@ -53,8 +53,4 @@ public:
                                                const std::string& initialPath) override;
 };
 
-// A box's text as it is laid out: the texts break lines with CR LF and
-// some with LF CR; each pair, and a lone CR or LF, is one line break.
-std::string DisplayLineBreaks(std::string_view text);
-
 }  // namespace tanikon::ui

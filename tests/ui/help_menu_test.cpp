@@ -316,17 +316,5 @@ TEST(HelpFiles, TheGuidesHaveTheTopicsTheBoxesName) {
         EXPECT_NE(program.find(topic), std::string::npos) << topic;
 }
 
-TEST(Dialogs, EachLineBreakPairIsOneBreak) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a\r\nb", "a\nb"},
-        {"a\n\rb", "a\nb"},
-        {"a\n\r\n\rb\n\rc", "a\n\nb\nc"},
-        {"\r\na\r\n\r\nb", "\na\n\nb"},
-        {"a\rb\nc", "a\nb\nc"},
-        {"a\n\nb", "a\n\nb"},
-    };
-    for (const auto& [text, shown] : cases) EXPECT_EQ(ui::DisplayLineBreaks(text), shown) << text;
-}
-
 }  // namespace
 }  // namespace tanikon::test
