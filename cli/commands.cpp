@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/dump.hpp"
 #include "cli/json_io.hpp"
+#include "cli/texts.hpp"
 #include "engine/constants/constant_texts.hpp"
 #include "engine/render/render.hpp"
 #include "engine/request/request.hpp"
@@ -58,7 +59,7 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
         if (failure.empty()) {
             pending.append(outcome.resultText ? *outcome.resultText : request.previousResult);
         } else {
-            std::fprintf(err, "line %ld: %s\n", lineNo, failure.c_str());
+            std::fprintf(err, "%s%s\n", texts::StreamLine(lineNo).c_str(), failure.c_str());
             status = 1;
         }
         pending.push_back('\n');
@@ -95,16 +96,16 @@ bool SetConstant(PhysicalConstants& constants, const FormulaLibrary* library, st
                  std::string_view text, std::string& error) {
     const ConstantInfo* info = FindConstant(field);
     if (!info) {
-        error = "unknown constant '" + std::string(field) + "' (one of:";
-        for (const ConstantInfo& c : kConstantTable) error += " " + std::string(c.field);
-        error += ")";
+        std::string known;
+        for (const ConstantInfo& c : kConstantTable) known += " " + std::string(c.field);
+        error = texts::UnknownConstant(field, known);
         return false;
     }
     try {
         constants.*info->member = EvaluateConstantText(text, false, library);
         return true;
     } catch (const Exception& e) {
-        error = "constant " + std::string(field) + ": " + e.message();
+        error = texts::ConstantFailed(field, e.message());
         return false;
     }
 }
@@ -119,7 +120,7 @@ int RunList(bool json, std::ostream& out) {
         for (size_t i = 0; i < page.items.size(); ++i) {
             const auto& labels = catalogue::UnitLabels(page.index, static_cast<int>(i));
             out << "  " << page.index << ':' << i << ' ' << page.items[i];
-            if (labels.empty()) out << " (not converted yet)";
+            if (labels.empty()) out << texts::kNotConvertedYet;
             out << '\n';
             for (size_t u = 0; u < labels.size(); ++u)
                 out << "      #" << u << " \"" << labels[u] << "\"\n";
@@ -165,17 +166,17 @@ namespace {
 bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, ConversionRequest& request,
                       std::string& error) {
     if (!j.is_object()) {
-        error = "a request is a JSON object";
+        error = texts::kNotAnObject;
         return false;
     }
     auto integer = [&](const char* key, int& value, bool required) {
         auto it = j.find(key);
         if (it == j.end()) {
-            if (required) error = std::string("\"") + key + "\" is missing";
+            if (required) error = texts::FieldMissing(key);
             return !required;
         }
         if (!it->is_number_integer()) {
-            error = std::string("\"") + key + "\" must be an integer";
+            error = texts::FieldNotInteger(key);
             return false;
         }
         value = it->get<int>();
@@ -187,7 +188,7 @@ bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, Conversio
         return false;
     auto input = j.find("input");
     if (input == j.end() || !input->is_string()) {
-        error = "\"input\" must be a string";
+        error = texts::kInputNotText;
         return false;
     }
     request = BaseRequest(env, page, item, from, to);
@@ -197,12 +198,12 @@ bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, Conversio
     request.resultFormat = static_cast<ResultFormat>(format);
     if (auto constants = j.find("constants"); constants != j.end()) {
         if (!constants->is_object()) {
-            error = "\"constants\" must be an object of texts";
+            error = texts::kConstantsNotObject;
             return false;
         }
         for (auto& [name, text] : constants->items()) {
             if (!text.is_string()) {
-                error = "constant " + name + " must be a text";
+                error = texts::ConstantNotText(name);
                 return false;
             }
             if (!SetConstant(request.constants, env.library.get(), name, text.get<std::string>(), error))
@@ -222,7 +223,7 @@ int RunBatch(const Environment& env, std::istream& in, std::ostream& out) {
         std::string error;
         ConversionRequest request;
         if (j.is_discarded()) {
-            out << RequestErrorJson("not valid JSON").dump() << '\n';
+            out << RequestErrorJson(std::string(texts::kNotJson)).dump() << '\n';
         } else if (!ReadBatchRequest(env, j, request, error)) {
             out << RequestErrorJson(error).dump() << '\n';
         } else {

@@ -1,5 +1,6 @@
 #include "cli/settings_env.hpp"
 
+#include "cli/texts.hpp"
 #include "engine/constants/constant_texts.hpp"
 #include "engine/settings/window_settings.hpp"
 
@@ -24,8 +25,7 @@ void ApplySettings(Environment& env, const std::string& settingsPath,
     try {
         EvaluateConstantTexts(s.constantTexts, s.valueOnly, env.library.get(), env.constants, &failed);
     } catch (const Exception& e) {
-        warnings.push_back(settingsPath + ": constant \"" + std::string(kConstantTable[failed].settingsKey) +
-                           "\": " + e.message() + "; it and the constants after it keep their built-in values");
+        warnings.push_back(texts::SettingsConstantFailed(settingsPath, kConstantTable[failed].settingsKey, e.message()));
     }
 }
 
