@@ -182,7 +182,8 @@ void MainWindow::loadSettings() {
     logFilePath_ = tanikon::LogFilePath(environment_.settingsDirectory, settingsBaseName_);
     // 3. Program help, when there is a help file beside the program.
     const std::string programHelp = ChangeFileExt(environment_.executablePath, ".hlp");
-    if (QFileInfo::exists(QString::fromStdString(programHelp))) helpFile_ = programHelp + ">vexo";
+    if (QFileInfo::exists(QString::fromStdString(programHelp)))
+        helpFile_ = HelpTarget{programHelp, std::string(kProgramHelpWindow)};
     // 4.
     applyStartUpSettings();
 }
@@ -260,7 +261,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 BoxAnswer MainWindow::showBox(const MessageBoxSpec& box) {
-    return dialogs_.ShowBox(this, box, box.helpFile.empty() ? helpFile_ : box.helpFile);
+    HelpTarget help = box.help;
+    if (help.file.empty()) {
+        help.file = helpFile_.file;
+        help.window = helpFile_.window;
+    }
+    return dialogs_.ShowBox(this, box, help);
 }
 
 bool MainWindow::messagePanelVisible() const { return !messagePanel_->isHidden(); }

@@ -103,7 +103,7 @@ public:
     const FormulaLibrary* library() const { return library_.get(); }
     const PhysicalConstants& constants() const { return constants_; }
     const std::string& settingsBaseName() const { return settingsBaseName_; }
-    const std::string& helpFile() const { return helpFile_; }
+    const HelpTarget& helpFile() const { return helpFile_; }
     const ProfileFile& settings() const { return settings_; }
     const std::string& logFilePath() const { return logFilePath_; }
     int selectedItem(int page) const;  // -1 for none
@@ -118,8 +118,8 @@ public:
     // library freed and, unless only numbers are accepted, loaded again.
     void reloadFormulaLibrary(const std::string& path);
 
-    // Shows a box through the dialogs; an empty help file in the box means
-    // the program's current help file.
+    // Shows a box through the dialogs; a box without a help file of its own
+    // leads to the program's current help file.
     BoxAnswer showBox(const MessageBoxSpec& box);
     GeneralErrorHandler& errorHandler() { return errorHandler_; }
 
@@ -282,7 +282,7 @@ private:
     std::unique_ptr<FormulaLibrary> library_;
     std::string settingsBaseName_;
     bool focusInputOnShow_ = false;
-    std::string helpFile_;
+    HelpTarget helpFile_;  // the program's current help file and window
     ProfileFile settings_{""};
     std::string logFilePath_;
 

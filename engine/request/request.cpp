@@ -13,8 +13,8 @@ MessageBoxSpec PlainMessage(std::string_view text) {
 }
 
 MessageBoxSpec ErrorBox(std::string_view text, BoxButtons buttons, int helpTopic) {
-    return MessageBoxSpec{std::string(messages::kErrorCaption), std::string(text),
-                          BoxIcon::Error, buttons, helpTopic};
+    return MessageBoxSpec{std::string(messages::kErrorCaption), std::string(text), BoxIcon::Error, buttons,
+                          HelpTarget{.topic = helpTopic}};
 }
 
 std::string EscapedError::HandlerText() const {
@@ -73,19 +73,21 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
     }
 
     // While the input is evaluated, "ヘルプ" opens the formula library's help.
-    const std::string libraryHelp = ChangeFileExt(request.libraryPath, ".hlp") + ">default";
+    const auto withLibraryHelp = [&request](MessageBoxSpec box) {
+        box.help.file = ChangeFileExt(request.libraryPath, ".hlp");
+        box.help.window = kLibraryHelpWindow;
+        return box;
+    };
     Extended value;
     try {
         value = Extended::FromDouble(EvaluateText(request.input, request.valueOnly, request.library));
     } catch (const Exception& e) {
-        outcome.message = EvaluationErrorBox(e, request.library != nullptr);
-        outcome.message->helpFile = libraryHelp;
+        outcome.message = withLibraryHelp(EvaluationErrorBox(e, request.library != nullptr));
         outcome.focus = FocusTarget::Input;
         return outcome;
     }
     if (value.IsNaN()) {
-        outcome.message = ErrorBox(messages::kNaNInput);
-        outcome.message->helpFile = libraryHelp;
+        outcome.message = withLibraryHelp(ErrorBox(messages::kNaNInput));
         outcome.focus = FocusTarget::Input;
         return outcome;
     }

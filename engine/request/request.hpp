@@ -15,15 +15,26 @@ namespace tanikon {
 enum class BoxIcon { None, Error, Information, Warning, Question };
 enum class BoxButtons { Ok, OkHelp, OkCancel };
 
-// A message box to show. An empty helpFile means the application's
-// current help file.
+// Where a help button leads: a help file, the help window it opens in,
+// and a topic in it.
+struct HelpTarget {
+    std::string file = {};    // empty: the program's current help file
+    std::string window = {};  // empty: the file's own
+    int topic = 0;            // 0: the contents
+    bool operator==(const HelpTarget&) const = default;
+};
+
+// The windows of the program's help and of the formula library's help.
+inline constexpr std::string_view kProgramHelpWindow = "vexo";
+inline constexpr std::string_view kLibraryHelpWindow = "default";
+
+// A message box to show.
 struct MessageBoxSpec {
     std::string caption;
     std::string text;
     BoxIcon icon = BoxIcon::None;
     BoxButtons buttons = BoxButtons::Ok;
-    int helpTopic = 0;  // 0: none
-    std::string helpFile = {};
+    HelpTarget help = {};
 };
 
 MessageBoxSpec PlainMessage(std::string_view text);

@@ -105,8 +105,7 @@ TEST(ConversionRequest, EvaluationErrorsWithoutALibrary) {
         EXPECT_EQ(o.message->icon, BoxIcon::Error);
         EXPECT_EQ(o.message->text, c.text) << c.input;
         EXPECT_EQ(o.message->buttons, c.buttons) << c.input;
-        EXPECT_EQ(o.message->helpTopic, c.topic) << c.input;
-        EXPECT_EQ(o.message->helpFile, "/opt/f/Formulon.hlp>default");
+        EXPECT_EQ(o.message->help, (HelpTarget{"/opt/f/Formulon.hlp", "default", c.topic})) << c.input;
         EXPECT_EQ(o.focus, FocusTarget::Input);
         EXPECT_FALSE(o.notesChanged);
         EXPECT_FALSE(o.historyLine);
@@ -188,8 +187,7 @@ TEST(ConversionRequest, EvaluationErrorsWithALibrary) {
         ASSERT_TRUE(o.message) << c.input;
         EXPECT_EQ(o.message->text, c.text) << c.input;
         EXPECT_EQ(o.message->buttons, c.buttons) << c.input;
-        EXPECT_EQ(o.message->helpTopic, c.topic) << c.input;
-        EXPECT_EQ(o.message->helpFile, "/lib/formulon.hlp>default");
+        EXPECT_EQ(o.message->help, (HelpTarget{"/lib/formulon.hlp", "default", c.topic})) << c.input;
     }
     ConversionRequest ok = Length("0");
     ok.library = library.get();
@@ -215,7 +213,7 @@ TEST(ConversionRequest, FormulasWithOurLibrary) {
     r.input = "2**";
     ConversionOutcome o = RunConversion(r);
     ASSERT_TRUE(o.message);
-    EXPECT_EQ(o.message->helpTopic, 1);
+    EXPECT_EQ(o.message->help.topic, 1);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(StartUp, WithoutASettingsFile) {
     EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを表示(&W)");
     EXPECT_NE(form->focusWidget(), form->inputEdit());
     EXPECT_EQ(form->library(), nullptr);
-    EXPECT_EQ(form->helpFile(), "");
+    EXPECT_EQ(form->helpFile(), HelpTarget{});
     EXPECT_FALSE(form->historyWindow()->isVisible());
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_FALSE(std::filesystem::exists(SettingsPath()));  // reading writes nothing
@@ -151,7 +151,7 @@ TEST_F(StartUp, LoadsTheFormulaLibrary) {
 TEST_F(StartUp, ProgramHelpBesideTheProgram) {
     WriteBytes(dir.File("tanikon.hlp"), "");
     Create();
-    EXPECT_EQ(form->helpFile(), dir.File("tanikon.hlp") + ">vexo");
+    EXPECT_EQ(form->helpFile(), (HelpTarget{dir.File("tanikon.hlp"), "vexo"}));
 }
 
 using Close = WindowTest;

@@ -44,7 +44,7 @@ inline QApplication& App() {
 
 struct RecordedBox {
     MessageBoxSpec box;
-    std::string helpFile;
+    HelpTarget help;  // what its help button opens
 };
 
 // Records every box and answers from a script (OK when the script is empty).
@@ -55,15 +55,15 @@ public:
     std::vector<std::pair<std::string, int>> helpOpened;
     std::deque<std::optional<std::string>> fileNames;
 
-    ui::BoxAnswer ShowBox(QWidget*, const MessageBoxSpec& box, const std::string& helpFile) override {
-        boxes.push_back({box, helpFile});
+    ui::BoxAnswer ShowBox(QWidget*, const MessageBoxSpec& box, const HelpTarget& help) override {
+        boxes.push_back({box, help});
         if (answers.empty()) return ui::BoxAnswer::Ok;
         ui::BoxAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void OpenHelp(QWidget*, const std::string& helpFile, int topic) override {
-        helpOpened.emplace_back(helpFile, topic);
+    void OpenHelp(QWidget*, const HelpTarget& help) override {
+        helpOpened.emplace_back(help.file, help.topic);
     }
     std::optional<std::string> AskSaveFileName(QWidget*, const std::vector<ui::FileFilter>&) override {
         return NextFileName();
