@@ -6,30 +6,15 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/dump.hpp"
 #include "cli/json_io.hpp"
-#include "engine/evaluate/evaluate.hpp"
+#include "cli/texts.hpp"
+#include "engine/constants/constant_texts.hpp"
 #include "engine/render/render.hpp"
 #include "engine/request/request.hpp"
+#include "engine/text/line_breaks.hpp"
 
 namespace tanikon::cli {
 
 namespace {
-
-// Message texts break lines with CR LF (some with LF CR); a terminal wants LF.
-std::string TerminalText(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if ((c == '\r' || c == '\n') && i + 1 < text.size() &&
-            (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) {
-            ++i;
-            c = '\n';
-        } else if (c == '\r') {
-            c = '\n';
-        }
-        out.push_back(c);
-    }
-    return out;
-}
 
 ConversionRequest BaseRequest(const Environment& env, int page, int item, int from, int to) {
     ConversionRequest request;
@@ -50,7 +35,7 @@ ConversionRequest BaseRequest(const Environment& env, int page, int item, int fr
 // The failure of an outcome as one text, or empty when it succeeded.
 std::string FailureText(const ConversionOutcome& outcome) {
     if (outcome.error) return outcome.error->HandlerText();
-    if (outcome.message) return TerminalText(outcome.message->text);
+    if (outcome.message) return LfLineBreaks(outcome.message->text);
     return {};
 }
 
@@ -74,7 +59,7 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
         if (failure.empty()) {
             pending.append(outcome.resultText ? *outcome.resultText : request.previousResult);
         } else {
-            std::fprintf(err, "line %ld: %s\n", lineNo, failure.c_str());
+            std::fprintf(err, "%s%s\n", texts::StreamLine(lineNo).c_str(), failure.c_str());
             status = 1;
         }
         pending.push_back('\n');
@@ -111,17 +96,16 @@ bool SetConstant(PhysicalConstants& constants, const FormulaLibrary* library, st
                  std::string_view text, std::string& error) {
     const ConstantInfo* info = FindConstant(field);
     if (!info) {
-        error = "unknown constant '" + std::string(field) + "' (one of:";
-        for (const ConstantInfo& c : kConstantTable) error += " " + std::string(c.field);
-        error += ")";
+        std::string known;
+        for (const ConstantInfo& c : kConstantTable) known += " " + std::string(c.field);
+        error = texts::UnknownConstant(field, known);
         return false;
     }
     try {
-        double v = EvaluateText(text, false, library);
-        constants.*info->member = Extended::FromDouble(v);
+        constants.*info->member = EvaluateConstantText(text, false, library);
         return true;
     } catch (const Exception& e) {
-        error = "constant " + std::string(field) + ": " + e.message();
+        error = texts::ConstantFailed(field, e.message());
         return false;
     }
 }
@@ -136,7 +120,7 @@ int RunList(bool json, std::ostream& out) {
         for (size_t i = 0; i < page.items.size(); ++i) {
             const auto& labels = catalogue::UnitLabels(page.index, static_cast<int>(i));
             out << "  " << page.index << ':' << i << ' ' << page.items[i];
-            if (labels.empty()) out << " (not converted yet)";
+            if (labels.empty()) out << texts::kNotConvertedYet;
             out << '\n';
             for (size_t u = 0; u < labels.size(); ++u)
                 out << "      #" << u << " \"" << labels[u] << "\"\n";
@@ -182,17 +166,17 @@ namespace {
 bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, ConversionRequest& request,
                       std::string& error) {
     if (!j.is_object()) {
-        error = "a request is a JSON object";
+        error = texts::kNotAnObject;
         return false;
     }
     auto integer = [&](const char* key, int& value, bool required) {
         auto it = j.find(key);
         if (it == j.end()) {
-            if (required) error = std::string("\"") + key + "\" is missing";
+            if (required) error = texts::FieldMissing(key);
             return !required;
         }
         if (!it->is_number_integer()) {
-            error = std::string("\"") + key + "\" must be an integer";
+            error = texts::FieldNotInteger(key);
             return false;
         }
         value = it->get<int>();
@@ -204,22 +188,22 @@ bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, Conversio
         return false;
     auto input = j.find("input");
     if (input == j.end() || !input->is_string()) {
-        error = "\"input\" must be a string";
+        error = texts::kInputNotText;
         return false;
     }
     request = BaseRequest(env, page, item, from, to);
     request.input = input->get<std::string>();
-    if (!integer("format", request.resultFormat, false) ||
-        !integer("digits", request.resultDigits, false))
-        return false;
+    int format = static_cast<int>(request.resultFormat);
+    if (!integer("format", format, false) || !integer("digits", request.resultDigits, false)) return false;
+    request.resultFormat = static_cast<ResultFormat>(format);
     if (auto constants = j.find("constants"); constants != j.end()) {
         if (!constants->is_object()) {
-            error = "\"constants\" must be an object of texts";
+            error = texts::kConstantsNotObject;
             return false;
         }
         for (auto& [name, text] : constants->items()) {
             if (!text.is_string()) {
-                error = "constant " + name + " must be a text";
+                error = texts::ConstantNotText(name);
                 return false;
             }
             if (!SetConstant(request.constants, env.library.get(), name, text.get<std::string>(), error))
@@ -239,7 +223,7 @@ int RunBatch(const Environment& env, std::istream& in, std::ostream& out) {
         std::string error;
         ConversionRequest request;
         if (j.is_discarded()) {
-            out << RequestErrorJson("not valid JSON").dump() << '\n';
+            out << RequestErrorJson(std::string(texts::kNotJson)).dump() << '\n';
         } else if (!ReadBatchRequest(env, j, request, error)) {
             out << RequestErrorJson(error).dump() << '\n';
         } else {

@@ -11,6 +11,7 @@
 #include "cli/unit_lookup.hpp"
 #include "engine/constants/physical_constants.hpp"
 #include "engine/formula_library/formula_library.hpp"
+#include "engine/render/result_format.hpp"
 
 namespace tanikon::cli {
 
@@ -18,7 +19,7 @@ namespace tanikon::cli {
 // the formula library, from the settings file unless --defaults.
 struct Environment {
     PhysicalConstants constants = PhysicalConstants::BuiltIn();
-    int resultFormat = 0;
+    ResultFormat resultFormat = ResultFormat::General;
     int resultDigits = 3;
     std::unique_ptr<FormulaLibrary> library;
     std::string libraryPath;

@@ -30,7 +30,7 @@ json MessageJson(const MessageBoxSpec& box) {
             {"text", box.text},
             {"icon", kIcons[static_cast<int>(box.icon)]},
             {"buttons", buttons},
-            {"helpTopic", box.helpTopic ? json(box.helpTopic) : json(nullptr)}};
+            {"helpTopic", box.help.topic ? json(box.help.topic) : json(nullptr)}};
 }
 
 json AnswerJson(const ConversionOutcome& outcome) {

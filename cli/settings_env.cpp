@@ -1,6 +1,7 @@
 #include "cli/settings_env.hpp"
 
-#include "engine/evaluate/evaluate.hpp"
+#include "cli/texts.hpp"
+#include "engine/constants/constant_texts.hpp"
 #include "engine/settings/window_settings.hpp"
 
 namespace tanikon::cli {
@@ -20,17 +21,11 @@ void ApplySettings(Environment& env, const std::string& settingsPath,
         env.libraryPath = s.libraryPath;
         env.library = FormulaLibrary::Load(s.libraryPath);
     }
-    for (size_t i = 0; i < kConstantTable.size(); ++i) {
-        const ConstantInfo& info = kConstantTable[i];
-        try {
-            double v = EvaluateText(s.constantTexts[i], s.valueOnly, env.library.get());
-            env.constants.*info.member = Extended::FromDouble(v);
-        } catch (const Exception& e) {
-            warnings.push_back(settingsPath + ": constant \"" + std::string(info.settingsKey) +
-                               "\": " + e.message() + "; it and the constants after it keep "
-                               "their built-in values");
-            return;
-        }
+    std::size_t failed = 0;
+    try {
+        EvaluateConstantTexts(s.constantTexts, s.valueOnly, env.library.get(), env.constants, &failed);
+    } catch (const Exception& e) {
+        warnings.push_back(texts::SettingsConstantFailed(settingsPath, kConstantTable[failed].settingsKey, e.message()));
     }
 }
 

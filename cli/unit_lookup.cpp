@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
+#include "cli/texts.hpp"
 
 namespace tanikon::cli {
 
@@ -47,7 +48,7 @@ bool FindQuantity(std::string_view text, QuantityRef& out, std::string& error) {
         int page, item;
         if (ParseInt(text.substr(0, colon), page) && ParseInt(text.substr(colon + 1), item)) {
             if (catalogue::QuantityCaption(page, item).empty()) {
-                error = "no quantity " + std::string(text) + " (pages 0-4; see `tanikon-cli list`)";
+                error = texts::NoSuchQuantity(text);
                 return false;
             }
             out = {page, item};
@@ -63,22 +64,20 @@ bool FindQuantity(std::string_view text, QuantityRef& out, std::string& error) {
             }
         }
     }
-    error = "unknown quantity '" + std::string(text) + "' (a caption such as 長さ, or PAGE:ITEM; see `tanikon-cli list`)";
+    error = texts::UnknownQuantity(text);
     return false;
 }
 
 bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, std::string& error) {
     const auto& labels = catalogue::UnitLabels(quantity.page, quantity.item);
     if (labels.empty()) {
-        error = "quantity " + std::string(catalogue::QuantityCaption(quantity.page, quantity.item)) +
-                " has no units yet";
+        error = texts::QuantityWithoutUnits(catalogue::QuantityCaption(quantity.page, quantity.item));
         return false;
     }
     if (text.starts_with('#')) {
         int i;
         if (!ParseInt(text.substr(1), i) || i < 0 || static_cast<size_t>(i) >= labels.size()) {
-            error = "unit index " + std::string(text) + " is outside 0 to " +
-                    std::to_string(labels.size() - 1);
+            error = texts::UnitIndexOutside(text, labels.size() - 1);
             return false;
         }
         index = i;
@@ -105,9 +104,9 @@ bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, st
         return true;
     }
     if (matches.empty()) {
-        error = "unknown unit '" + std::string(text) + "' (a label, its symbol or #INDEX; see `tanikon-cli list`)";
+        error = texts::UnknownUnit(text);
     } else {
-        error = "unit '" + std::string(text) + "' is ambiguous:";
+        error = texts::AmbiguousUnit(text);
         for (int i : matches) error += " #" + std::to_string(i) + " \"" + std::string(labels[i]) + "\"";
     }
     return false;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cp932.hpp"
+#include "codec/cp932.hpp"
 #include "evaluate.hpp"
 #include "named_constants.hpp"
 
@@ -18,6 +18,17 @@ constexpr const char* kVersion = "1.0.0";
 
 thread_local int32_t t_last_code = FORMULON_OK;
 thread_local char t_last_message[1024] = "";
+
+// One converter per call: nothing of the codec outlives an unload. A
+// character code page 932 cannot write becomes "?": the texts we encode are
+// our own messages, which must never fail to arrive.
+std::string Encoded(const std::string& utf8) {
+    cp932::Converter encoder(cp932::Converter::FromUtf8);
+    if (!cp932::IsAscii(utf8) && !encoder.ok()) return std::string(utf8.size(), '?');
+    std::string bytes;
+    cp932::AppendLossily(encoder, utf8, bytes);
+    return bytes;
+}
 
 bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -35,7 +46,7 @@ std::size_t FittingPrefix(const std::string& bytes, std::size_t room) {
 
 void SetLastError(int32_t code, const std::string& utf8) {
     t_last_code = code;
-    std::string bytes = formulon::EncodeCp932(utf8);
+    std::string bytes = Encoded(utf8);
     std::size_t n = FittingPrefix(bytes, sizeof t_last_message - 1);
     std::memcpy(t_last_message, bytes.data(), n);
     t_last_message[n] = '\0';
@@ -51,7 +62,7 @@ const Texts& EncodedTexts() {
     static const Texts texts = [] {
         Texts t;
         for (const formulon::NamedConstant& c : formulon::NamedConstants())
-            t.captions.push_back(formulon::EncodeCp932(c.caption));
+            t.captions.push_back(Encoded(c.caption));
         t.version = std::string(kVersion) + " (muparser " + formulon::ParserVersion() + ")";
         return t;
     }();
@@ -76,7 +87,8 @@ double FormulonEval(const char* formula) {
         }
         std::string utf8;
         std::size_t bad = 0;
-        if (!formulon::DecodeCp932(formula, utf8, bad)) {
+        cp932::Converter decoder(cp932::Converter::ToUtf8);
+        if (!cp932::Decode(decoder, formula, utf8, bad)) {
             SetLastError(FORMULON_CONVERT_ERROR,
                          std::to_string(bad + 1) + "バイト目にシフトJISとして読めない文字があります");
             return kNaN;

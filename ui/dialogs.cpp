@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "engine/request/messages.hpp"
+#include "engine/text/line_breaks.hpp"
 #include "ui/help_files.hpp"
 
 namespace tanikon::ui {
@@ -39,49 +40,31 @@ QString FilterText(const std::vector<FileFilter>& filters) {
 
 }  // namespace
 
-std::string DisplayLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            out += c;
-            continue;
-        }
-        out += '\n';
-        const char pair = c == '\r' ? '\n' : '\r';
-        if (i + 1 < text.size() && text[i + 1] == pair) ++i;
-    }
-    return out;
-}
-
-BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, const std::string& helpFile) {
+BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, const HelpTarget& help) {
     // No box goes without a caption.
     const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
-    QMessageBox box(IconOf(message.icon), Q(caption), Q(DisplayLineBreaks(message.text)), QMessageBox::NoButton, owner);
+    QMessageBox box(IconOf(message.icon), Q(caption), Q(LfLineBreaks(message.text)), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
-    QPushButton* help = nullptr;
+    QPushButton* helpButton = nullptr;
     if (message.buttons == BoxButtons::OkHelp)
-        help = box.addButton(QStringLiteral("ヘルプ(&H)"), QMessageBox::HelpRole);
+        helpButton = box.addButton(QStringLiteral("ヘルプ(&H)"), QMessageBox::HelpRole);
     if (message.buttons == BoxButtons::OkCancel)
         cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
-    if (help) {
+    if (helpButton) {
         // The help button opens help and the box stays.
-        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
-        QObject::connect(help, &QAbstractButton::clicked, &box,
-                         [this, owner, helpFile, topic = message.helpTopic] { OpenHelp(owner, helpFile, topic); });
+        QObject::disconnect(helpButton, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(helpButton, &QAbstractButton::clicked, &box, [this, owner, help] { OpenHelp(owner, help); });
     }
     box.exec();
     return box.clickedButton() == cancel && cancel ? BoxAnswer::Cancel : BoxAnswer::Ok;
 }
 
-void QtDialogs::OpenHelp(QWidget* owner, const std::string& helpFile, int topic) {
-    const std::optional<HelpPage> page =
-        FindHelpPage(helpFile, topic, QCoreApplication::applicationFilePath().toStdString());
+void QtDialogs::OpenHelp(QWidget* owner, const HelpTarget& help) {
+    const std::optional<HelpPage> page = FindHelpPage(help, QCoreApplication::applicationFilePath().toStdString());
     if (!page) {
         ShowBox(owner, ErrorBox(kNoHelpFile), {});
         return;

@@ -26,13 +26,12 @@ public:
     virtual ~Dialogs() = default;
 
     // Shows the box modally and returns the button that closed it. A help
-    // button opens helpFile at the box's topic and leaves the box open.
-    virtual BoxAnswer ShowBox(QWidget* owner, const MessageBoxSpec& box,
-                              const std::string& helpFile) = 0;
+    // button opens help and leaves the box open.
+    virtual BoxAnswer ShowBox(QWidget* owner, const MessageBoxSpec& box, const HelpTarget& help) = 0;
 
-    // Opens a help file name (see help_files.hpp) in the desktop's viewer,
-    // at the topic where the file has one; a topic of 0 is the contents.
-    virtual void OpenHelp(QWidget* owner, const std::string& helpFile, int topic) = 0;
+    // Opens a help file (see help_files.hpp) in the desktop's viewer, at
+    // the topic where the file has one; a topic of 0 is the contents.
+    virtual void OpenHelp(QWidget* owner, const HelpTarget& help) = 0;
 
     // Nothing when the user cancels.
     virtual std::optional<std::string> AskSaveFileName(QWidget* owner,
@@ -45,16 +44,12 @@ public:
 // The real thing: Qt message boxes, file dialogs and the desktop's viewer.
 class QtDialogs : public Dialogs {
 public:
-    BoxAnswer ShowBox(QWidget* owner, const MessageBoxSpec& box, const std::string& helpFile) override;
-    void OpenHelp(QWidget* owner, const std::string& helpFile, int topic) override;
+    BoxAnswer ShowBox(QWidget* owner, const MessageBoxSpec& box, const HelpTarget& help) override;
+    void OpenHelp(QWidget* owner, const HelpTarget& help) override;
     std::optional<std::string> AskSaveFileName(QWidget* owner,
                                                const std::vector<FileFilter>& filters) override;
     std::optional<std::string> AskOpenFileName(QWidget* owner, const std::vector<FileFilter>& filters,
                                                const std::string& initialPath) override;
 };
-
-// A box's text as it is laid out: the texts break lines with CR LF and
-// some with LF CR; each pair, and a lone CR or LF, is one line break.
-std::string DisplayLineBreaks(std::string_view text);
 
 }  // namespace tanikon::ui

@@ -7,7 +7,7 @@ namespace tanikon::ui {
 
 void GeneralErrorHandler::Show(const EscapedError& error) noexcept {
     try {
-        dialogs_.ShowBox(owner_, error.HandlerBox(), std::string());
+        dialogs_.ShowBox(owner_, error.HandlerBox(), HelpTarget{});
     } catch (...) {
         // Nowhere left to show it.
         std::fprintf(stderr, "tanikon: %s\n", error.HandlerText().c_str());

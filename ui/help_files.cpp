@@ -17,9 +17,6 @@ constexpr std::string_view kGuideExt = ".html";
 constexpr std::string_view kLibraryWinHelp = "formulon.hlp";
 constexpr std::string_view kLibraryHtmlHelp = "formulon.chm";
 constexpr std::string_view kLibraryGuide = "formulon.html";
-// The window the conversion request names while it points at the
-// formula library's help.
-constexpr std::string_view kLibraryHelpWindow = "default";
 
 std::string InDirectory(std::string_view directory, std::string_view name) {
     std::string path(directory);
@@ -45,10 +42,6 @@ bool EndsWith(std::string_view text, std::string_view end) {
 bool FileExists(const std::string& path) {
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string HelpFilePath(std::string_view helpFile) {
-    return std::string(helpFile.substr(0, helpFile.find('>')));
 }
 
 std::string InstalledGuideDirectory(std::string_view executablePath) {
@@ -80,24 +73,23 @@ LibraryHelp FindLibraryHelp(std::string_view libraryPath) {
     return {};
 }
 
-std::optional<std::string> ResolveHelpFile(std::string_view helpFile) {
-    const std::string path = HelpFilePath(helpFile);
+std::optional<std::string> ResolveHelpFile(const HelpTarget& help) {
+    const std::string& path = help.file;
     if (path.empty()) return std::nullopt;
     if (auto found = FirstExisting({path, ChangeFileExt(path, kHtmlHelpExt), ChangeFileExt(path, kGuideExt)}))
         return found;
-    const size_t window = helpFile.find('>');
-    if (window != std::string_view::npos && helpFile.substr(window + 1) == kLibraryHelpWindow) {
+    if (help.window == kLibraryHelpWindow) {
         const std::string directory = ExtractFileDir(path);
         return FirstExisting({InDirectory(directory, kLibraryHtmlHelp), InDirectory(directory, kLibraryGuide)});
     }
     return std::nullopt;
 }
 
-std::optional<HelpPage> FindHelpPage(std::string_view helpFile, int topic, std::string_view executablePath) {
-    std::optional<std::string> found = ResolveHelpFile(helpFile);
+std::optional<HelpPage> FindHelpPage(const HelpTarget& help, std::string_view executablePath) {
+    std::optional<std::string> found = ResolveHelpFile(help);
     if (!found) found = FindProgramHelp(executablePath);
     if (!found) return std::nullopt;
-    return HelpPage{*found, HelpTopicFragment(*found, topic)};
+    return HelpPage{*found, HelpTopicFragment(*found, help.topic)};
 }
 
 std::string HelpTopicFragment(std::string_view resolvedPath, int topic) {

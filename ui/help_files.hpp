@@ -1,22 +1,20 @@
 #pragma once
-// Where help lives on this system. Help file names keep their Windows
-// form: a ".hlp" or ".chm" path, perhaps followed by ">" and a window
-// name. There is no WinHelp or HTML Help viewer here, so a name is shown
-// by the first of its stand-ins that exists: the file itself, its ".chm"
-// and our HTML guide with ".html". Only absolute paths count: a name is
-// never looked for in the working directory. No Qt here: tests ask without
-// a display.
+// Where help lives on this system. Help files keep their Windows names (a
+// ".hlp" or ".chm" path) and help windows. There is no WinHelp or HTML Help
+// viewer here, so a file is shown by the first of its stand-ins that
+// exists: the file itself, its ".chm" and our HTML guide with ".html". Only
+// absolute paths count: a file is never looked for in the working
+// directory. No Qt here: tests ask without a display.
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/request/request.hpp"
 
 namespace tanikon::ui {
 
 // Whether a regular file exists at path (a directory of that name is none).
 bool FileExists(const std::string& path);
-
-// The path of a help file name without its window suffix.
-std::string HelpFilePath(std::string_view helpFile);
 
 // Where an installed copy's guides are, from the executable's path.
 std::string InstalledGuideDirectory(std::string_view executablePath);
@@ -37,21 +35,21 @@ struct LibraryHelp {
 };
 LibraryHelp FindLibraryHelp(std::string_view libraryPath);
 
-// The file a "ヘルプ(&H)" button opens for the current help file name:
-// the first of its stand-ins that exists. The formula library's help
-// (window "default") also falls back to the library's guide beside it.
-// Nothing for an empty name or when none exists.
-std::optional<std::string> ResolveHelpFile(std::string_view helpFile);
+// The file a "ヘルプ(&H)" button opens for a help target: the first of its
+// file's stand-ins that exists. The formula library's help (its window)
+// also falls back to the library's guide beside it. Nothing for an empty
+// file or when none exists.
+std::optional<std::string> ResolveHelpFile(const HelpTarget& help);
 
-// What a "ヘルプ(&H)" button opens: the stand-in of the help file name at
-// the topic, else, when there is none, the program's own guide at the same
-// topic. Nothing when neither exists.
+// What a "ヘルプ(&H)" button opens: the stand-in of the help target's file
+// at its topic, else, when there is none, the program's own guide at the
+// same topic. Nothing when neither exists.
 struct HelpPage {
     std::string path;
     std::string fragment;  // see HelpTopicFragment
     bool operator==(const HelpPage&) const = default;
 };
-std::optional<HelpPage> FindHelpPage(std::string_view helpFile, int topic, std::string_view executablePath);
+std::optional<HelpPage> FindHelpPage(const HelpTarget& help, std::string_view executablePath);
 
 // The fragment that leads to a topic inside one of our HTML guides
 // ("topic2"); empty for the table of contents (topic 0) or another kind

@@ -2,18 +2,19 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "engine/number/errors.hpp"
-#include "engine/request/request.hpp"
 #include "engine/settings/keys.hpp"
-#include "engine/settings/profile_file.hpp"
-#include "ui/history_log.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/window_font.hpp"
 
 namespace tanikon::ui {
 
-HistoryWindow::HistoryWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+HistoryWindow::HistoryWindow(History& history, QWidget* owner)
+    : QWidget(owner, Qt::Window), history_(history) {
     setWindowTitle(QStringLiteral("変換履歴"));
     setFont(DesignFont(kDefaultLogWindowFontSize));
     resize(kDefaultLogWindowWidth, kDefaultLogWindowHeight);
@@ -27,59 +28,67 @@ HistoryWindow::HistoryWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(historyList_);
     assignDesignerNames();
+
+    LinesReplaced();
+    history_.setObserver(this);
 }
 
-std::vector<std::string> HistoryWindow::historyLines() const {
-    std::vector<std::string> lines;
-    const QString text = historyList_->toPlainText();
-    if (text.isEmpty()) return lines;
-    const QStringList parts = text.split(QLatin1Char('\n'));
-    for (const QString& part : parts) lines.push_back(part.toStdString());
-    // A final line break ends the last line; it starts no new one.
-    if (lines.back().empty()) lines.pop_back();
-    return lines;
+HistoryWindow::~HistoryWindow() { history_.setObserver(nullptr); }
+
+// One text block per line. An empty list still has one empty block, so the
+// first line takes that block instead of adding one.
+void HistoryWindow::LineAppended(std::size_t trimmed) {
+    const QString line = ToQString(history_.Text(history_.size() - 1));
+    if (history_.size() + trimmed == 1) {
+        historyList_->setPlainText(line);
+    } else {
+        QTextCursor end(historyList_->document());
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+        end.insertText(line);
+    }
+    removeTopLines(trimmed);
+    showNewestLine();
 }
 
-void HistoryWindow::setHistoryLines(const std::vector<std::string>& lines) {
-    QStringList parts;
-    parts.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines) parts << QString::fromStdString(line);
-    historyList_->setPlainText(parts.join(QLatin1Char('\n')));
-    // The newest line in view.
+void HistoryWindow::LinesTrimmed(std::size_t count) { removeTopLines(count); }
+
+void HistoryWindow::removeTopLines(std::size_t count) {
+    if (count == 0) return;
+    QTextCursor top(historyList_->document());
+    top.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(count));
+    top.removeSelectedText();
+}
+
+void HistoryWindow::LineErased(std::size_t index) {
+    if (history_.empty()) {
+        historyList_->clear();
+        return;
+    }
+    // The line with the break before it, or after it for the first line.
+    const QTextBlock block = historyList_->document()->findBlockByNumber(static_cast<int>(index));
+    QTextCursor line(block);
+    if (index == 0) {
+        line.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    } else {
+        line.movePosition(QTextCursor::PreviousBlock);
+        line.movePosition(QTextCursor::EndOfBlock);
+        line.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    }
+    line.removeSelectedText();
+}
+
+void HistoryWindow::LinesReplaced() {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(history_.size()));
+    for (const std::string& line : history_.Texts()) lines << ToQString(line);
+    historyList_->setPlainText(lines.join(QLatin1Char('\n')));
+    showNewestLine();
+}
+
+void HistoryWindow::showNewestLine() {
     historyList_->moveCursor(QTextCursor::End);
     historyList_->horizontalScrollBar()->setValue(0);
-}
-
-void HistoryWindow::appendHistoryLine(std::string line, int historyLimit) {
-    if (historyLimit < 0) return;
-    std::vector<std::string> lines = historyLines();
-    AppendHistory(lines, std::move(line), historyLimit);
-    setHistoryLines(lines);
-}
-
-bool HistoryWindow::mergeStoredLog(const std::string& logPath) {
-    StoredLog stored = ReadLogFile(logPath);
-    if (stored.state == StoredLog::Unreadable) return false;
-    if (stored.state == StoredLog::Read) {
-        std::vector<std::string> lines = std::move(stored.lines);
-        for (std::string& line : historyLines()) lines.push_back(std::move(line));
-        setHistoryLines(lines);
-    }
-    return true;
-}
-
-void HistoryWindow::writeLogAtProgramEnd(const std::string& logPath, int historyLimit) {
-    if (historyLimit < 0) return;
-    if (!merged_) {
-        if (!mergeStoredLog(logPath)) throw Exception(CannotWriteMessage(logPath));
-        merged_ = true;
-    }
-    std::vector<std::string> lines = historyLines();
-    if (historyLimit > 0 && lines.size() > static_cast<size_t>(historyLimit)) {
-        lines.erase(lines.begin(), lines.end() - historyLimit);
-        setHistoryLines(lines);
-    }
-    WriteLogFile(logPath, lines);
 }
 
 }  // namespace tanikon::ui

@@ -48,11 +48,15 @@ MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget*
     setKeyboardOrder();
     assignDesignerNames();
     guarded([this] { loadSettings(); });
-    historyWindow_ = new HistoryWindow(this);
+    historyWindow_ = new HistoryWindow(history_, this);
 }
 
-// The formula library goes before the window's controls.
-MainWindow::~MainWindow() { library_.reset(); }
+// The formula library goes before the window's controls, and the history
+// window before the history it shows.
+MainWindow::~MainWindow() {
+    library_.reset();
+    delete historyWindow_;
+}
 
 void MainWindow::buildControls() {
     setWindowTitle(QStringLiteral("Tanikon"));
@@ -178,7 +182,8 @@ void MainWindow::loadSettings() {
     logFilePath_ = tanikon::LogFilePath(environment_.settingsDirectory, settingsBaseName_);
     // 3. Program help, when there is a help file beside the program.
     const std::string programHelp = ChangeFileExt(environment_.executablePath, ".hlp");
-    if (QFileInfo::exists(QString::fromStdString(programHelp))) helpFile_ = programHelp + ">vexo";
+    if (QFileInfo::exists(QString::fromStdString(programHelp)))
+        helpFile_ = HelpTarget{programHelp, std::string(kProgramHelpWindow)};
     // 4.
     applyStartUpSettings();
 }
@@ -196,7 +201,7 @@ void MainWindow::applyStartUpSettings() {
     resize(s.formWidth, s.formHeight);
     relayout();
 
-    historyLimit_ = s.historyLimit;
+    history_.setLimit(s.historyLimit);
     resizeLocked_ = s.resizeLocked;
     focusInputOnShow_ = s.focusInputOnShow;
     resultFormat_ = s.resultFormat;
@@ -241,7 +246,7 @@ void MainWindow::saveSettings() {
     state.unit1 = sourceUnitCombo_->currentIndex();
     state.unit2 = targetUnitCombo_->currentIndex();
     WriteCloseSettings(settings_, state);
-    historyWindow_->writeLogAtProgramEnd(logFilePath_, historyLimit_);
+    history_.WriteLog(logFilePath_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -256,7 +261,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 BoxAnswer MainWindow::showBox(const MessageBoxSpec& box) {
-    return dialogs_.ShowBox(this, box, box.helpFile.empty() ? helpFile_ : box.helpFile);
+    HelpTarget help = box.help;
+    if (help.file.empty()) {
+        help.file = helpFile_.file;
+        help.window = helpFile_.window;
+    }
+    return dialogs_.ShowBox(this, box, help);
 }
 
 bool MainWindow::messagePanelVisible() const { return !messagePanel_->isHidden(); }

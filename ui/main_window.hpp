@@ -11,6 +11,7 @@
 
 #include "engine/constants/physical_constants.hpp"
 #include "engine/formula_library/formula_library.hpp"
+#include "engine/history/history.hpp"
 #include "engine/request/request.hpp"
 #include "engine/settings/profile_file.hpp"
 #include "ui/dialogs.hpp"
@@ -94,14 +95,15 @@ public:
     // The run's state.
     bool valueOnly() const { return valueOnly_; }
     int resizeLocked() const { return resizeLocked_; }
-    int historyLimit() const { return historyLimit_; }
-    int resultFormat() const { return resultFormat_; }
+    int historyLimit() const { return history_.limit(); }
+    History& history() { return history_; }
+    ResultFormat resultFormat() const { return resultFormat_; }
     int resultDigits() const { return resultDigits_; }
     const std::string& libraryPath() const { return libraryPath_; }
     const FormulaLibrary* library() const { return library_.get(); }
     const PhysicalConstants& constants() const { return constants_; }
     const std::string& settingsBaseName() const { return settingsBaseName_; }
-    const std::string& helpFile() const { return helpFile_; }
+    const HelpTarget& helpFile() const { return helpFile_; }
     const ProfileFile& settings() const { return settings_; }
     const std::string& logFilePath() const { return logFilePath_; }
     int selectedItem(int page) const;  // -1 for none
@@ -116,8 +118,8 @@ public:
     // library freed and, unless only numbers are accepted, loaded again.
     void reloadFormulaLibrary(const std::string& path);
 
-    // Shows a box through the dialogs; an empty help file in the box means
-    // the program's current help file.
+    // Shows a box through the dialogs; a box without a help file of its own
+    // leads to the program's current help file.
     BoxAnswer showBox(const MessageBoxSpec& box);
     GeneralErrorHandler& errorHandler() { return errorHandler_; }
 
@@ -264,6 +266,7 @@ private:
     QAction* constantsSeparator_ = nullptr;
     QAction* evaluateSelectionAction_ = nullptr;
 
+    History history_;
     HistoryWindow* historyWindow_ = nullptr;
 
     WindowEnvironment environment_;
@@ -272,15 +275,14 @@ private:
 
     bool valueOnly_ = false;
     int resizeLocked_ = 0;
-    int historyLimit_ = -1;
-    int resultFormat_ = 0;
+    ResultFormat resultFormat_ = ResultFormat::General;
     int resultDigits_ = 3;
     PhysicalConstants constants_ = PhysicalConstants::BuiltIn();
     std::string libraryPath_;
     std::unique_ptr<FormulaLibrary> library_;
     std::string settingsBaseName_;
     bool focusInputOnShow_ = false;
-    std::string helpFile_;
+    HelpTarget helpFile_;  // the program's current help file and window
     ProfileFile settings_{""};
     std::string logFilePath_;
 

@@ -26,7 +26,7 @@ void MainWindow::runConversion(EscapedErrors escaped) {
     request.to = targetUnitCombo_->currentIndex();
     request.resultFormat = resultFormat_;
     request.resultDigits = resultDigits_;
-    request.historyLimit = historyLimit_;
+    request.historyLimit = history_.limit();
     request.valueOnly = valueOnly_;
     request.library = library_.get();
     request.libraryPath = libraryPath_;
@@ -52,8 +52,7 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
         return;
     }
     if (outcome.resultText) resultEdit_->setText(QString::fromStdString(*outcome.resultText));
-    if (outcome.appendHistory && outcome.historyLine)
-        historyWindow_->appendHistoryLine(*outcome.historyLine, historyLimit_);
+    if (outcome.appendHistory && outcome.historyLine) history_.Append(*outcome.historyLine);
     if (outcome.message) showBox(*outcome.message);
     moveFocus(outcome.focus);
 }

@@ -136,7 +136,7 @@ void MainWindow::updateHelpMenu() {
 
 void MainWindow::openUserGuide() {
     if (const std::optional<std::string> help = FindProgramHelp(environment_.executablePath)) {
-        dialogs_.OpenHelp(this, *help, 0);
+        dialogs_.OpenHelp(this, HelpTarget{*help});
         return;
     }
     showBox(ErrorBox(texts::kProgramHelpMissing));
@@ -146,7 +146,7 @@ void MainWindow::openLibraryGuide() {
     const LibraryHelp help = FindLibraryHelp(libraryPath_);
     switch (help.kind) {
         case LibraryHelp::OldHelpOnly: showBox(InformationBox(texts::kInstallHtmlHelp)); return;
-        case LibraryHelp::Found: dialogs_.OpenHelp(this, help.path, 0); return;
+        case LibraryHelp::Found: dialogs_.OpenHelp(this, HelpTarget{help.path}); return;
         case LibraryHelp::Missing: showBox(ErrorBox(texts::kLibraryHelpMissing)); return;
     }
 }

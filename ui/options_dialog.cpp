@@ -334,6 +334,6 @@ OptionsChoice OptionsDialog::choice() const {
     return c;
 }
 
-void OptionsDialog::showBox(const MessageBoxSpec& box) { dialogs_.ShowBox(this, box, box.helpFile); }
+void OptionsDialog::showBox(const MessageBoxSpec& box) { dialogs_.ShowBox(this, box, box.help); }
 
 }  // namespace tanikon::ui

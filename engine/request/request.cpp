@@ -2,6 +2,7 @@
 
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/render/render.hpp"
+#include "engine/render/result_format.hpp"
 #include "engine/request/messages.hpp"
 #include "engine/text/file_names.hpp"
 
@@ -12,8 +13,8 @@ MessageBoxSpec PlainMessage(std::string_view text) {
 }
 
 MessageBoxSpec ErrorBox(std::string_view text, BoxButtons buttons, int helpTopic) {
-    return MessageBoxSpec{std::string(messages::kErrorCaption), std::string(text),
-                          BoxIcon::Error, buttons, helpTopic};
+    return MessageBoxSpec{std::string(messages::kErrorCaption), std::string(text), BoxIcon::Error, buttons,
+                          HelpTarget{.topic = helpTopic}};
 }
 
 std::string EscapedError::HandlerText() const {
@@ -57,34 +58,6 @@ std::string_view LabelAt(const UnitConverter* converter, int index) {
 
 }  // namespace
 
-bool FormatResult(Extended value, int resultFormat, int resultDigits, std::string& out) {
-    if (resultFormat < 0 || resultFormat > 2) return false;
-    if (resultDigits < 0) throw Exception("Format '%." + std::to_string(resultDigits) + "' invalid");
-    out.clear();
-    switch (resultFormat) {
-        case 0:
-            AppendRenderedNumber(out, value, NumberStyle::General,
-                                 resultDigits > 18 ? 15 : resultDigits, 3);
-            break;
-        case 1:
-            AppendRenderedNumber(out, value, NumberStyle::Fixed, 18,
-                                 resultDigits > 18 ? 2 : resultDigits);
-            break;
-        case 2:
-            AppendRenderedNumber(out, value, NumberStyle::Exponent,
-                                 resultDigits > 18 ? 15 : resultDigits, 3);
-            break;
-    }
-    return true;
-}
-
-void AppendHistory(std::vector<std::string>& history, std::string line, int historyLimit) {
-    if (historyLimit < 0) return;
-    history.push_back(std::move(line));
-    if (historyLimit > 0 && history.size() > static_cast<size_t>(historyLimit))
-        history.erase(history.begin(), history.end() - historyLimit);
-}
-
 ConversionOutcome RunConversion(const ConversionRequest& request) {
     ConversionOutcome outcome;
     const QuantityView quantity =
@@ -100,19 +73,21 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
     }
 
     // While the input is evaluated, "ヘルプ" opens the formula library's help.
-    const std::string libraryHelp = ChangeFileExt(request.libraryPath, ".hlp") + ">default";
+    const auto withLibraryHelp = [&request](MessageBoxSpec box) {
+        box.help.file = ChangeFileExt(request.libraryPath, ".hlp");
+        box.help.window = kLibraryHelpWindow;
+        return box;
+    };
     Extended value;
     try {
         value = Extended::FromDouble(EvaluateText(request.input, request.valueOnly, request.library));
     } catch (const Exception& e) {
-        outcome.message = EvaluationErrorBox(e, request.library != nullptr);
-        outcome.message->helpFile = libraryHelp;
+        outcome.message = withLibraryHelp(EvaluationErrorBox(e, request.library != nullptr));
         outcome.focus = FocusTarget::Input;
         return outcome;
     }
     if (value.IsNaN()) {
-        outcome.message = ErrorBox(messages::kNaNInput);
-        outcome.message->helpFile = libraryHelp;
+        outcome.message = withLibraryHelp(ErrorBox(messages::kNaNInput));
         outcome.focus = FocusTarget::Input;
         return outcome;
     }

@@ -8,21 +8,33 @@
 #include "engine/constants/physical_constants.hpp"
 #include "engine/converter/converter.hpp"
 #include "engine/formula_library/formula_library.hpp"
+#include "engine/render/result_format.hpp"
 
 namespace tanikon {
 
 enum class BoxIcon { None, Error, Information, Warning, Question };
 enum class BoxButtons { Ok, OkHelp, OkCancel };
 
-// A message box to show. An empty helpFile means the application's
-// current help file.
+// Where a help button leads: a help file, the help window it opens in,
+// and a topic in it.
+struct HelpTarget {
+    std::string file = {};    // empty: the program's current help file
+    std::string window = {};  // empty: the file's own
+    int topic = 0;            // 0: the contents
+    bool operator==(const HelpTarget&) const = default;
+};
+
+// The windows of the program's help and of the formula library's help.
+inline constexpr std::string_view kProgramHelpWindow = "vexo";
+inline constexpr std::string_view kLibraryHelpWindow = "default";
+
+// A message box to show.
 struct MessageBoxSpec {
     std::string caption;
     std::string text;
     BoxIcon icon = BoxIcon::None;
     BoxButtons buttons = BoxButtons::Ok;
-    int helpTopic = 0;  // 0: none
-    std::string helpFile = {};
+    HelpTarget help = {};
 };
 
 MessageBoxSpec PlainMessage(std::string_view text);
@@ -47,7 +59,7 @@ struct ConversionRequest {
     std::string input;
     int from = -1;  // source unit index
     int to = -1;    // target unit index
-    int resultFormat = 0;
+    ResultFormat resultFormat = ResultFormat::General;
     int resultDigits = 3;
     int historyLimit = -1;
     bool valueOnly = false;
@@ -71,12 +83,5 @@ struct ConversionOutcome {
 };
 
 ConversionOutcome RunConversion(const ConversionRequest& request);
-
-// The display form of the result box; false when the format leaves the box
-// unchanged. Throws on a format it cannot render (negative digits).
-bool FormatResult(Extended value, int resultFormat, int resultDigits, std::string& out);
-
-// Appends a line to the history list and trims it to the limit.
-void AppendHistory(std::vector<std::string>& history, std::string line, int historyLimit);
 
 }  // namespace tanikon

@@ -71,10 +71,17 @@ std::string CannotWriteMessage(std::string_view path) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
+    FileBytes file = ReadFileIfThere(path);
+    if (file.state != FileBytes::Read) return std::nullopt;
+    return std::move(file.bytes);
+}
+
+FileBytes ReadFileIfThere(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    std::string bytes;
-    if (!fd.ok() || !ReadAll(fd.get(), bytes)) return std::nullopt;
-    return bytes;
+    if (!fd.ok()) return {errno == ENOENT ? FileBytes::Missing : FileBytes::Unreadable, {}};
+    FileBytes file{FileBytes::Read, {}};
+    if (!ReadAll(fd.get(), file.bytes)) return {FileBytes::Unreadable, {}};
+    return file;
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -13,6 +13,14 @@ std::string CannotWriteMessage(std::string_view path);
 // The file's bytes; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// The same, telling a missing file from one that is there but cannot be
+// read (a directory, no permission): such a file must not be replaced.
+struct FileBytes {
+    enum State { Missing, Unreadable, Read } state = Missing;
+    std::string bytes;
+};
+FileBytes ReadFileIfThere(const std::string& path);
+
 // Replaces the file by writing a temporary file beside it and renaming it
 // over the old one, so a reader and a crash see either the old file or the
 // new one, never a part. A replaced file keeps its permissions. Throws

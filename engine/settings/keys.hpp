@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/constants/physical_constants.hpp"
+#include "engine/render/result_format.hpp"
 
 namespace tanikon {
 
@@ -74,7 +75,7 @@ inline constexpr int kDefaultActiveTab = 1;
 inline constexpr int kDefaultRadioGroup = 0;
 inline constexpr int kDefaultUnit = 0;
 inline constexpr bool kDefaultShowWindow = false;
-inline constexpr int kDefaultResultFormat = 0;
+inline constexpr ResultFormat kDefaultResultFormat = ResultFormat::General;
 inline constexpr int kDefaultResultDigits = 3;
 inline constexpr int kDefaultAutoExchange = 0;
 inline constexpr bool kStartUpDefaultValueOnly = false;

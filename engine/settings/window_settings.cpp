@@ -7,6 +7,11 @@ namespace {
 // "AutoExchange" value that turns the automatic conversion off.
 constexpr int kNoAutoExchange = 1;
 
+ResultFormat ReadResultFormat(const ProfileFile& profile) {
+    const int stored = profile.ReadInteger(kResultFormatKey, static_cast<int>(kDefaultResultFormat));
+    return static_cast<ResultFormat>(stored);
+}
+
 }  // namespace
 
 ConstantTexts ReadConstantTexts(const ProfileFile& profile, ConstantDefaults defaults) {
@@ -59,7 +64,7 @@ StartUpSettings ReadStartUpSettings(const ProfileFile& profile) {
     s.resizeLocked = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
     s.focusInputOnShow = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
     s.showMessagePanel = profile.ReadBool(kShowWindowKey, kDefaultShowWindow);
-    s.resultFormat = profile.ReadInteger(kResultFormatKey, kDefaultResultFormat);
+    s.resultFormat = ReadResultFormat(profile);
     s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
     s.tab = ReadStartUpTab(profile);
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
@@ -70,7 +75,7 @@ DialogSettings ReadDialogSettings(const ProfileFile& profile) {
     DialogSettings s;
     s.startUpTab = profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab);
     s.autoExchange = profile.ReadInteger(kAutoExchangeKey, kDefaultAutoExchange);
-    s.resultFormat = profile.ReadInteger(kResultFormatKey, kDefaultResultFormat);
+    s.resultFormat = ReadResultFormat(profile);
     s.resizeNg = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
     s.logSelection = profile.ReadInteger(kLogSelectionKey, kDefaultLogSelection);
     s.logNumber = profile.ReadInteger(kLogNumberKey, kDefaultLogNumber);
@@ -106,7 +111,7 @@ ConversionSettings ReadConversionSettings(const std::string& path) {
     ProfileFile profile(path);
     ConversionSettings s;
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
-    s.resultFormat = profile.ReadInteger(kResultFormatKey, kDefaultResultFormat);
+    s.resultFormat = ReadResultFormat(profile);
     s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
     s.libraryPath = profile.ReadString(kLibraryPathKey, "");
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);

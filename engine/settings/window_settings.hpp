@@ -48,7 +48,7 @@ struct StartUpSettings {
     int resizeLocked = 0;
     bool focusInputOnShow = false;
     bool showMessagePanel = false;
-    int resultFormat = 0;
+    ResultFormat resultFormat = ResultFormat::General;
     int resultDigits = 0;
     StartUpTab tab;
     ConstantTexts constantTexts;
@@ -59,7 +59,7 @@ StartUpSettings ReadStartUpSettings(const ProfileFile& profile);
 struct DialogSettings {
     int startUpTab = 0;
     int autoExchange = 0;
-    int resultFormat = 0;
+    ResultFormat resultFormat = ResultFormat::General;
     int resizeNg = 0;
     int logSelection = 0;
     int logNumber = 0;
@@ -96,7 +96,7 @@ void WriteCloseSettings(const ProfileFile& profile, const CloseState& state);
 // display form, and the formula library as the start-up finds it.
 struct ConversionSettings {
     ConstantTexts constantTexts;
-    int resultFormat = 0;
+    ResultFormat resultFormat = ResultFormat::General;
     int resultDigits = 0;
     std::string libraryPath;
     bool valueOnly = false;

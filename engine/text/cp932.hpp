@@ -17,4 +17,8 @@ std::string Utf8ToCp932(std::string_view utf8);
 // The same without the throw: false when the text cannot be encoded.
 bool TryUtf8ToCp932(std::string_view utf8, std::string& out);
 
+// Appends the encoding of utf8 to out, where a character CP932 cannot
+// write becomes "?", as the ANSI code page writes it.
+void AppendCp932Lossily(std::string& out, std::string_view utf8);
+
 }  // namespace tanikon

@@ -34,24 +34,26 @@ TEST(ConversionRequest, ConvertsAndMakesTheHistoryLine) {
 }
 
 TEST(ConversionRequest, DisplayForms) {
+    using enum ResultFormat;
     struct Case {
-        int format, digits;
+        ResultFormat format;
+        int digits;
         const char* text;
     };
-    const Case cases[] = {{0, 3, "1.23E003"}, {1, 2, "1234.50"}, {2, 3, "1.23E+003"},
-                          {1, 0, "1235"},     {0, 25, "1234.5"}, {1, 25, "1234.50"},
-                          {2, 1, "1.2E+003"}};
+    const Case cases[] = {{General, 3, "1.23E003"}, {Fixed, 2, "1234.50"},   {Exponent, 3, "1.23E+003"},
+                          {Fixed, 0, "1235"},       {General, 25, "1234.5"}, {Fixed, 25, "1234.50"},
+                          {Exponent, 1, "1.2E+003"}};
     for (const Case& c : cases) {
         ConversionRequest r = Length("1234.5", 0, 0);
         r.resultFormat = c.format;
         r.resultDigits = c.digits;
-        EXPECT_EQ(RunConversion(r).resultText, c.text) << c.format << "/" << c.digits;
+        EXPECT_EQ(RunConversion(r).resultText, c.text) << static_cast<int>(c.format) << "/" << c.digits;
     }
 }
 
 TEST(ConversionRequest, UnknownFormatKeepsTheOldResult) {
     ConversionRequest r = Length("1");
-    r.resultFormat = 5;
+    r.resultFormat = static_cast<ResultFormat>(5);  // a stored number no form has
     r.previousResult = "old";
     ConversionOutcome o = RunConversion(r);
     EXPECT_FALSE(o.resultText);
@@ -103,8 +105,7 @@ TEST(ConversionRequest, EvaluationErrorsWithoutALibrary) {
         EXPECT_EQ(o.message->icon, BoxIcon::Error);
         EXPECT_EQ(o.message->text, c.text) << c.input;
         EXPECT_EQ(o.message->buttons, c.buttons) << c.input;
-        EXPECT_EQ(o.message->helpTopic, c.topic) << c.input;
-        EXPECT_EQ(o.message->helpFile, "/opt/f/Formulon.hlp>default");
+        EXPECT_EQ(o.message->help, (HelpTarget{"/opt/f/Formulon.hlp", "default", c.topic})) << c.input;
         EXPECT_EQ(o.focus, FocusTarget::Input);
         EXPECT_FALSE(o.notesChanged);
         EXPECT_FALSE(o.historyLine);
@@ -113,15 +114,7 @@ TEST(ConversionRequest, EvaluationErrorsWithoutALibrary) {
     EXPECT_EQ(RunConversion(Length(".")).resultText, "0");
 }
 
-TEST(ConversionRequest, HistoryLimits) {
-    std::vector<std::string> history;
-    for (const char* line : {"a", "b", "c"}) AppendHistory(history, line, 2);
-    EXPECT_EQ(history, (std::vector<std::string>{"b", "c"}));
-    AppendHistory(history, "d", -1);
-    EXPECT_EQ(history.size(), 2u);
-    AppendHistory(history, "d", 0);
-    EXPECT_EQ(history.size(), 3u);
-
+TEST(ConversionRequest, HistoryOffMakesTheLineButNotForTheList) {
     ConversionRequest off = Length("1");
     off.historyLimit = -1;
     ConversionOutcome o = RunConversion(off);
@@ -194,8 +187,7 @@ TEST(ConversionRequest, EvaluationErrorsWithALibrary) {
         ASSERT_TRUE(o.message) << c.input;
         EXPECT_EQ(o.message->text, c.text) << c.input;
         EXPECT_EQ(o.message->buttons, c.buttons) << c.input;
-        EXPECT_EQ(o.message->helpTopic, c.topic) << c.input;
-        EXPECT_EQ(o.message->helpFile, "/lib/formulon.hlp>default");
+        EXPECT_EQ(o.message->help, (HelpTarget{"/lib/formulon.hlp", "default", c.topic})) << c.input;
     }
     ConversionRequest ok = Length("0");
     ok.library = library.get();
@@ -221,7 +213,7 @@ TEST(ConversionRequest, FormulasWithOurLibrary) {
     r.input = "2**";
     ConversionOutcome o = RunConversion(r);
     ASSERT_TRUE(o.message);
-    EXPECT_EQ(o.message->helpTopic, 1);
+    EXPECT_EQ(o.message->help.topic, 1);
 }
 
 }  // namespace

@@ -47,6 +47,21 @@ TEST(Cp932, BytesThatAreNotCp932BecomeReplacementCharactersAndTheRestIsKept) {
     }
 }
 
+TEST(Cp932, LossyEncodingWritesAQuestionMarkForWhatItCannotWrite) {
+    const Pair cases[] = {
+        {"a😀b①", "a?b\x87\x40"},  // "①" is one of code page 932's own
+        {"x\xFFy", "x?y"},           // a byte that is not UTF-8
+        {"1\xE3\x81", "1?"},        // a character cut off at the end
+        {"", ""},
+    };
+    for (const Pair& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        std::string out = "kept ";
+        AppendCp932Lossily(out, c.utf8);
+        EXPECT_EQ(out, std::string("kept ") + c.cp932);
+    }
+}
+
 TEST(Cp932, TextItCannotWriteIsAnErrorNamingTheText) {
     for (std::string text : {"1.5😀", "\xC3("}) {  // an emoji; bytes that are not UTF-8
         SCOPED_TRACE(text);

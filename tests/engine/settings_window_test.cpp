@@ -140,7 +140,7 @@ TEST(StartUpReads, WithoutAFileEverythingIsItsDefault) {
     EXPECT_EQ(s.resizeLocked, 0);
     EXPECT_FALSE(s.focusInputOnShow);
     EXPECT_FALSE(s.showMessagePanel);
-    EXPECT_EQ(s.resultFormat, 0);
+    EXPECT_EQ(s.resultFormat, ResultFormat::General);
     EXPECT_EQ(s.resultDigits, 3);
     EXPECT_EQ(s.tab.page, 0);  // 長さ・時間
     EXPECT_FALSE(s.tab.restoreSelection);
@@ -154,7 +154,7 @@ TEST(DialogReads, WithoutAFileTheDialogsOwnDefaults) {
     DialogSettings s = ReadDialogSettings(ProfileFile(dir.File("none.ini")));
     EXPECT_EQ(s.startUpTab, 0);  // the last open tab
     EXPECT_EQ(s.autoExchange, 0);
-    EXPECT_EQ(s.resultFormat, 0);
+    EXPECT_EQ(s.resultFormat, ResultFormat::General);
     EXPECT_EQ(s.resizeNg, 0);
     EXPECT_EQ(s.resultDigits, 3);
     EXPECT_EQ(s.logSelection, 0);
@@ -178,14 +178,14 @@ TEST(StartUpReads, StoredValues) {
     ProfileFile profile(dir.File("s.ini"));
     StartUpSettings s = ReadStartUpSettings(profile);
     EXPECT_EQ(s.resultDigits, 10);
-    EXPECT_EQ(s.resultFormat, 2);
+    EXPECT_EQ(s.resultFormat, ResultFormat::Exponent);
     EXPECT_EQ(s.constantTexts[1], "9.8");
     EXPECT_EQ(s.constantTexts[0], "2.99792458E+8");
     EXPECT_TRUE(s.valueOnly);
 
     ConversionSettings c = ReadConversionSettings(profile.path());
     EXPECT_EQ(c.constantTexts, s.constantTexts);
-    EXPECT_EQ(c.resultFormat, 2);
+    EXPECT_EQ(c.resultFormat, ResultFormat::Exponent);
     EXPECT_EQ(c.resultDigits, 10);
     EXPECT_EQ(c.libraryPath, "/opt/f/libFormulon.so");
     EXPECT_TRUE(c.valueOnly);

@@ -96,9 +96,8 @@ TEST_F(Converting, RequestMessagesWithTheirFocus) {
     EXPECT_EQ(error.box.text, messages::kConvertErrorPlain);
     EXPECT_EQ(error.box.icon, BoxIcon::Error);
     EXPECT_EQ(error.box.buttons, BoxButtons::OkHelp);
-    EXPECT_EQ(error.box.helpTopic, 2);
     // Help opens the formula library's help file while the input is evaluated.
-    EXPECT_EQ(error.helpFile, ".hlp>default");
+    EXPECT_EQ(error.help, (HelpTarget{".hlp", "default", 2}));
 }
 
 TEST_F(Converting, OtherBoxesUseTheProgramsHelpFile) {
@@ -106,7 +105,7 @@ TEST_F(Converting, OtherBoxesUseTheProgramsHelpFile) {
     Open();
     form->convertButton()->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].helpFile, dir.File("tanikon.hlp") + ">vexo");
+    EXPECT_EQ(dialogs.boxes[0].help, (HelpTarget{dir.File("tanikon.hlp"), "vexo"}));
 }
 
 // Feet 0 makes every conversion into feet divide by zero inside the converter.

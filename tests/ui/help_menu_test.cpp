@@ -137,8 +137,7 @@ TEST_F(HelpMenu, LibraryVersionBoxOfALibraryWithoutVersion) {
               "詳細なバージョン情報表示に対応してません");
     EXPECT_EQ(shown.box.icon, BoxIcon::Error);
     EXPECT_EQ(shown.box.buttons, BoxButtons::OkHelp);
-    EXPECT_EQ(shown.box.helpTopic, 3);
-    EXPECT_EQ(shown.helpFile, dir.File("tanikon.hlp") + ">vexo");
+    EXPECT_EQ(shown.help, (HelpTarget{dir.File("tanikon.hlp"), "vexo", 3}));
 }
 
 TEST_F(HelpMenu, NoLibraryVersionWithoutALoadedLibrary) {
@@ -171,35 +170,38 @@ TEST_F(HelpMenu, AboutBoxWithItsOddLineBreaks) {
     EXPECT_EQ(address.substr(address.find_first_not_of(' ')), "tanikon@example.org");
 }
 
-// The files the help buttons open for the help file names of the program.
+// The files the help buttons open for the help files of the program.
 TEST(HelpFiles, HelpButtonsFindTheStandInOfTheCurrentHelpFile) {
     TempDir dir;
+    const HelpTarget program{dir.File("tanikon.hlp"), "vexo"};
+    const HelpTarget library{dir.File("libFormulon.hlp"), "default"};
     struct Case {
         std::vector<const char*> files;
-        std::string helpFile;
+        HelpTarget help;
         const char* expected;  // nullptr: none
     };
     const Case cases[] = {
-        {{"tanikon.hlp"}, dir.File("tanikon.hlp") + ">vexo", "tanikon.hlp"},
-        {{"tanikon.chm", "tanikon.html"}, dir.File("tanikon.hlp") + ">vexo", "tanikon.chm"},
-        {{"tanikon.html"}, dir.File("tanikon.hlp") + ">vexo", "tanikon.html"},
-        {{"tanikon.html"}, dir.File("tanikon.hlp"), "tanikon.html"},
-        {{"libFormulon.html", "formulon.html"}, dir.File("libFormulon.hlp>default"), "libFormulon.html"},
-        {{"formulon.chm", "formulon.html"}, dir.File("libFormulon.hlp>default"), "formulon.chm"},
-        {{"formulon.html"}, dir.File("libFormulon.hlp>default"), "formulon.html"},
+        {{"tanikon.hlp"}, program, "tanikon.hlp"},
+        {{"tanikon.chm", "tanikon.html"}, program, "tanikon.chm"},
+        {{"tanikon.html"}, program, "tanikon.html"},
+        {{"tanikon.html"}, {dir.File("tanikon.hlp")}, "tanikon.html"},
+        {{"libFormulon.html", "formulon.html"}, library, "libFormulon.html"},
+        {{"formulon.chm", "formulon.html"}, library, "formulon.chm"},
+        {{"formulon.html"}, library, "formulon.html"},
         // The library's guide is no stand-in for the program's help.
-        {{"formulon.html"}, dir.File("tanikon.hlp>vexo"), nullptr},
-        {{"tanikon.html"}, "", nullptr},
-        {{}, dir.File("tanikon.hlp>vexo"), nullptr},
+        {{"formulon.html"}, program, nullptr},
+        {{"tanikon.html"}, {}, nullptr},
+        {{}, program, nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.help.file + " " + c.help.window);
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(entry);
         for (const char* file : c.files) WriteBytes(dir.File(file), "x");
-        const std::optional<std::string> found = ui::ResolveHelpFile(c.helpFile);
+        const std::optional<std::string> found = ui::ResolveHelpFile(c.help);
         if (c.expected) {
-            EXPECT_EQ(found, dir.File(c.expected)) << c.helpFile;
+            EXPECT_EQ(found, dir.File(c.expected));
         } else {
-            EXPECT_EQ(found, std::nullopt) << c.helpFile;
+            EXPECT_EQ(found, std::nullopt);
         }
     }
 }
@@ -224,11 +226,12 @@ TEST(HelpFiles, RelativeNamesAreNotLookedForInTheWorkingDirectory) {
                               "tanikon.html"})
         WriteBytes(dir.File(decoy), "x");
     WorkingDirectory here(dir.path());
-    EXPECT_EQ(ui::ResolveHelpFile(".hlp>default"), std::nullopt);
-    EXPECT_EQ(ui::ResolveHelpFile("formulon.hlp"), std::nullopt);
+    const HelpTarget noLibrary{".hlp", "default", 2};
+    EXPECT_EQ(ui::ResolveHelpFile(noLibrary), std::nullopt);
+    EXPECT_EQ(ui::ResolveHelpFile({"formulon.hlp"}), std::nullopt);
     EXPECT_EQ(ui::FindProgramHelp("tanikon"), std::nullopt);
     EXPECT_EQ(ui::FindLibraryHelp("libFormulon.so").kind, ui::LibraryHelp::Missing);
-    EXPECT_EQ(ui::FindHelpPage(".hlp>default", 2, "tanikon"), std::nullopt);
+    EXPECT_EQ(ui::FindHelpPage(noLibrary, "tanikon"), std::nullopt);
 }
 
 // A help button whose file is not there opens our guide at the same topic.
@@ -236,28 +239,29 @@ TEST(HelpFiles, OurGuideStandsInForAMissingHelpFile) {
     TempDir dir;
     std::filesystem::create_directory(dir.File("lib"));
     const std::string program = dir.File("tanikon");
+    const std::string mine = dir.File("lib/libMine.hlp");
     struct Case {
         std::vector<const char*> files;
-        std::string helpFile;
-        int topic;
+        HelpTarget help;
         std::optional<ui::HelpPage> page;
     };
     const Case cases[] = {
-        {{"tanikon.html"}, ".hlp>default", 2, ui::HelpPage{dir.File("tanikon.html"), "topic2"}},
-        {{"tanikon.html"}, dir.File("lib/libMine.hlp>default"), 1, ui::HelpPage{dir.File("tanikon.html"), "topic1"}},
-        {{"tanikon.html"}, "", 3, ui::HelpPage{dir.File("tanikon.html"), "topic3"}},
-        {{"tanikon.chm", "tanikon.html"}, ".hlp>default", 2, ui::HelpPage{dir.File("tanikon.chm"), ""}},
+        {{"tanikon.html"}, {".hlp", "default", 2}, ui::HelpPage{dir.File("tanikon.html"), "topic2"}},
+        {{"tanikon.html"}, {mine, "default", 1}, ui::HelpPage{dir.File("tanikon.html"), "topic1"}},
+        {{"tanikon.html"}, {"", "", 3}, ui::HelpPage{dir.File("tanikon.html"), "topic3"}},
+        {{"tanikon.chm", "tanikon.html"}, {".hlp", "default", 2}, ui::HelpPage{dir.File("tanikon.chm"), ""}},
         // The named file, or its stand-in, comes first.
-        {{"tanikon.html", "lib/formulon.html"}, dir.File("lib/libMine.hlp>default"), 2,
+        {{"tanikon.html", "lib/formulon.html"}, {mine, "default", 2},
          ui::HelpPage{dir.File("lib/formulon.html"), "topic2"}},
-        {{}, ".hlp>default", 2, std::nullopt},
+        {{}, {".hlp", "default", 2}, std::nullopt},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.help.file + " " + std::to_string(c.help.topic));
         std::filesystem::remove(dir.File("tanikon.html"));
         std::filesystem::remove(dir.File("tanikon.chm"));
         std::filesystem::remove(dir.File("lib/formulon.html"));
         for (const char* file : c.files) WriteBytes(dir.File(file), "x");
-        EXPECT_EQ(ui::FindHelpPage(c.helpFile, c.topic, program), c.page) << c.helpFile << " " << c.topic;
+        EXPECT_EQ(ui::FindHelpPage(c.help, program), c.page);
     }
 }
 
@@ -273,7 +277,7 @@ TEST_F(HelpMenu, TheInputErrorsHelpIsOurGuide) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const RecordedBox& shown = dialogs.boxes[0];
     ASSERT_EQ(shown.box.buttons, BoxButtons::OkHelp);
-    EXPECT_EQ(ui::FindHelpPage(shown.helpFile, shown.box.helpTopic, dir.File("tanikon")),
+    EXPECT_EQ(ui::FindHelpPage(shown.help, dir.File("tanikon")),
               (ui::HelpPage{dir.File("tanikon.html"), "topic2"}));
 }
 
@@ -294,7 +298,7 @@ TEST(Dialogs, NoHelpAnywhereIsSaidUnderACaption) {
         }
     });
     closer.start(10);
-    ui::QtDialogs().OpenHelp(nullptr, ".hlp>default", 2);
+    ui::QtDialogs().OpenHelp(nullptr, {".hlp", "default", 2});
     EXPECT_EQ(caption.toStdString(), messages::kErrorCaption);
     EXPECT_EQ(text.toStdString(), "ヘルプファイルがありません");
 }
@@ -314,18 +318,6 @@ TEST(HelpFiles, TheGuidesHaveTheTopicsTheBoxesName) {
     const std::string program = ReadBytes(std::string(TANIKON_SOURCE_DIR) + "/docs/tanikon.html");
     for (const char* topic : {"id=\"topic1\"", "id=\"topic2\"", "id=\"topic3\""})
         EXPECT_NE(program.find(topic), std::string::npos) << topic;
-}
-
-TEST(Dialogs, EachLineBreakPairIsOneBreak) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a\r\nb", "a\nb"},
-        {"a\n\rb", "a\nb"},
-        {"a\n\r\n\rb\n\rc", "a\n\nb\nc"},
-        {"\r\na\r\n\r\nb", "\na\n\nb"},
-        {"a\rb\nc", "a\nb\nc"},
-        {"a\n\nb", "a\n\nb"},
-    };
-    for (const auto& [text, shown] : cases) EXPECT_EQ(ui::DisplayLineBreaks(text), shown) << text;
 }
 
 }  // namespace

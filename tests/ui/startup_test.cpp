@@ -24,7 +24,7 @@ TEST_F(StartUp, WithoutASettingsFile) {
     EXPECT_EQ(form->tabs()->currentIndex(), 0);
     for (int page = 0; page < 5; ++page) EXPECT_EQ(form->selectedItem(page), -1) << page;
     EXPECT_EQ(form->sourceUnitCombo()->count(), 0);
-    EXPECT_EQ(form->resultFormat(), 0);
+    EXPECT_EQ(form->resultFormat(), ResultFormat::General);
     EXPECT_EQ(form->resultDigits(), 3);
     EXPECT_EQ(form->historyLimit(), -1);
     EXPECT_EQ(form->resizeLocked(), 0);
@@ -32,7 +32,7 @@ TEST_F(StartUp, WithoutASettingsFile) {
     EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを表示(&W)");
     EXPECT_NE(form->focusWidget(), form->inputEdit());
     EXPECT_EQ(form->library(), nullptr);
-    EXPECT_EQ(form->helpFile(), "");
+    EXPECT_EQ(form->helpFile(), HelpTarget{});
     EXPECT_FALSE(form->historyWindow()->isVisible());
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_FALSE(std::filesystem::exists(SettingsPath()));  // reading writes nothing
@@ -47,7 +47,7 @@ TEST_F(StartUp, RestoresThePlaceAndTheOptions) {
     EXPECT_EQ(form->pos(), QPoint(40, 120));
     EXPECT_EQ(form->size(), QSize(600, 420));
     EXPECT_EQ(form->historyLimit(), 5);
-    EXPECT_EQ(form->resultFormat(), 2);
+    EXPECT_EQ(form->resultFormat(), ResultFormat::Exponent);
     EXPECT_EQ(form->resultDigits(), 10);
     EXPECT_EQ(form->focusWidget(), form->inputEdit());
 }
@@ -130,7 +130,7 @@ TEST_F(StartUp, AFailedStepKeepsWhatWasSetBefore) {
     WriteSettings("[EditBox]\r\nFormat=1\r\n[Const]\r\nLight Speed=abc\r\n");
     Create();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(form->resultFormat(), 1);  // step 9 ran before the constants
+    EXPECT_EQ(form->resultFormat(), ResultFormat::Fixed);  // step 9 ran before the constants
 }
 
 TEST_F(StartUp, LoadsTheFormulaLibrary) {
@@ -151,7 +151,7 @@ TEST_F(StartUp, LoadsTheFormulaLibrary) {
 TEST_F(StartUp, ProgramHelpBesideTheProgram) {
     WriteBytes(dir.File("tanikon.hlp"), "");
     Create();
-    EXPECT_EQ(form->helpFile(), dir.File("tanikon.hlp") + ">vexo");
+    EXPECT_EQ(form->helpFile(), (HelpTarget{dir.File("tanikon.hlp"), "vexo"}));
 }
 
 using Close = WindowTest;

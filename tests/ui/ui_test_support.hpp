@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,7 +44,7 @@ inline QApplication& App() {
 
 struct RecordedBox {
     MessageBoxSpec box;
-    std::string helpFile;
+    HelpTarget help;  // what its help button opens
 };
 
 // Records every box and answers from a script (OK when the script is empty).
@@ -54,15 +55,15 @@ public:
     std::vector<std::pair<std::string, int>> helpOpened;
     std::deque<std::optional<std::string>> fileNames;
 
-    ui::BoxAnswer ShowBox(QWidget*, const MessageBoxSpec& box, const std::string& helpFile) override {
-        boxes.push_back({box, helpFile});
+    ui::BoxAnswer ShowBox(QWidget*, const MessageBoxSpec& box, const HelpTarget& help) override {
+        boxes.push_back({box, help});
         if (answers.empty()) return ui::BoxAnswer::Ok;
         ui::BoxAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void OpenHelp(QWidget*, const std::string& helpFile, int topic) override {
-        helpOpened.emplace_back(helpFile, topic);
+    void OpenHelp(QWidget*, const HelpTarget& help) override {
+        helpOpened.emplace_back(help.file, help.topic);
     }
     std::optional<std::string> AskSaveFileName(QWidget*, const std::vector<ui::FileFilter>&) override {
         return NextFileName();
@@ -125,7 +126,14 @@ protected:
         return *form;
     }
 
-    std::vector<std::string> History() const { return form->historyWindow()->historyLines(); }
+    // The history's lines, checked against what its window shows.
+    std::vector<std::string> History() const {
+        const std::vector<std::string> lines = form->history().Texts();
+        std::string shown;
+        for (size_t i = 0; i < lines.size(); ++i) shown += (i > 0 ? "\n" : "") + lines[i];
+        EXPECT_EQ(form->historyWindow()->historyList()->toPlainText().toStdString(), shown);
+        return lines;
+    }
 
     // The user picks a quantity.
     void Choose(int page, int item) {

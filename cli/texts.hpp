@@ -1,0 +1,93 @@
+#pragma once
+// Every text the command line writes of its own: help, usage errors,
+// warnings, the listings' decorations and the batch mode's request errors.
+// The converter's own messages are the engine's.
+#include <string>
+#include <string_view>
+
+namespace tanikon::cli::texts {
+
+// Before every usage error and warning on standard error.
+inline constexpr std::string_view kProgramPrefix = "tanikon-cli: ";
+
+// Help.
+inline constexpr const char* kProgramHelp = "Tanikon unit converter, command line";
+inline constexpr const char* kListHelp = "List every tab, quantity and unit label";
+inline constexpr const char* kJsonHelp = "Print JSON";
+inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
+inline constexpr const char* kQuantityHelp = "Caption (長さ) or PAGE:ITEM";
+inline constexpr const char* kFromHelp = "Source unit: label, symbol or #INDEX";
+inline constexpr const char* kToHelp = "Target unit: label, symbol or #INDEX";
+inline constexpr const char* kFormatHelp = "general, fixed or exponent";
+inline constexpr const char* kDigitsHelp = "Digits of the result";
+inline constexpr const char* kNotesHelp = "Also print the explanatory lines";
+inline constexpr const char* kConstHelp = "NAME=TEXT: set a constant (e.g. Feet=0.3)";
+inline constexpr const char* kLibraryHelp = "Path of the formula library";
+inline constexpr const char* kDefaultsHelp = "Ignore the settings file";
+inline constexpr const char* kSettingsHelp = "Read this settings file instead of the user's";
+inline constexpr const char* kValueHelp = "The value, or - to read one value per line";
+inline constexpr const char* kDumpHelp =
+    "Every unit with 1 unit in the quantity's first unit and the notes it writes";
+inline constexpr const char* kBatchHelp = "JSON lines in, JSON lines out";
+
+// Usage errors.
+inline std::string CannotLoadLibrary(std::string_view path) {
+    return "cannot load the formula library " + std::string(path);
+}
+inline std::string ConstNeedsNameAndText(std::string_view given) {
+    return "--const takes NAME=TEXT, not '" + std::string(given) + "'";
+}
+inline constexpr std::string_view kConstPrefix = "--const: ";
+inline constexpr std::string_view kFromPrefix = "--from: ";
+inline constexpr std::string_view kToPrefix = "--to: ";
+inline std::string UnknownConstant(std::string_view field, std::string_view known) {
+    return "unknown constant '" + std::string(field) + "' (one of:" + std::string(known) + ")";
+}
+inline std::string ConstantFailed(std::string_view field, std::string_view message) {
+    return "constant " + std::string(field) + ": " + std::string(message);
+}
+inline std::string NoSuchQuantity(std::string_view text) {
+    return "no quantity " + std::string(text) + " (pages 0-4; see `tanikon-cli list`)";
+}
+inline std::string UnknownQuantity(std::string_view text) {
+    return "unknown quantity '" + std::string(text) + "' (a caption such as 長さ, or PAGE:ITEM; see `tanikon-cli list`)";
+}
+inline std::string QuantityWithoutUnits(std::string_view caption) {
+    return "quantity " + std::string(caption) + " has no units yet";
+}
+inline std::string UnitIndexOutside(std::string_view text, std::size_t last) {
+    return "unit index " + std::string(text) + " is outside 0 to " + std::to_string(last);
+}
+inline std::string UnknownUnit(std::string_view text) {
+    return "unknown unit '" + std::string(text) + "' (a label, its symbol or #INDEX; see `tanikon-cli list`)";
+}
+// Followed by each matching unit as " #INDEX \"LABEL\"".
+inline std::string AmbiguousUnit(std::string_view text) {
+    return "unit '" + std::string(text) + "' is ambiguous:";
+}
+
+// A settings file whose constant cannot be read.
+inline std::string SettingsConstantFailed(std::string_view settingsPath, std::string_view key,
+                                          std::string_view message) {
+    return std::string(settingsPath) + ": constant \"" + std::string(key) + "\": " + std::string(message) +
+           "; it and the constants after it keep their built-in values";
+}
+
+// Streaming: the line of standard input a failure belongs to.
+inline std::string StreamLine(long lineNo) { return "line " + std::to_string(lineNo) + ": "; }
+
+// The listing of `list`.
+inline constexpr std::string_view kNotConvertedYet = " (not converted yet)";
+
+// Batch requests that cannot be read.
+inline constexpr std::string_view kNotJson = "not valid JSON";
+inline constexpr std::string_view kNotAnObject = "a request is a JSON object";
+inline std::string FieldMissing(std::string_view key) { return "\"" + std::string(key) + "\" is missing"; }
+inline std::string FieldNotInteger(std::string_view key) {
+    return "\"" + std::string(key) + "\" must be an integer";
+}
+inline constexpr std::string_view kInputNotText = "\"input\" must be a string";
+inline constexpr std::string_view kConstantsNotObject = "\"constants\" must be an object of texts";
+inline std::string ConstantNotText(std::string_view name) { return "constant " + std::string(name) + " must be a text"; }
+
+}  // namespace tanikon::cli::texts

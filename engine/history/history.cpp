@@ -1,0 +1,154 @@
+#include "engine/history/history.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/number/errors.hpp"
+#include "engine/settings/file_io.hpp"
+#include "engine/text/cp932.hpp"
+
+namespace tanikon {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& path) { throw Exception(CannotWriteMessage(path)); }
+
+}  // namespace
+
+std::vector<std::string_view> SplitLogLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes);
+            break;
+        }
+        lines.push_back(bytes.substr(0, end));
+        std::size_t next = end + 1;
+        if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+        bytes.remove_prefix(next);
+    }
+    return lines;
+}
+
+std::string History::Text(std::size_t index) const {
+    const Line& line = lines_.at(index);
+    if (const auto* stored = std::get_if<std::string_view>(&line)) return Cp932ToUtf8(*stored);
+    return std::get<std::string>(line);
+}
+
+std::vector<std::string> History::Texts() const {
+    std::vector<std::string> texts;
+    texts.reserve(lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i) texts.push_back(Text(i));
+    return texts;
+}
+
+bool History::Append(std::string line) {
+    if (!isOn()) return false;
+    lines_.emplace_back(std::move(line));
+    ++unwritten_;
+    const std::size_t trimmed = DropOldest();
+    if (observer_) observer_->LineAppended(trimmed);
+    return true;
+}
+
+std::size_t History::DropOldest() {
+    if (limit_ <= 0 || lines_.size() <= static_cast<std::size_t>(limit_)) return 0;
+    const std::size_t count = lines_.size() - static_cast<std::size_t>(limit_);
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+    unwritten_ = std::min(unwritten_, lines_.size());
+    return count;
+}
+
+std::size_t History::Trim() {
+    const std::size_t count = DropOldest();
+    if (count > 0 && observer_) observer_->LinesTrimmed(count);
+    return count;
+}
+
+void History::Erase(std::size_t index) {
+    if (index >= lines_.size()) return;
+    if (index >= lines_.size() - unwritten_) --unwritten_;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (observer_) observer_->LineErased(index);
+}
+
+void History::Clear() {
+    lines_.clear();
+    logBytes_.reset();
+    unwritten_ = 0;
+    if (observer_) observer_->LinesReplaced();
+}
+
+History::Fingerprint History::FingerprintOf(bool exists, std::string_view bytes) {
+    return {exists, bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+void History::Rebase(std::string logBytes) {
+    if (logBytes.empty() && unwritten_ == lines_.size()) return;  // nothing changes
+    auto bytes = std::make_unique<const std::string>(std::move(logBytes));
+    std::deque<Line> lines;
+    for (std::string_view stored : SplitLogLines(*bytes)) lines.emplace_back(stored);
+    for (auto it = lines_.end() - static_cast<std::ptrdiff_t>(unwritten_); it != lines_.end(); ++it)
+        lines.push_back(std::move(*it));
+    lines_ = std::move(lines);
+    logBytes_ = std::move(bytes);
+    if (observer_) observer_->LinesReplaced();
+}
+
+bool History::MergeStoredLog(const std::string& path) {
+    if (merged_) return true;
+    FileBytes log = ReadFileIfThere(path);
+    if (log.state == FileBytes::Unreadable) return false;
+    base_ = FingerprintOf(log.state == FileBytes::Read, log.bytes);
+    Rebase(std::move(log.bytes));
+    merged_ = true;
+    return true;
+}
+
+void History::WriteLog(const std::string& path) {
+    if (!isOn()) return;
+    FileLock lock(path);
+    FileBytes log = ReadFileIfThere(path);
+    if (log.state == FileBytes::Unreadable) Refuse(path);
+    const Fingerprint now = FingerprintOf(log.state == FileBytes::Read, log.bytes);
+    if (!merged_ || now != base_) Rebase(std::move(log.bytes));
+    merged_ = true;
+    Trim();
+    WriteLocked(path);
+}
+
+void History::ClearLog(const std::string& path) {
+    Clear();
+    FileLock lock(path);
+    if (ReadFileIfThere(path).state == FileBytes::Unreadable) Refuse(path);
+    merged_ = true;
+    WriteLocked(path);
+}
+
+void History::WriteLocked(const std::string& path) {
+    const std::string bytes = EncodedLog();
+    WriteFileAtomically(path, bytes);
+    base_ = FingerprintOf(true, bytes);
+    unwritten_ = 0;
+}
+
+std::string History::EncodedLog() const {
+    std::size_t size = 0;
+    for (const Line& line : lines_) size += std::visit([](const auto& text) { return text.size(); }, line) + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const Line& line : lines_) {
+        if (const auto* stored = std::get_if<std::string_view>(&line))
+            bytes += *stored;
+        else
+            AppendCp932Lossily(bytes, std::get<std::string>(line));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void History::SaveCopy(const std::string& path) const { WriteFileAtomically(path, EncodedLog()); }
+
+}  // namespace tanikon

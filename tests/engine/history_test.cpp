@@ -1,0 +1,263 @@
+// The history model: limits, trimming, the stored log merged in front, the
+// log's format, and two running copies writing the same log.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/history/history.hpp"
+#include "engine/number/errors.hpp"
+#include "engine/settings_temp_dir.hpp"
+#include "engine/text/cp932.hpp"
+
+namespace tanikon::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// What a display is told, one word per change.
+class RecordingObserver : public HistoryObserver {
+public:
+    std::vector<std::string> events;
+    void LineAppended(std::size_t trimmed) override { events.push_back("append-" + std::to_string(trimmed)); }
+    void LinesTrimmed(std::size_t count) override { events.push_back("trim-" + std::to_string(count)); }
+    void LineErased(std::size_t index) override { events.push_back("erase-" + std::to_string(index)); }
+    void LinesReplaced() override { events.push_back("replace"); }
+};
+
+TEST(History, AppendsByTheLimit) {
+    struct Case {
+        int limit;
+        Lines expected;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {kHistoryOff, {}, {}},
+        {kHistoryUnlimited, {"a", "b", "c", "d"}, {"append-0", "append-0", "append-0", "append-0"}},
+        {2, {"c", "d"}, {"append-0", "append-0", "append-1", "append-1"}},
+        {1, {"d"}, {"append-0", "append-1", "append-1", "append-1"}},
+        {5, {"a", "b", "c", "d"}, {"append-0", "append-0", "append-0", "append-0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        History history(c.limit);
+        RecordingObserver observer;
+        history.setObserver(&observer);
+        for (const char* line : {"a", "b", "c", "d"}) EXPECT_EQ(history.Append(line), c.limit >= 0);
+        EXPECT_EQ(history.Texts(), c.expected);
+        EXPECT_EQ(observer.events, c.events);
+    }
+}
+
+TEST(History, ALowerLimitTrimsFromTheTopWhenAsked) {
+    History history(kHistoryUnlimited);
+    for (const char* line : {"a", "b", "c", "d"}) history.Append(line);
+    RecordingObserver observer;
+    history.setObserver(&observer);
+    history.setLimit(3);
+    EXPECT_EQ(history.size(), 4u);  // not before the next append or trim
+    EXPECT_EQ(history.Trim(), 1u);
+    EXPECT_EQ(history.Trim(), 0u);
+    EXPECT_EQ(history.Texts(), (Lines{"b", "c", "d"}));
+    history.Erase(1);
+    history.Erase(7);  // no such line: nothing
+    EXPECT_EQ(history.Texts(), (Lines{"b", "d"}));
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"trim-1", "erase-1"}));
+}
+
+TEST(HistoryLog, LinesEndInCrLfOrLfOrCr) {
+    struct Case {
+        std::string_view bytes;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},  // the last line without its end
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},  // LF CR is two ends
+        {"\r\n", {""}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+        EXPECT_EQ(SplitLogLines(c.bytes), c.lines);
+    }
+}
+
+class HistoryFile : public ::testing::Test {
+protected:
+    TempDir dir;
+    const std::string log = dir.File("user.log");
+};
+
+TEST_F(HistoryFile, StoredLinesComeFirstAndGoBackByteForByte) {
+    const std::string utf8Line = "UTF-8 の行";
+    const std::string notCp932 = "a\xFF\x80" "b";
+    WriteBytes(log, Utf8ToCp932(" 古い行") + "\n" + utf8Line + "\r" + notCp932 + "\r\n");
+    History history(kHistoryUnlimited);
+    history.Append(" 長さ：  1  m  =>  1  m");
+    history.Append("a😀b");
+    ASSERT_TRUE(history.MergeStoredLog(log));
+    EXPECT_TRUE(history.merged());
+    ASSERT_EQ(history.size(), 5u);
+    EXPECT_EQ(history.Text(0), " 古い行");
+    EXPECT_EQ(history.Text(2), "a\uFFFD\uFFFD" "b");  // shown with replacement characters
+    EXPECT_EQ(history.Text(3), " 長さ：  1  m  =>  1  m");
+
+    ASSERT_TRUE(history.MergeStoredLog(log));  // merged already: not again
+    EXPECT_EQ(history.size(), 5u);
+
+    history.WriteLog(log);
+    // Each line ends in CR LF; stored bytes stay as they were, this run's
+    // lines are code page 932 with "?" for what it cannot hold.
+    EXPECT_EQ(ReadBytes(log), Utf8ToCp932(" 古い行") + "\r\n" + utf8Line + "\r\n" + notCp932 + "\r\n" +
+                                  Utf8ToCp932(" 長さ：  1  m  =>  1  m") + "\r\na?b\r\n");
+}
+
+TEST_F(HistoryFile, WritingMergesALogItHasNotMerged) {
+    WriteBytes(log, "old 1\r\nold 2\r\nold 3\r\n");
+    struct Case {
+        int limit;
+        std::string_view written;
+    };
+    const Case cases[] = {
+        {kHistoryOff, "old 1\r\nold 2\r\nold 3\r\n"},
+        {kHistoryUnlimited, "old 1\r\nold 2\r\nold 3\r\nnew 1\r\nnew 2\r\n"},
+        {3, "old 3\r\nnew 1\r\nnew 2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const std::string before = ReadBytes(log);
+        History history(c.limit);
+        history.Append("new 1");
+        history.Append("new 2");
+        history.WriteLog(log);
+        EXPECT_EQ(ReadBytes(log), c.written);
+        WriteBytes(log, before);
+    }
+}
+
+TEST_F(HistoryFile, AMissingLogIsAnEmptyOne) {
+    History history(kHistoryUnlimited);
+    history.Append("x");
+    ASSERT_TRUE(history.MergeStoredLog(log));
+    EXPECT_EQ(history.Texts(), Lines{"x"});
+    history.WriteLog(log);
+    EXPECT_EQ(ReadBytes(log), "x\r\n");
+}
+
+TEST_F(HistoryFile, ALogThatCannotBeReadIsNeverReplaced) {
+    std::filesystem::create_directory(log);
+    History history(kHistoryUnlimited);
+    history.Append("x");
+    EXPECT_FALSE(history.MergeStoredLog(log));
+    EXPECT_FALSE(history.merged());
+    EXPECT_EQ(history.Texts(), Lines{"x"});
+    for (auto write : {&History::WriteLog, &History::ClearLog}) {
+        try {
+            (history.*write)(log);
+            ADD_FAILURE() << "written";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.message(), log + " に書き込めません");
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(log));
+    }
+}
+
+TEST_F(HistoryFile, LocalChangesReachTheLogWhenNoOneElseWrote) {
+    WriteBytes(log, "s1\r\ns2\r\ns3\r\n");
+    History history(kHistoryUnlimited);
+    ASSERT_TRUE(history.MergeStoredLog(log));
+    history.Append("r1");
+    history.Erase(1);
+    history.WriteLog(log);
+    EXPECT_EQ(ReadBytes(log), "s1\r\ns3\r\nr1\r\n");
+
+    history.ClearLog(log);
+    EXPECT_TRUE(history.empty());
+    EXPECT_EQ(ReadBytes(log), "");
+}
+
+TEST_F(HistoryFile, TwoCopiesKeepEachOthersLines) {
+    WriteBytes(log, "s\r\n");
+    History first(kHistoryUnlimited), second(kHistoryUnlimited);
+    RecordingObserver observer;
+    second.setObserver(&observer);
+    ASSERT_TRUE(first.MergeStoredLog(log));
+    ASSERT_TRUE(second.MergeStoredLog(log));
+    first.Append("a1");
+    second.Append("b1");
+    first.WriteLog(log);
+    second.WriteLog(log);  // sees the first copy's write
+    EXPECT_EQ(ReadBytes(log), "s\r\na1\r\nb1\r\n");
+    EXPECT_EQ(second.Texts(), (Lines{"s", "a1", "b1"}));
+    EXPECT_EQ(observer.events.back(), "replace");
+
+    // Lines already written are not written twice.
+    first.Append("a2");
+    first.WriteLog(log);
+    second.WriteLog(log);
+    EXPECT_EQ(ReadBytes(log), "s\r\na1\r\nb1\r\na2\r\n");
+}
+
+TEST_F(HistoryFile, SaveCopyLeavesTheLogAlone) {
+    WriteBytes(log, "kept\r\n");
+    History history(kHistoryOff);
+    history.SaveCopy(dir.File("copy.txt"));
+    EXPECT_EQ(ReadBytes(dir.File("copy.txt")), "");
+    EXPECT_EQ(ReadBytes(log), "kept\r\n");
+}
+
+// Two running copies end again and again at the same moment, each adding
+// its lines to the log. A close that replaced the log from a stale read
+// would drop the other copy's lines.
+TEST_F(HistoryFile, TwoProcessesClosingTogetherLoseNoLines) {
+    constexpr int kRuns = 150;
+    constexpr int kLinesPerRun = 3;
+    WriteBytes(log, "stored\r\n");
+    auto copy = [&](char name) {
+        try {
+            for (int run = 0; run < kRuns; ++run) {
+                History history(kHistoryUnlimited);
+                for (int i = 0; i < kLinesPerRun; ++i)
+                    history.Append(std::string(1, name) + std::to_string(run * kLinesPerRun + i));
+                history.WriteLog(log);
+            }
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    };
+    pid_t first = fork();
+    if (first == 0) copy('a');
+    pid_t second = fork();
+    if (second == 0) copy('b');
+    for (pid_t pid : {first, second}) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::string bytes = ReadBytes(log);
+    const std::vector<std::string_view> lines = SplitLogLines(bytes);
+    ASSERT_EQ(lines.size(), 1u + 2 * kRuns * kLinesPerRun);
+    EXPECT_EQ(lines[0], "stored");
+    // Each copy's lines all there, in the order it made them.
+    for (char name : {'a', 'b'}) {
+        int next = 0;
+        for (std::string_view line : lines) {
+            if (line[0] != name) continue;
+            EXPECT_EQ(line.substr(1), std::to_string(next++));
+        }
+        EXPECT_EQ(next, kRuns * kLinesPerRun) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tanikon::test
