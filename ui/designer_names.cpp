@@ -88,6 +88,14 @@ void MainWindow::assignDesignerNames() {
 void HistoryWindow::assignDesignerNames() {
     Name(this, "Form3");
     Name(historyList_, "Memo1");
+    Name(contextMenu_, "PopupMenu1");
+    Name(closeAction_, "N1");
+    Name(sendNumberAction_, "Tanikon1");
+    Name(largerFontAction_, "N7");
+    Name(smallerFontAction_, "N8");
+    Name(clearAllAction_, "N4");
+    Name(deleteLineAction_, "N9");
+    Name(saveAsAction_, "N6");
 }
 
 void OptionsDialog::assignDesignerNames() {

@@ -1,5 +1,10 @@
 #include "ui/history_window.hpp"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStringList>
@@ -7,26 +12,69 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/render.hpp"
+#include "engine/request/messages.hpp"
 #include "engine/settings/keys.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/help_files.hpp"
+#include "ui/history_caption.hpp"
+#include "ui/main_window.hpp"
+#include "ui/menu_items.hpp"
+#include "ui/menu_texts.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/window_font.hpp"
 
 namespace tanikon::ui {
 
-HistoryWindow::HistoryWindow(History& history, QWidget* owner)
-    : QWidget(owner, Qt::Window), history_(history) {
-    setWindowTitle(QStringLiteral("変換履歴"));
+namespace {
+
+// Without the blanks and control characters at either end.
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
+
+std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
+    std::string text;
+    text.reserve(a.size() + b.size() + c.size());
+    return text.append(a).append(b).append(c);
+}
+
+// A name without any dot, not even in a directory's, gets the log's extension.
+std::string WithSavedExtension(std::string path) {
+    if (path.find('.') == std::string::npos) path += texts::kSavedHistoryExtension;
+    return path;
+}
+
+}  // namespace
+
+auto HistoryWindow::slot(void (HistoryWindow::*command)()) {
+    return [this, command] { mainWindow_.errorHandler().Run([this, command] { (this->*command)(); }); };
+}
+
+HistoryWindow::HistoryWindow(MainWindow& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), mainWindow_(mainWindow), history_(mainWindow.history()) {
+    setWindowTitle(ToQString(texts::kHistoryTitle));
     setFont(DesignFont(kDefaultLogWindowFontSize));
     resize(kDefaultLogWindowWidth, kDefaultLogWindowHeight);
 
     historyList_ = new QPlainTextEdit(this);
     historyList_->setReadOnly(true);
+    // Every conversion would otherwise leave an undo step behind.
+    historyList_->setUndoRedoEnabled(false);
     historyList_->setLineWrapMode(QPlainTextEdit::NoWrap);
     historyList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     historyList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(historyList_);
+    buildContextMenu();
     assignDesignerNames();
 
     LinesReplaced();
@@ -35,8 +83,157 @@ HistoryWindow::HistoryWindow(History& history, QWidget* owner)
 
 HistoryWindow::~HistoryWindow() { history_.setObserver(nullptr); }
 
-// One text block per line. An empty list still has one empty block, so the
-// first line takes that block instead of adding one.
+void HistoryWindow::buildContextMenu() {
+    contextMenu_ = new QMenu(this);
+    closeAction_ = AddItem(contextMenu_, texts::kCloseHistoryItem, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    contextMenu_->addSeparator();
+    sendNumberAction_ = AddItem(contextMenu_, texts::kSendNumberItem, QKeySequence(Qt::CTRL | Qt::Key_V));
+    contextMenu_->addSeparator();
+    largerFontAction_ = AddItem(contextMenu_, texts::kLargerFontItem, QKeySequence(Qt::CTRL | Qt::Key_B));
+    smallerFontAction_ = AddItem(contextMenu_, texts::kSmallerFontItem, QKeySequence(Qt::CTRL | Qt::Key_L));
+    contextMenu_->addSeparator();
+    clearAllAction_ = AddItem(contextMenu_, texts::kClearHistoryItem, QKeySequence(Qt::CTRL | Qt::Key_D));
+    deleteLineAction_ = AddItem(contextMenu_, texts::kDeleteLineItem, QKeySequence(Qt::CTRL | Qt::Key_X));
+    contextMenu_->addSeparator();
+    saveAsAction_ = AddItem(contextMenu_, texts::kSaveHistoryItem, QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    connect(closeAction_, &QAction::triggered, this, &QWidget::close);
+    connect(sendNumberAction_, &QAction::triggered, this, slot(&HistoryWindow::sendNumber));
+    connect(largerFontAction_, &QAction::triggered, this, slot(&HistoryWindow::enlargeFont));
+    connect(smallerFontAction_, &QAction::triggered, this, slot(&HistoryWindow::shrinkFont));
+    connect(clearAllAction_, &QAction::triggered, this, slot(&HistoryWindow::clearAll));
+    connect(deleteLineAction_, &QAction::triggered, this, slot(&HistoryWindow::deleteCaretLine));
+    connect(saveAsAction_, &QAction::triggered, this, slot(&HistoryWindow::saveAs));
+
+    // The shortcuts work while the list has the focus, and win over the
+    // list's own keys.
+    for (QAction* action : contextMenu_->actions()) {
+        if (action->isSeparator()) continue;
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        historyList_->addAction(action);
+    }
+    historyList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(historyList_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { contextMenu_->popup(historyList_->viewport()->mapToGlobal(position)); });
+}
+
+QString HistoryWindow::CaptionFor(int limit) { return ToQString(HistoryCaption(limit)); }
+
+void HistoryWindow::updateCaption() { setWindowTitle(CaptionFor(history_.limit())); }
+
+int HistoryWindow::fontPoints() const { return historyList_->font().pointSize(); }
+
+// Showing and closing.
+
+void HistoryWindow::open() {
+    applyStoredGeometry();
+    // A log that is there but cannot be read stays out of the list; the next
+    // showing tries again, and no write replaces it meanwhile.
+    if (!history_.merged()) history_.MergeStoredLog(mainWindow_.logFilePath());
+    updateCaption();
+    show();
+    raise();
+    activateWindow();
+    if (history_.limit() > 0) history_.WriteLog(mainWindow_.logFilePath());
+}
+
+void HistoryWindow::applyStoredGeometry() {
+    const ProfileFile& settings = mainWindow_.settings();
+    const QRect mainFrame = mainWindow_.frameGeometry();
+    const int top = settings.ReadInteger(kLogWindowTopKey, mainFrame.top());
+    const int left = settings.ReadInteger(kLogWindowLeftKey, mainFrame.left() + mainFrame.width());
+    const int height = settings.ReadInteger(kLogWindowHeightKey, kDefaultLogWindowHeight);
+    const int width = settings.ReadInteger(kLogWindowWidthKey, kDefaultLogWindowWidth);
+    const int points = settings.ReadInteger(kLogWindowFontSizeKey, kDefaultLogWindowFontSize);
+    move(left, top);
+    resize(width, height);
+    setFontPoints(points);
+}
+
+void HistoryWindow::closeEvent(QCloseEvent* event) {
+    // Only a shown window is closed by the user; a hidden one has nothing
+    // to hand over.
+    if (isVisible()) {
+        GeneralErrorHandler& errors = mainWindow_.errorHandler();
+        errors.Run([this] { history_.WriteLog(mainWindow_.logFilePath()); });
+        restoreMainMenuCaption();
+        errors.Run([this] { writeGeometry(); });
+    }
+    event->accept();
+}
+
+void HistoryWindow::restoreMainMenuCaption() {
+    QAction* item = mainWindow_.historyAction();
+    if (item->text().contains(ToQString(texts::kCloseMark))) item->setText(ToQString(texts::kShowHistory));
+}
+
+// In this order; a refused write stops at its key.
+void HistoryWindow::writeGeometry() const {
+    const ProfileFile& settings = mainWindow_.settings();
+    settings.WriteInteger(kLogWindowTopKey, y());
+    settings.WriteInteger(kLogWindowLeftKey, x());
+    settings.WriteInteger(kLogWindowHeightKey, height());
+    settings.WriteInteger(kLogWindowWidthKey, width());
+    settings.WriteInteger(kLogWindowFontSizeKey, fontPoints());
+}
+
+// The commands.
+
+void HistoryWindow::sendNumber() {
+    QString selected = historyList_->textCursor().selectedText();
+    if (selected.isEmpty()) {
+        showBox(PlainMessage(texts::kHighlightNumberToSend));
+        return;
+    }
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    Extended value;
+    if (!TryParseNumber(TrimBlanks(selected.toStdString()), value)) {
+        showBox(PlainMessage(texts::kSelectANumber));
+        return;
+    }
+    // As selected, blanks and all; the user converts when ready.
+    mainWindow_.inputEdit()->setText(selected);
+}
+
+void HistoryWindow::enlargeFont() { setFontPoints(fontPoints() + 1); }
+void HistoryWindow::shrinkFont() { setFontPoints(fontPoints() - 1); }
+
+void HistoryWindow::setFontPoints(int points) {
+    historyList_->setFont(DesignFont(std::max(points, kSmallestHistoryFontPoints)));
+}
+
+void HistoryWindow::clearAll() { history_.ClearLog(mainWindow_.logFilePath()); }
+
+void HistoryWindow::deleteCaretLine() {
+    const QTextCursor caret = historyList_->textCursor();
+    const QTextBlock line = historyList_->document()->findBlock(caret.selectionStart());
+    if (line.isValid()) history_.Erase(static_cast<std::size_t>(line.blockNumber()));
+}
+
+void HistoryWindow::saveAs() {
+    const std::vector<FileFilter> types = {
+        {std::string(texts::kLogFileType), std::string(texts::kLogFilePattern)},
+        {std::string(texts::kTextFileType), std::string(texts::kTextFilePattern)},
+        {std::string(texts::kAllFileType), std::string(texts::kAllFilePattern)},
+    };
+    const std::optional<std::string> chosen = mainWindow_.dialogs().AskSaveFileName(this, types);
+    if (!chosen) return;
+    const std::string path = WithSavedExtension(*chosen);
+    if (FileExists(path)) {
+        MessageBoxSpec question{std::string(messages::kWarningCaption), std::string(texts::kOverwriteQuestion),
+                                BoxIcon::Warning, BoxButtons::OkCancel};
+        if (showBox(question) == BoxAnswer::Cancel) return;
+    }
+    history_.SaveCopy(path);
+}
+
+BoxAnswer HistoryWindow::showBox(const MessageBoxSpec& box) {
+    return mainWindow_.dialogs().ShowBox(this, box, box.helpFile.empty() ? mainWindow_.helpFile() : box.helpFile);
+}
+
+// Following the model. One text block per line. An empty list still has one
+// empty block, so the first line takes that block instead of adding one.
+
 void HistoryWindow::LineAppended(std::size_t trimmed) {
     const QString line = ToQString(history_.Text(history_.size() - 1));
     if (history_.size() + trimmed == 1) {

@@ -1,27 +1,77 @@
 #pragma once
 // The history window. It lives hidden for the whole run and shows the
 // history model: each conversion's line is added to the list as the model
-// takes it, whether the window shows or not.
+// takes it, whether the window shows or not. Its commands sit in the list's
+// context menu; the main window shows and closes it.
 #include <cstddef>
 
+#include <QString>
 #include <QWidget>
 
 #include "engine/history/history.hpp"
+#include "engine/request/request.hpp"
+#include "ui/dialogs.hpp"
 
+class QAction;
+class QCloseEvent;
+class QMenu;
 class QPlainTextEdit;
 
 namespace tanikon::ui {
 
+class MainWindow;
+
+// The list's font never gets smaller than this: below it no line can be read.
+inline constexpr int kSmallestHistoryFontPoints = 6;
+
 class HistoryWindow : public QWidget, private HistoryObserver {
 public:
-    HistoryWindow(History& history, QWidget* owner = nullptr);
+    explicit HistoryWindow(MainWindow& mainWindow);
     ~HistoryWindow() override;
 
     QPlainTextEdit* historyList() const { return historyList_; }
+    QMenu* contextMenu() const { return contextMenu_; }
+    QAction* closeAction() const { return closeAction_; }
+    QAction* sendNumberAction() const { return sendNumberAction_; }
+    QAction* largerFontAction() const { return largerFontAction_; }
+    QAction* smallerFontAction() const { return smallerFontAction_; }
+    QAction* clearAllAction() const { return clearAllAction_; }
+    QAction* deleteLineAction() const { return deleteLineAction_; }
+    QAction* saveAsAction() const { return saveAsAction_; }
+
+    // Shows the window at its stored place with its stored font size. The
+    // first showing of a run puts the stored log in front of the run's
+    // lines; a limited history is then trimmed and written to the log.
+    void open();
+
+    // The caption that tells the history limit.
+    static QString CaptionFor(int limit);
+    void updateCaption();
+
+    int fontPoints() const;
+
+protected:
+    // Writes the history and the window's place; not run at program end.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Gives the list its designer name as objectName.
+    void buildContextMenu();
+    // Gives the list and the menu their designer names as objectName.
     void assignDesignerNames();
+
+    // The context menu's commands.
+    void sendNumber();
+    void enlargeFont();
+    void shrinkFont();
+    void clearAll();
+    void deleteCaretLine();
+    void saveAs();
+
+    void applyStoredGeometry();
+    void writeGeometry() const;
+    void setFontPoints(int points);
+    void restoreMainMenuCaption();
+    BoxAnswer showBox(const MessageBoxSpec& box);
 
     // The list follows the model a line at a time; only a wholesale change
     // fills it anew.
@@ -32,8 +82,20 @@ private:
     void removeTopLines(std::size_t count);
     void showNewestLine();
 
+    // A slot that runs a command under the general error handler.
+    auto slot(void (HistoryWindow::*command)());
+
+    MainWindow& mainWindow_;
     History& history_;
     QPlainTextEdit* historyList_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    QAction* closeAction_ = nullptr;
+    QAction* sendNumberAction_ = nullptr;
+    QAction* largerFontAction_ = nullptr;
+    QAction* smallerFontAction_ = nullptr;
+    QAction* clearAllAction_ = nullptr;
+    QAction* deleteLineAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
 };
 
 }  // namespace tanikon::ui

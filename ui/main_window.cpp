@@ -48,7 +48,7 @@ MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget*
     setKeyboardOrder();
     assignDesignerNames();
     guarded([this] { loadSettings(); });
-    historyWindow_ = new HistoryWindow(history_, this);
+    historyWindow_ = new HistoryWindow(*this);
 }
 
 // The formula library goes before the window's controls, and the history
@@ -255,6 +255,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The history window ends with the program: the last write of the
+    // history, which may merge the stored log, need not fill its list.
+    history_.setObserver(nullptr);
     // A failed write is shown; the program ends all the same.
     guarded([this] { saveSettings(); });
     event->accept();

@@ -121,6 +121,7 @@ public:
     // Shows a box through the dialogs; a box without a help file of its own
     // leads to the program's current help file.
     BoxAnswer showBox(const MessageBoxSpec& box);
+    Dialogs& dialogs() const { return dialogs_; }
     GeneralErrorHandler& errorHandler() { return errorHandler_; }
 
 protected:

@@ -86,16 +86,26 @@ void MainWindow::toggleMessagePanel() {
     if (resizeLocked_ == 0) setAutoSizing(false);
 }
 
-// The history window.
-void MainWindow::toggleHistoryWindow() {}
+// The history item's caption tells what it does next; the history window
+// puts it back when closed by its own means.
+void MainWindow::toggleHistoryWindow() {
+    if (historyAction_->text().contains(ToQString(texts::kShowMark))) {
+        historyAction_->setText(ToQString(texts::kCloseHistory));
+        historyWindow_->open();
+    } else {
+        historyAction_->setText(ToQString(texts::kShowHistory));
+        historyWindow_->close();
+    }
+}
 
+// The options.
 void MainWindow::openOptions() {
     OptionsContext context;
     context.settings = settings_;
     context.valueOnly = valueOnly_;
     context.library = library_.get();
     context.programDirectory = ExtractFileDir(environment_.executablePath);
-    context.setHistoryLimit = [this](int limit) { historyLimit_ = limit; };
+    context.setHistoryLimit = [this](int limit) { history_.setLimit(limit); };
     context.setHistoryCaption = [this](const std::string& caption) {
         historyWindow_->setWindowTitle(ToQString(caption));
     };

@@ -1,6 +1,6 @@
 #pragma once
-// The captions of the main window's menus and the texts of the boxes they
-// open. UTF-8 here; "\r\n" and "\n\r" are the boxes' own line breaks.
+// The captions of the windows' menus and the texts of the boxes they open.
+// UTF-8 here; "\r\n" and "\n\r" are the boxes' own line breaks.
 #include <string_view>
 
 namespace tanikon::ui::texts {
@@ -21,6 +21,12 @@ inline constexpr std::string_view kLibraryVersionItem = "Formulonのバージョ
 // The message panel item once toggled: the state, without the accelerator.
 inline constexpr std::string_view kHideMessages = "メッセージを隠す";
 inline constexpr std::string_view kShowMessages = "メッセージを表示";
+// The history item once toggled. It shows the window while its caption
+// holds kShowMark, and closes it otherwise.
+inline constexpr std::string_view kShowHistory = "変換履歴を表示";
+inline constexpr std::string_view kCloseHistory = "変換履歴を閉じる";
+inline constexpr std::string_view kShowMark = "表示";
+inline constexpr std::string_view kCloseMark = "閉じる";
 
 // The edit menu of the input and result boxes.
 inline constexpr std::string_view kUndoItem = "元に戻す(&U)";
@@ -51,6 +57,33 @@ inline constexpr std::string_view kAboutInvitation =
     "追加してほしい単位がありましたら、作者までメールでお知らせください";
 inline constexpr std::string_view kAboutLineBreak = "\n\r";
 inline constexpr std::string_view kAboutAddress = "          tanikon@example.org";
+
+// The history window's caption in its layout; ui/history_caption.hpp has
+// the captions by the history limit.
+inline constexpr std::string_view kHistoryTitle = "変換履歴";
+
+// The history window's context menu.
+inline constexpr std::string_view kCloseHistoryItem = "閉じる";
+inline constexpr std::string_view kSendNumberItem = "数値のみをTanikonに送る";
+inline constexpr std::string_view kLargerFontItem = "フォントを大きくする";
+inline constexpr std::string_view kSmallerFontItem = "フォントを小さくする";
+inline constexpr std::string_view kClearHistoryItem = "履歴を全てクリアする";
+inline constexpr std::string_view kDeleteLineItem = "カーソルのある行を消去";
+inline constexpr std::string_view kSaveHistoryItem = "履歴に名前を付けて保存";
+
+// Its boxes.
+inline constexpr std::string_view kHighlightNumberToSend = "Tanikonに送りたい数値をマウスでハイライトしてください";
+inline constexpr std::string_view kSelectANumber = "数値を選択してください";
+inline constexpr std::string_view kOverwriteQuestion = "ファイルが存在します\r\n\r\n　　上書きしますか？";
+
+// The save dialog's file types, and the extension a name without any dot gets.
+inline constexpr std::string_view kLogFileType = "Log File *.log";
+inline constexpr std::string_view kLogFilePattern = "*.log";
+inline constexpr std::string_view kTextFileType = "Text File *.txt";
+inline constexpr std::string_view kTextFilePattern = "*.txt";
+inline constexpr std::string_view kAllFileType = "All File *.*";
+inline constexpr std::string_view kAllFilePattern = "*.*";
+inline constexpr std::string_view kSavedHistoryExtension = ".log";
 
 // After the options' OK has loaded the formula library again.
 inline constexpr std::string_view kLibraryReloaded = "Formulon.dllの読み込みに成功しました";

@@ -7,6 +7,7 @@ namespace tanikon::messages {
 inline constexpr std::string_view kApplicationTitle = "各種単位変換ソフト";
 inline constexpr std::string_view kErrorCaption = "エラー";
 inline constexpr std::string_view kInformationCaption = "情報";
+inline constexpr std::string_view kWarningCaption = "警告";
 
 inline constexpr std::string_view kChooseQuantity = "変換したい単位をどれか一つ選択してください";
 inline constexpr std::string_view kEnterValue = "変換する数値を入力してください";

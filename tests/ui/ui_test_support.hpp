@@ -54,6 +54,7 @@ public:
     std::deque<ui::BoxAnswer> answers;
     std::vector<std::pair<std::string, int>> helpOpened;
     std::deque<std::optional<std::string>> fileNames;
+    std::vector<std::vector<ui::FileFilter>> saveFilters;  // each save dialog's
 
     ui::BoxAnswer ShowBox(QWidget*, const MessageBoxSpec& box, const HelpTarget& help) override {
         boxes.push_back({box, help});
@@ -65,7 +66,8 @@ public:
     void OpenHelp(QWidget*, const HelpTarget& help) override {
         helpOpened.emplace_back(help.file, help.topic);
     }
-    std::optional<std::string> AskSaveFileName(QWidget*, const std::vector<ui::FileFilter>&) override {
+    std::optional<std::string> AskSaveFileName(QWidget*, const std::vector<ui::FileFilter>& filters) override {
+        saveFilters.push_back(filters);
         return NextFileName();
     }
     std::optional<std::string> AskOpenFileName(QWidget*, const std::vector<ui::FileFilter>&,
