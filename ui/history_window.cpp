@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -275,11 +274,15 @@ void HistoryWindow::LineErased(std::size_t index) {
     line.removeSelectedText();
 }
 
+// All the lines in one go: the document takes one long text far faster than
+// a million short ones.
 void HistoryWindow::LinesReplaced() {
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(history_.size()));
-    for (const std::string& line : history_.Texts()) lines << ToQString(line);
-    historyList_->setPlainText(lines.join(QLatin1Char('\n')));
+    std::string text;
+    for (std::size_t i = 0; i < history_.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += history_.Text(i);
+    }
+    historyList_->setPlainText(ToQString(text));
     showNewestLine();
 }
 
