@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fenv.h>
 #include <link.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -42,6 +43,10 @@ std::unique_ptr<FormulaLibrary> FormulaLibrary::Load(const std::string& path) {
     // dlopen searches the library path for a name without a slash; the
     // library is looked for at exactly the given place and nowhere else.
     const std::string exact = path.find('/') == std::string::npos ? "./" + path : path;
+    // Opening a FIFO would wait for a writer for good; only a regular file
+    // can be a library.
+    struct stat status;
+    if (::stat(exact.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
     void* handle;
     {
         FloatingPointGuard guard;

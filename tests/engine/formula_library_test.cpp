@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfenv>
@@ -260,6 +261,20 @@ TEST_F(FormulaLibraryLoad, RefusesWhatIsNotALibraryWithoutComplaint) {
         "libFormulon.so",  // not in the working directory
     };
     for (const std::string& path : paths) EXPECT_EQ(FormulaLibrary::Load(path), nullptr) << path;
+}
+
+// Opening a FIFO waits for a writer that never comes: the program hung at
+// start-up for good. Only a regular file is loaded.
+TEST_F(FormulaLibraryLoad, AFifoIsNoLibraryAndDoesNotHang) {
+    ::alarm(60);  // a hang ends the suite instead of blocking it
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.so").c_str(), 0666), 0);
+    fs::create_symlink(dir_ / "fifo.so", dir_ / "link.so");
+    for (const fs::path& path : {dir_ / "fifo.so", dir_ / "link.so"})
+        EXPECT_EQ(FormulaLibrary::Load(path.string()), nullptr) << path;
+    // A link to a real library still loads.
+    fs::create_symlink(kFormulonPath, dir_ / "formulon-link.so");
+    EXPECT_NE(FormulaLibrary::Load((dir_ / "formulon-link.so").string()), nullptr);
+    ::alarm(0);
 }
 
 TEST_F(FormulaLibraryLoad, BareNameMeansTheWorkingDirectory) {
