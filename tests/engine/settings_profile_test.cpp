@@ -277,7 +277,7 @@ TEST(ProfileFileWrite, ARefusedWriteNamesTheFile) {
 TEST(ProfileFileWrite, TwoProcessesLoseNoKeys) {
     TempDir dir;
     std::string path = dir.File("shared.ini");
-    constexpr int kWrites = 200;
+    constexpr int kWrites = 500;
     auto writer = [&](const char* prefix) {
         try {
             ProfileFile profile(path);
