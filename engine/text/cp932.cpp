@@ -78,7 +78,11 @@ bool TryUtf8ToCp932(std::string_view utf8, std::string& out) {
     thread_local Converter encoder("CP932", "UTF-8");
     const char* in = utf8.data();
     size_t left = utf8.size();
-    return encoder.Run(in, left, out);
+    if (!encoder.Run(in, left, out)) return false;
+    // The converter writes some characters as look-alikes ("¥" as "\", "−"
+    // as "－"), which would read back as another text: those count as
+    // characters code page 932 cannot write.
+    return Cp932ToUtf8(out) == utf8;
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {
