@@ -196,6 +196,14 @@ std::optional<std::string_view> SectionIndex::FindValue(std::string_view section
 
 namespace {
 
+// Ends an unended last line before a line is added after it. A lone CR
+// ends no line here, and another CR before the LF would become part of
+// that line's value.
+void EndLastLine(std::string& text) {
+    if (text.empty() || text.back() == '\n') return;
+    text.append(text.back() == '\r' ? "\n" : "\r\n");
+}
+
 std::string SetValueAfterMark(std::string_view text, std::string_view section, std::string_view key,
                               std::string_view value) {
     Lines lines(text);
@@ -226,14 +234,13 @@ std::string SetValueAfterMark(std::string_view text, std::string_view section, s
     std::string keyLine = std::string(key) + "=" + std::string(value) + "\r\n";
     if (inSection) {
         std::string out(text.substr(0, last.next));
-        if (last.next == last.end)
-            out.append("\r\n");  // the section ends the file without a line end
+        EndLastLine(out);  // the section may end the file without a line end
         out.append(keyLine);
         out.append(text.substr(last.next));
         return out;
     }
     std::string out(text);
-    if (!out.empty() && out.back() != '\n') out.append("\r\n");
+    EndLastLine(out);
     out.append("[").append(section).append("]\r\n").append(keyLine);
     return out;
 }

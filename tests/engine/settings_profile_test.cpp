@@ -195,6 +195,13 @@ TEST(ProfileFileWrite, ChangesOneKeyAndKeepsEveryOtherByte) {
          "2", "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n"},
         {"new key in a section ending the file unterminated", "[A]", "A", "y", "2",
          "[A]\r\ny=2\r\n"},
+        // A lone CR ends no line here: the key went onto the header's line.
+        {"new key in a section ending the file with a lone CR", "[A]\r", "A", "y", "2",
+         "[A]\r\ny=2\r\n"},
+        {"new key after a last key line ending in a lone CR", "[A]\r\nx=1\r", "A", "y", "2",
+         "[A]\r\nx=1\r\ny=2\r\n"},
+        {"new section after a lone CR", "[A]\r\nx=1\r", "B", "y", "2",
+         "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
         {"existing key in another letter case", "; c\r\n[a]\r\n  X = 1\r\nunknown=7\r\n", "A", "x",
          "5", "; c\r\n[a]\r\n  X=5\r\nunknown=7\r\n"},
         {"existing key keeps an LF end", "[A]\nx=1\ny=2\n", "A", "x", "", "[A]\nx=\ny=2\n"},
