@@ -3,12 +3,14 @@
 #include <dlfcn.h>
 #include <fenv.h>
 #include <link.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
 
 #include "engine/number/errors.hpp"
 #include "engine/render/render.hpp"
+#include "engine/settings/paths.hpp"
 #include "engine/text/cp932.hpp"
 #include "formulon/formulon.h"
 
@@ -39,9 +41,16 @@ std::optional<std::string> Copied(const char* cp932) {
 
 std::unique_ptr<FormulaLibrary> FormulaLibrary::Load(const std::string& path) {
     if (path.empty()) return nullptr;
-    // dlopen searches the library path for a name without a slash; the
-    // library is looked for at exactly the given place and nowhere else.
-    const std::string exact = path.find('/') == std::string::npos ? "./" + path : path;
+    // dlopen would search the library path for a name without a slash. Such
+    // a name means the library beside the program, like the settings file
+    // that names it; never the working directory, where anyone may have left
+    // a library whose constructor would run here.
+    const std::string exact =
+        path.find('/') == std::string::npos ? ExecutableDirectory() + "/" + path : path;
+    // Opening a FIFO would wait for a writer for good; only a regular file
+    // can be a library.
+    struct stat status;
+    if (::stat(exact.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
     void* handle;
     {
         FloatingPointGuard guard;

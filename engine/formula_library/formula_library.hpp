@@ -10,7 +10,8 @@ namespace tanikon {
 
 class FormulaLibrary {
 public:
-    // Loads the library at exactly this path (no search elsewhere).
+    // Loads the library at exactly this path (no search elsewhere); a bare
+    // file name is looked for in the executable's directory.
     // nullptr when it cannot be loaded; a failed load says nothing.
     static std::unique_ptr<FormulaLibrary> Load(const std::string& path);
 

@@ -99,9 +99,9 @@ void History::Rebase(std::string logBytes) {
 
 bool History::MergeStoredLog(const std::string& path) {
     if (merged_) return true;
-    FileBytes log = ReadFileIfThere(path);
-    if (log.state == FileBytes::Unreadable) return false;
-    base_ = FingerprintOf(log.state == FileBytes::Read, log.bytes);
+    FileRead log = ReadRegularFile(path);
+    if (log.state == FileRead::Unreadable) return false;
+    base_ = FingerprintOf(log.state == FileRead::Read, log.bytes);
     Rebase(std::move(log.bytes));
     merged_ = true;
     return true;
@@ -110,9 +110,9 @@ bool History::MergeStoredLog(const std::string& path) {
 void History::WriteLog(const std::string& path) {
     if (!isOn()) return;
     FileLock lock(path);
-    FileBytes log = ReadFileIfThere(path);
-    if (log.state == FileBytes::Unreadable) Refuse(path);
-    const Fingerprint now = FingerprintOf(log.state == FileBytes::Read, log.bytes);
+    FileRead log = ReadRegularFile(path);
+    if (log.state == FileRead::Unreadable) Refuse(path);
+    const Fingerprint now = FingerprintOf(log.state == FileRead::Read, log.bytes);
     if (!merged_ || now != base_) Rebase(std::move(log.bytes));
     merged_ = true;
     Trim();
@@ -122,7 +122,7 @@ void History::WriteLog(const std::string& path) {
 void History::ClearLog(const std::string& path) {
     Clear();
     FileLock lock(path);
-    if (ReadFileIfThere(path).state == FileBytes::Unreadable) Refuse(path);
+    if (ReadRegularFile(path).state == FileRead::Unreadable) Refuse(path);
     merged_ = true;
     WriteLocked(path);
 }

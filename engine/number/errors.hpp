@@ -1,7 +1,9 @@
 #pragma once
 // The error kinds that travel through a conversion. Every kind carries a
 // message (UTF-8) and reports its own kind name, which the "unexpected
-// error" boxes show to the user.
+// error" boxes show to the user. A message may quote the user's text, NUL
+// bytes included: read it with message(), which keeps all of it; what()
+// ends at the first NUL like any C string.
 #include <stdexcept>
 #include <string>
 
@@ -9,9 +11,13 @@ namespace tanikon {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
     virtual const char* kindName() const noexcept { return "Exception"; }
-    std::string message() const { return what(); }
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 #define TANIKON_ERROR_KIND(Name)                                          \

@@ -1,17 +1,24 @@
 #include "engine/settings/file_io.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <thread>
 
 #include "engine/number/errors.hpp"
 
 namespace tanikon {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 [[noreturn]] void Refuse(const std::string& path) {
     throw Exception(CannotWriteMessage(path));
@@ -40,7 +47,10 @@ private:
 };
 
 bool ReadAll(int fd, std::string& out) {
-    char buf[8192];
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0)
+        out.reserve(static_cast<size_t>(status.st_size));
+    char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) return true;
@@ -64,48 +74,133 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+// Opening a FIFO for reading blocks until a writer comes; O_NONBLOCK makes
+// the open return at once so that fstat can turn it away. It changes
+// nothing for a regular file.
+int OpenRegular(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return -1;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the caller may change the file. Renaming over a file needs only
+// the directory's permission, so the file is asked itself. faccessat
+// answers for the caller's class (and any ACL) but lets root write
+// everything; a file without a single write bit is read-only for root too.
+bool MayWrite(const std::string& path, const struct stat& status) {
+    return (status.st_mode & 0222) != 0 &&
+           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string TemporaryName(const std::string& target, pid_t pid) {
+    return target + "." + std::to_string(pid) + ".tmp";
+}
+
+// The pid in "<name>.<pid>.tmp", or 0 when entry is not such a name.
+pid_t TemporaryOwner(std::string_view entry, std::string_view name) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (entry.size() <= name.size() + 1 + kSuffix.size() || !entry.starts_with(name) ||
+        entry[name.size()] != '.' || !entry.ends_with(kSuffix))
+        return 0;
+    std::string_view digits =
+        entry.substr(name.size() + 1, entry.size() - name.size() - 1 - kSuffix.size());
+    pid_t pid = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) return 0;
+    return pid;
+}
+
+// A writer that was killed leaves its temporary file behind; once its
+// process is gone nobody will finish it.
+void RemoveStaleTemporaries(const std::string& target) {
+    fs::path file(target);
+    fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        pid_t pid = TemporaryOwner(it->path().filename().string(), name);
+        if (pid == 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 }  // namespace
 
 std::string CannotWriteMessage(std::string_view path) {
     return std::string(path) + " に書き込めません";
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-    FileBytes file = ReadFileIfThere(path);
-    if (file.state != FileBytes::Read) return std::nullopt;
-    return std::move(file.bytes);
+FileRead ReadRegularFile(const std::string& path) {
+    FileDescriptor fd(OpenRegular(path, O_RDONLY));
+    if (!fd.ok()) return {errno == ENOENT ? FileRead::Missing : FileRead::Unreadable, {}};
+    FileRead result{FileRead::Read, {}};
+    if (!ReadAll(fd.get(), result.bytes)) return {FileRead::Unreadable, {}};
+    return result;
 }
 
-FileBytes ReadFileIfThere(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.ok()) return {errno == ENOENT ? FileBytes::Missing : FileBytes::Unreadable, {}};
-    FileBytes file{FileBytes::Read, {}};
-    if (!ReadAll(fd.get(), file.bytes)) return {FileBytes::Unreadable, {}};
-    return file;
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    FileRead read = ReadRegularFile(path);
+    if (read.state != FileRead::Read) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+std::string WriteTarget(const std::string& path) {
+    // As many links as the system itself follows; a loop ends on a link,
+    // which the write then refuses.
+    constexpr int kMaxLinks = 40;
+    fs::path current(path);
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec)) || ec) break;
+        fs::path link = fs::read_symlink(current, ec);
+        if (ec) break;
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return current.string();
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    // Named by the process, so two copies never share a temporary file.
-    std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd.ok()) Refuse(path);
+    const std::string target = WriteTarget(path);
     struct stat old;
-    if (::stat(path.c_str(), &old) == 0) (void)::fchmod(fd.get(), old.st_mode & 07777);
+    bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists ? !S_ISREG(old.st_mode) || !MayWrite(target, old) : errno != ENOENT)
+        Refuse(path);
+
+    // Named by the process, so two copies never share a temporary file and
+    // a dead writer's file can be told from a live one's.
+    const std::string temp = TemporaryName(target, ::getpid());
+    ::unlink(temp.c_str());
+    FileDescriptor fd(
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd.ok()) Refuse(path);
+    if (exists) (void)::fchmod(fd.get(), old.st_mode & 07777);
     bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    if (!fd.Close() || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!fd.Close() || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         Refuse(path);
     }
+    RemoveStaleTemporaries(target);
 }
 
-FileLock::FileLock(const std::string& path)
-    : fd_(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit)
+    : fd_(OpenRegular(WriteTarget(path) + ".lock", O_RDWR | O_CREAT)) {
     if (fd_ < 0) Refuse(path);
-    while (::flock(fd_, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    const auto deadline = std::chrono::steady_clock::now() + waitLimit;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() >= deadline) {
             ::close(fd_);
             Refuse(path);
         }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
 }
 

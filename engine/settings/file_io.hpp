@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes for the files kept
 // beside the program (the settings file, the history log).
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,30 +11,46 @@ namespace tanikon {
 // "%s に書き込めません" with the file name in place of %s.
 std::string CannotWriteMessage(std::string_view path);
 
-// The file's bytes; nothing when it is missing or cannot be read.
+// The file's bytes; nothing when it is missing or cannot be read. Only a
+// regular file is read: a FIFO or a device would block or never end, so it
+// counts as unreadable.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
-// The same, telling a missing file from one that is there but cannot be
-// read (a directory, no permission): such a file must not be replaced.
-struct FileBytes {
+// The same with the reason when there are no bytes: a log that is there but
+// cannot be read must not be replaced by a shorter one.
+struct FileRead {
     enum State { Missing, Unreadable, Read } state = Missing;
     std::string bytes;
 };
-FileBytes ReadFileIfThere(const std::string& path);
+FileRead ReadRegularFile(const std::string& path);
+
+// The file a write lands in: path with every symbolic link followed, also
+// a dangling last one. path itself when it is no link.
+std::string WriteTarget(const std::string& path);
 
 // Replaces the file by writing a temporary file beside it and renaming it
 // over the old one, so a reader and a crash see either the old file or the
-// new one, never a part. A replaced file keeps its permissions. Throws
-// Exception with CannotWriteMessage when the system refuses.
+// new one, never a part. A symbolic link is written through: the file it
+// points to is replaced, in its own directory, and the link stays. A
+// replaced file keeps its permissions. A file that is not a regular file,
+// or that the caller may not write, is refused rather than replaced.
+// Temporary files left by writers that died are removed after a successful
+// write. Throws Exception with CannotWriteMessage when the write is refused.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// How long a write waits for another copy's lock before it gives up.
+inline constexpr std::chrono::milliseconds kLockWaitLimit{5000};
 
 // An exclusive advisory lock shared by every running copy, held from
 // construction to destruction around a read-modify-write of path. It lives
-// on "<path>.lock": the file itself is replaced by each write, and a lock on
-// a replaced file guards nothing. Throws like WriteFileAtomically.
+// on "<target>.lock" beside the file a write lands in: the file itself is
+// replaced by each write, and a lock on a replaced file guards nothing.
+// A copy that holds the lock too long makes this throw like
+// WriteFileAtomically after waitLimit, so a hung copy never freezes another.
 class FileLock {
 public:
-    explicit FileLock(const std::string& path);
+    explicit FileLock(const std::string& path,
+                      std::chrono::milliseconds waitLimit = kLockWaitLimit);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

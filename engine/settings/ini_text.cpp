@@ -108,27 +108,104 @@ Parsed Parse(std::string_view content) {
     return p;
 }
 
-}  // namespace
-
-std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
-                                          std::string_view key) {
+// Calls visit(name, body) for each section header in order, body being the
+// lines after the header up to the next header; stops when visit returns
+// true. Lines before the first header belong to no section.
+template <class Visit>
+void ForEachSection(std::string_view text, Visit visit) {
     Lines lines(text);
     Line line;
+    std::string_view name;
+    size_t bodyBegin = 0;
     bool inSection = false;
     while (lines.Next(line)) {
         Parsed p = Parse(text.substr(line.begin, line.end - line.begin));
-        if (p.kind == Kind::Section) {
-            if (inSection) return std::nullopt;  // only the first such section counts
-            inSection = NamesEqual(p.name, section);
-        } else if (inSection && p.kind == Kind::Key && NamesEqual(p.name, key)) {
-            return p.value;
-        }
+        if (p.kind != Kind::Section) continue;
+        if (inSection && visit(name, text.substr(bodyBegin, line.begin - bodyBegin))) return;
+        inSection = true;
+        name = p.name;
+        bodyBegin = line.next;
+    }
+    if (inSection) visit(name, text.substr(bodyBegin));
+}
+
+// The value of the first key line named key in a section's body.
+std::optional<std::string_view> FindKey(std::string_view body, std::string_view key) {
+    Lines lines(body);
+    Line line;
+    while (lines.Next(line)) {
+        Parsed p = Parse(body.substr(line.begin, line.end - line.begin));
+        if (p.kind == Kind::Key && NamesEqual(p.name, key)) return p.value;
     }
     return std::nullopt;
 }
 
-std::string SetValue(std::string_view text, std::string_view section, std::string_view key,
-                     std::string_view value) {
+}  // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    return text;
+}
+
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
+                                          std::string_view key) {
+    std::optional<std::string_view> value;
+    // Only the first section of that name counts.
+    ForEachSection(WithoutByteOrderMark(text), [&](std::string_view name, std::string_view body) {
+        if (!NamesEqual(name, section)) return false;
+        value = FindKey(body, key);
+        return true;
+    });
+    return value;
+}
+
+size_t SectionIndex::FoldedHash::operator()(std::string_view name) const {
+    // FNV-1a over the name as NamesEqual compares it.
+    size_t hash = 14695981039346656037u;
+    for (size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (IsLeadByte(c) && i + 1 < name.size()) {
+            hash = (hash ^ c) * 1099511628211u;
+            c = static_cast<unsigned char>(name[++i]);
+        } else {
+            c = static_cast<unsigned char>(AsciiLower(static_cast<char>(c)));
+        }
+        hash = (hash ^ c) * 1099511628211u;
+    }
+    return hash;
+}
+
+bool SectionIndex::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+    return NamesEqual(a, b);
+}
+
+SectionIndex::SectionIndex(std::string_view text) {
+    ForEachSection(WithoutByteOrderMark(text), [&](std::string_view name, std::string_view body) {
+        sections_.emplace(name, body);  // the first of a name stays
+        return false;
+    });
+}
+
+std::optional<std::string_view> SectionIndex::FindValue(std::string_view section,
+                                                        std::string_view key) const {
+    auto it = sections_.find(section);
+    if (it == sections_.end()) return std::nullopt;
+    return FindKey(it->second, key);
+}
+
+namespace {
+
+// Ends an unended last line before a line is added after it. A lone CR
+// ends no line here, and another CR before the LF would become part of
+// that line's value.
+void EndLastLine(std::string& text) {
+    if (text.empty() || text.back() == '\n') return;
+    text.append(text.back() == '\r' ? "\n" : "\r\n");
+}
+
+std::string SetValueAfterMark(std::string_view text, std::string_view section, std::string_view key,
+                              std::string_view value) {
     Lines lines(text);
     Line line;
     bool inSection = false;
@@ -157,15 +234,25 @@ std::string SetValue(std::string_view text, std::string_view section, std::strin
     std::string keyLine = std::string(key) + "=" + std::string(value) + "\r\n";
     if (inSection) {
         std::string out(text.substr(0, last.next));
-        if (last.next == last.end)
-            out.append("\r\n");  // the section ends the file without a line end
+        EndLastLine(out);  // the section may end the file without a line end
         out.append(keyLine);
         out.append(text.substr(last.next));
         return out;
     }
     std::string out(text);
-    if (!out.empty() && out.back() != '\n') out.append("\r\n");
+    EndLastLine(out);
     out.append("[").append(section).append("]\r\n").append(keyLine);
+    return out;
+}
+
+}  // namespace
+
+std::string SetValue(std::string_view text, std::string_view section, std::string_view key,
+                     std::string_view value) {
+    // A byte order mark stays where it is, in front of everything.
+    std::string_view body = WithoutByteOrderMark(text);
+    std::string out(text.substr(0, text.size() - body.size()));
+    out += SetValueAfterMark(body, section, key, value);
     return out;
 }
 

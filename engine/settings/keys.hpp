@@ -77,6 +77,9 @@ inline constexpr int kDefaultUnit = 0;
 inline constexpr bool kDefaultShowWindow = false;
 inline constexpr ResultFormat kDefaultResultFormat = ResultFormat::General;
 inline constexpr int kDefaultResultDigits = 3;
+// The display forms (general, fixed, exponent) and digits the options offer.
+inline constexpr int kMaxResultFormat = 2;
+inline constexpr int kMaxResultDigits = 15;
 inline constexpr int kDefaultAutoExchange = 0;
 inline constexpr bool kStartUpDefaultValueOnly = false;
 inline constexpr bool kDialogDefaultValueOnly = true;

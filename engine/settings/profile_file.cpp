@@ -18,33 +18,53 @@ namespace {
     throw Exception(CannotWriteMessage(path));
 }
 
+// One key's stored text as the readers give it: strings are cut at the
+// limit, and integers read from the cut text.
+std::string StringValue(std::optional<std::string_view> raw, std::string_view defaultText) {
+    if (!raw) return std::string(defaultText);
+    return Cp932ToUtf8(ini::TruncateBytes(*raw, kMaxProfileString));
+}
+
+int IntegerValue(std::optional<std::string_view> raw, int defaultValue) {
+    int value;
+    if (!raw || !ini::ParseInteger(ini::TruncateBytes(*raw, kMaxProfileString), value))
+        return defaultValue;
+    return value;
+}
+
 }  // namespace
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultText) const {
     std::optional<std::string> bytes = ReadFileBytes(path_);
     if (!bytes) return std::string(defaultText);
-    std::optional<std::string_view> value =
-        ini::FindValue(*bytes, Utf8ToCp932(section), Utf8ToCp932(key));
-    if (!value) return std::string(defaultText);
-    return Cp932ToUtf8(ini::TruncateBytes(*value, kMaxProfileString));
+    return StringValue(ini::FindValue(*bytes, Utf8ToCp932(section), Utf8ToCp932(key)),
+                       defaultText);
 }
 
 int ProfileFile::ReadInteger(std::string_view section, std::string_view key,
                              int defaultValue) const {
     std::optional<std::string> bytes = ReadFileBytes(path_);
     if (!bytes) return defaultValue;
-    std::optional<std::string_view> text =
-        ini::FindValue(*bytes, Utf8ToCp932(section), Utf8ToCp932(key));
-    int value;
-    if (!text || !ini::ParseInteger(ini::TruncateBytes(*text, kMaxProfileString), value))
-        return defaultValue;
-    return value;
+    return IntegerValue(ini::FindValue(*bytes, Utf8ToCp932(section), Utf8ToCp932(key)),
+                        defaultValue);
 }
 
-bool ProfileFile::ReadBool(std::string_view section, std::string_view key,
-                           bool defaultValue) const {
-    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+ProfileSnapshot ProfileFile::Snapshot() const {
+    return ProfileSnapshot(ReadFileBytes(path_).value_or(std::string()));
+}
+
+ProfileSnapshot::ProfileSnapshot(std::string bytes)
+    : bytes_(std::make_unique<const std::string>(std::move(bytes))), index_(*bytes_) {}
+
+std::string ProfileSnapshot::ReadString(std::string_view section, std::string_view key,
+                                        std::string_view defaultText) const {
+    return StringValue(index_.FindValue(Utf8ToCp932(section), Utf8ToCp932(key)), defaultText);
+}
+
+int ProfileSnapshot::ReadInteger(std::string_view section, std::string_view key,
+                                 int defaultValue) const {
+    return IntegerValue(index_.FindValue(Utf8ToCp932(section), Utf8ToCp932(key)), defaultValue);
 }
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key,

@@ -7,14 +7,13 @@ namespace {
 // "AutoExchange" value that turns the automatic conversion off.
 constexpr int kNoAutoExchange = 1;
 
-ResultFormat ReadResultFormat(const ProfileFile& profile) {
-    const int stored = profile.ReadInteger(kResultFormatKey, static_cast<int>(kDefaultResultFormat));
-    return static_cast<ResultFormat>(stored);
+ResultFormat ReadResultFormat(const ProfileReader& profile) {
+    return DeriveResultFormat(profile.ReadInteger(kResultFormatKey, static_cast<int>(kDefaultResultFormat)));
 }
 
 }  // namespace
 
-ConstantTexts ReadConstantTexts(const ProfileFile& profile, ConstantDefaults defaults) {
+ConstantTexts ReadConstantTexts(const ProfileReader& profile, ConstantDefaults defaults) {
     ConstantTexts texts;
     for (size_t i = 0; i < kConstantTable.size(); ++i) {
         const ConstantInfo& info = kConstantTable[i];
@@ -31,7 +30,7 @@ int DeriveHistoryLimit(int selection, int number) {
     return limit;
 }
 
-int ReadHistoryLimit(const ProfileFile& profile) {
+int ReadHistoryLimit(const ProfileReader& profile) {
     int selection = profile.ReadInteger(kLogSelectionKey, kDefaultLogSelection);
     // "Number" is only looked at when it matters.
     if (selection - 1 <= 0) return DeriveHistoryLimit(selection, 0);
@@ -43,7 +42,7 @@ StartUpTab DeriveStartUpTab(int tab, int activeTab, int radioGroup, int unit1, i
     return {activeTab, true, radioGroup, unit1, unit2};
 }
 
-StartUpTab ReadStartUpTab(const ProfileFile& profile) {
+StartUpTab ReadStartUpTab(const ProfileReader& profile) {
     int tab = profile.ReadInteger(kStartUpTabKey, kStartUpDefaultTab);
     if (tab != 0) return DeriveStartUpTab(tab, 0, 0, 0, 0);
     return DeriveStartUpTab(tab, profile.ReadInteger(kActiveTabKey, kDefaultActiveTab),
@@ -52,7 +51,16 @@ StartUpTab ReadStartUpTab(const ProfileFile& profile) {
                             profile.ReadInteger(kUnit2Key, kDefaultUnit));
 }
 
-StartUpSettings ReadStartUpSettings(const ProfileFile& profile) {
+ResultFormat DeriveResultFormat(int stored) {
+    return stored >= 0 && stored <= kMaxResultFormat ? static_cast<ResultFormat>(stored) : kDefaultResultFormat;
+}
+
+int DeriveResultDigits(int stored) {
+    return stored >= 0 && stored <= kMaxResultDigits ? stored : kDefaultResultDigits;
+}
+
+StartUpSettings ReadStartUpSettings(const ProfileFile& file) {
+    const ProfileSnapshot profile = file.Snapshot();
     StartUpSettings s;
     s.libraryPath = profile.ReadString(kLibraryPathKey, "");
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
@@ -65,13 +73,14 @@ StartUpSettings ReadStartUpSettings(const ProfileFile& profile) {
     s.focusInputOnShow = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
     s.showMessagePanel = profile.ReadBool(kShowWindowKey, kDefaultShowWindow);
     s.resultFormat = ReadResultFormat(profile);
-    s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
+    s.resultDigits = DeriveResultDigits(profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits));
     s.tab = ReadStartUpTab(profile);
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
     return s;
 }
 
-DialogSettings ReadDialogSettings(const ProfileFile& profile) {
+DialogSettings ReadDialogSettings(const ProfileFile& file) {
+    const ProfileSnapshot profile = file.Snapshot();
     DialogSettings s;
     s.startUpTab = profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab);
     s.autoExchange = profile.ReadInteger(kAutoExchangeKey, kDefaultAutoExchange);
@@ -87,7 +96,7 @@ DialogSettings ReadDialogSettings(const ProfileFile& profile) {
     return s;
 }
 
-bool AutoConvertOnUnitChange(const ProfileFile& profile) {
+bool AutoConvertOnUnitChange(const ProfileReader& profile) {
     return profile.ReadInteger(kAutoExchangeKey, kDefaultAutoExchange) != kNoAutoExchange;
 }
 
@@ -108,11 +117,11 @@ void WriteCloseSettings(const ProfileFile& profile, const CloseState& state) {
 }
 
 ConversionSettings ReadConversionSettings(const std::string& path) {
-    ProfileFile profile(path);
+    const ProfileSnapshot profile = ProfileFile(path).Snapshot();
     ConversionSettings s;
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
     s.resultFormat = ReadResultFormat(profile);
-    s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
+    s.resultDigits = DeriveResultDigits(profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits));
     s.libraryPath = profile.ReadString(kLibraryPathKey, "");
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
     return s;

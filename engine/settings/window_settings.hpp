@@ -15,13 +15,13 @@ namespace tanikon {
 enum class ConstantDefaults { StartUp, Dialog };
 
 // The constant texts in list order, unevaluated.
-ConstantTexts ReadConstantTexts(const ProfileFile& profile, ConstantDefaults defaults);
+ConstantTexts ReadConstantTexts(const ProfileReader& profile, ConstantDefaults defaults);
 
 // History: -1 off, 0 unlimited, N keep the last N lines. The history
 // choice minus one, where the third choice takes the number of lines and a
 // number of 0 switches the history off.
 int DeriveHistoryLimit(int selection, int number);
-int ReadHistoryLimit(const ProfileFile& profile);
+int ReadHistoryLimit(const ProfileReader& profile);
 
 // The tab the main window opens on and, for "the last open tab", the
 // quantity and units to select again.
@@ -33,10 +33,16 @@ struct StartUpTab {
     int unit2 = 0;
 };
 StartUpTab DeriveStartUpTab(int tab, int activeTab, int radioGroup, int unit1, int unit2);
-StartUpTab ReadStartUpTab(const ProfileFile& profile);
+StartUpTab ReadStartUpTab(const ProfileReader& profile);
+
+// The display form a run starts with: a stored form outside 0 to 2 or a
+// number of digits outside 0 to 15 (only from a hand-edited file) would
+// give empty results reported as success, so each falls back to its default.
+ResultFormat DeriveResultFormat(int stored);
+int DeriveResultDigits(int stored);
 
 // Everything the main window reads when it is created, in the order it
-// applies them.
+// applies them, from one read of the file.
 struct StartUpSettings {
     std::string libraryPath;
     bool valueOnly = false;
@@ -55,7 +61,7 @@ struct StartUpSettings {
 };
 StartUpSettings ReadStartUpSettings(const ProfileFile& profile);
 
-// What the options dialog shows when it opens.
+// What the options dialog shows when it opens, from one read of the file.
 struct DialogSettings {
     int startUpTab = 0;
     int autoExchange = 0;
@@ -72,7 +78,7 @@ struct DialogSettings {
 DialogSettings ReadDialogSettings(const ProfileFile& profile);
 
 // Read at every change of unit: "1" turns the automatic conversion off.
-bool AutoConvertOnUnitChange(const ProfileFile& profile);
+bool AutoConvertOnUnitChange(const ProfileReader& profile);
 
 // The main window's state when it closes.
 struct CloseState {

@@ -39,7 +39,11 @@ bool TryUtf8ToCp932(std::string_view utf8, std::string& out) {
         out.assign(utf8);
         return true;
     }
-    return cp932::Encode(Encoder(), utf8, out);
+    if (!cp932::Encode(Encoder(), utf8, out)) return false;
+    // The converter writes some characters as look-alikes ("¥" as "\\", "−"
+    // as "－"), which would read back as another text: those count as
+    // characters code page 932 cannot write.
+    return Cp932ToUtf8(out) == utf8;
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {

@@ -11,7 +11,8 @@ namespace tanikon {
 std::string Cp932ToUtf8(std::string_view bytes);
 
 // Throws Exception when the text holds a character CP932 cannot write
-// (or is not UTF-8); nothing is silently changed.
+// (or is not UTF-8); nothing is silently changed: what is written reads
+// back as the same text.
 std::string Utf8ToCp932(std::string_view utf8);
 
 // The same without the throw: false when the text cannot be encoded.

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfenv>
@@ -256,21 +257,41 @@ TEST_F(FormulaLibraryLoad, RefusesWhatIsNotALibraryWithoutComplaint) {
         (dir_ / "Formulon.so").string(),  // a text file
         (dir_ / "folder.so").string(),    // a directory
         (dir_ / "missing.so").string(),
-        "libm.so.6",       // only the search path would find these
-        "libFormulon.so",  // not in the working directory
+        "libm.so.6",    // only the search path would find it
+        "Formulon.so",  // only in the working directory
     };
     for (const std::string& path : paths) EXPECT_EQ(FormulaLibrary::Load(path), nullptr) << path;
 }
 
-TEST_F(FormulaLibraryLoad, BareNameMeansTheWorkingDirectory) {
-    std::unique_ptr<FormulaLibrary> library;
-    {
-        WorkingDirectory inside(TANIKON_BUILD_DIR);
-        library = FormulaLibrary::Load("libFormulon.so");
-    }
+// Opening a FIFO waits for a writer that never comes: the program hung at
+// start-up for good. Only a regular file is loaded.
+TEST_F(FormulaLibraryLoad, AFifoIsNoLibraryAndDoesNotHang) {
+    ::alarm(60);  // a hang ends the suite instead of blocking it
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.so").c_str(), 0666), 0);
+    fs::create_symlink(dir_ / "fifo.so", dir_ / "link.so");
+    for (const fs::path& path : {dir_ / "fifo.so", dir_ / "link.so"})
+        EXPECT_EQ(FormulaLibrary::Load(path.string()), nullptr) << path;
+    // A link to a real library still loads.
+    fs::create_symlink(kFormulonPath, dir_ / "formulon-link.so");
+    EXPECT_NE(FormulaLibrary::Load((dir_ / "formulon-link.so").string()), nullptr);
+    ::alarm(0);
+}
+
+// A bare name was looked for in the working directory, so a library left
+// there by anyone ran its constructor in the program. It means the
+// executable's directory, where the test executable and libFormulon.so are.
+TEST_F(FormulaLibraryLoad, ABareNameMeansTheExecutablesDirectory) {
+    fs::copy_file(kFormulonPath, dir_ / "libPlanted.so");
+    fs::copy_file(kFormulonPath, dir_ / "libFormulon.so");
+    WorkingDirectory inside(dir_);
+    EXPECT_EQ(FormulaLibrary::Load("libPlanted.so"), nullptr);
+    EXPECT_NE(FormulaLibrary::Load("./libPlanted.so"), nullptr);  // a path says where
+    std::unique_ptr<FormulaLibrary> library = FormulaLibrary::Load("libFormulon.so");
     ASSERT_NE(library, nullptr);
     EXPECT_EQ(library->path(), "libFormulon.so");
     EXPECT_EQ(library->Eval("1+1"), 2);
+    // The copy in the working directory was not the one loaded.
+    EXPECT_EQ(dlopen((dir_ / "libFormulon.so").c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(FormulaLibraryLoad, DestroyingUnloads) {

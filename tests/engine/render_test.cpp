@@ -114,4 +114,21 @@ TEST(ParseNumber, RejectsWhatIsNotANumber) {
     }
 }
 
+// A NUL byte in the user's text cut the message there: the start-up's
+// box for a constant "9.8<NUL>junk" read only "'9.8".
+TEST(ParseNumber, TheMessageKeepsTheWholeTextWithItsNulBytes) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"9.8\0junk"s, "\0"s, "1\0"s, "\0\0" "2"s, "a\0b\0c"s}) {
+        try {
+            ParseNumber(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            const std::string expected = "'" + text + "' は浮動小数点数ではありません";
+            EXPECT_EQ(e.message(), expected);
+            Exception copy = e;
+            EXPECT_EQ(copy.message(), expected);
+        }
+    }
+}
+
 }  // namespace

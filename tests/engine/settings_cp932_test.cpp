@@ -63,7 +63,9 @@ TEST(Cp932, LossyEncodingWritesAQuestionMarkForWhatItCannotWrite) {
 }
 
 TEST(Cp932, TextItCannotWriteIsAnErrorNamingTheText) {
-    for (std::string text : {"1.5😀", "\xC3("}) {  // an emoji; bytes that are not UTF-8
+    // An emoji; bytes that are not UTF-8; and characters the converter wrote
+    // as look-alikes, so that a path with "¥" came back with "\".
+    for (std::string text : {"1.5😀", "\xC3(", "C:¥lib", "a‾b", "−1", "〜", "—", "¬", "‖"}) {
         SCOPED_TRACE(text);
         std::string out;
         EXPECT_FALSE(TryUtf8ToCp932(text, out));

@@ -50,6 +50,7 @@ TEST(ProfileFileRead, Integers) {
     TempDir dir;
     WriteBytes(dir.File("s.ini"), kSample);
     ProfileFile profile(dir.File("s.ini"));
+    ProfileSnapshot snapshot = profile.Snapshot();
     const IntegerRead cases[] = {
         {"Form Position", "Top", 12},
         {"form position", "TOP", 12},   // letter case does not matter
@@ -69,19 +70,27 @@ TEST(ProfileFileRead, Integers) {
     for (const IntegerRead& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
         EXPECT_EQ(profile.ReadInteger(c.section, c.key, -99), c.expected);
+        EXPECT_EQ(snapshot.ReadInteger(c.section, c.key, -99), c.expected);
     }
 }
 
 TEST(ProfileFileRead, Strings) {
     TempDir dir;
     WriteBytes(dir.File("s.ini"), kSample);
-    ProfileFile profile(dir.File("s.ini"));
-    EXPECT_EQ(profile.ReadString("EditBox", "Quoted", "d"), " a b ");
-    EXPECT_EQ(profile.ReadString("EditBox", "Wave", "d"), "～");
-    EXPECT_EQ(profile.ReadString("EditBox", "Broken", "d"), "x\uFFFDy");
-    EXPECT_EQ(profile.ReadInteger("EditBox", "After", 0), 5);  // the line after is intact
-    EXPECT_EQ(profile.ReadString("EditBox", "Empty", "d"), "");
-    EXPECT_EQ(profile.ReadString("EditBox", "Missing", "d"), "d");
+    ProfileFile file(dir.File("s.ini"));
+    std::vector<ProfileSnapshot> snapshots;
+    snapshots.push_back(file.Snapshot());
+    snapshots.push_back(file.Snapshot());  // moves the first: its answers must survive
+    for (const ProfileReader* reader : {static_cast<const ProfileReader*>(&file),
+                                        static_cast<const ProfileReader*>(&snapshots[0])}) {
+        const ProfileReader& profile = *reader;
+        EXPECT_EQ(profile.ReadString("EditBox", "Quoted", "d"), " a b ");
+        EXPECT_EQ(profile.ReadString("EditBox", "Wave", "d"), "～");
+        EXPECT_EQ(profile.ReadString("EditBox", "Broken", "d"), "x\uFFFDy");
+        EXPECT_EQ(profile.ReadInteger("EditBox", "After", 0), 5);  // the line after is intact
+        EXPECT_EQ(profile.ReadString("EditBox", "Empty", "d"), "");
+        EXPECT_EQ(profile.ReadString("EditBox", "Missing", "d"), "d");
+    }
 }
 
 TEST(ProfileFileRead, BooleansAreIntegersAndNonZeroIsTrue) {
@@ -93,6 +102,54 @@ TEST(ProfileFileRead, BooleansAreIntegersAndNonZeroIsTrue) {
     EXPECT_FALSE(profile.ReadBool("B", "Zero", true));
     EXPECT_TRUE(profile.ReadBool("B", "Word", true));
     EXPECT_FALSE(profile.ReadBool("B", "Word", false));
+}
+
+// A snapshot answers as the file did when it was taken; writes after it
+// are for the next snapshot.
+TEST(ProfileSnapshotRead, AnswersAsTheFileDidWhenTaken) {
+    TempDir dir;
+    ProfileFile profile(dir.File("s.ini"));
+    ProfileSnapshot none = profile.Snapshot();
+    profile.WriteInteger("A", "x", 1);
+    ProfileSnapshot one = profile.Snapshot();
+    profile.WriteInteger("A", "x", 2);
+    EXPECT_EQ(none.ReadInteger("A", "x", -1), -1);
+    EXPECT_EQ(one.ReadInteger("A", "x", -1), 1);
+    EXPECT_TRUE(one.ReadBool("a", "X", false));
+    EXPECT_EQ(one.ReadString("A", "x", ""), "1");
+    EXPECT_EQ(profile.Snapshot().ReadInteger("A", "x", -1), 2);
+}
+
+// Some editors start a file with a UTF-8 byte order mark. It hid the first
+// section from every read, and a write then added a second copy of it.
+TEST(ProfileFileRead, AByteOrderMarkIsIgnoredAndKept) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string before;
+        int read;  // Form Size/Width, default -1
+        std::string after;  // after writing Width=600
+    };
+    const Case cases[] = {
+        {"mark before the first section", bom + "[Form Size]\r\nWidth=500\r\n", 500,
+         bom + "[Form Size]\r\nWidth=600\r\n"},
+        {"mark and a comment", bom + ";c\r\n[Form Size]\nWidth=500\n", 500,
+         bom + ";c\r\n[Form Size]\nWidth=600\n"},
+        {"only the mark", bom, -1, bom + "[Form Size]\r\nWidth=600\r\n"},
+        {"a mark inside is text", "[A]\r\n" + bom + "[Form Size]\r\nWidth=500\r\n", -1,
+         "[A]\r\n" + bom + "[Form Size]\r\nWidth=500\r\n[Form Size]\r\nWidth=600\r\n"},
+        {"no mark", "[Form Size]\r\nWidth=500\r\n", 500, "[Form Size]\r\nWidth=600\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ProfileFile profile(dir.File("s.ini"));
+        WriteBytes(profile.path(), c.before);
+        EXPECT_EQ(profile.ReadInteger("Form Size", "Width", -1), c.read);
+        EXPECT_EQ(profile.Snapshot().ReadInteger("Form Size", "Width", -1), c.read);
+        profile.WriteInteger("Form Size", "Width", 600);
+        EXPECT_EQ(ReadBytes(profile.path()), c.after);
+    }
 }
 
 TEST(ProfileFileRead, LongStringsStopAt2047Bytes) {
@@ -138,6 +195,13 @@ TEST(ProfileFileWrite, ChangesOneKeyAndKeepsEveryOtherByte) {
          "2", "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n"},
         {"new key in a section ending the file unterminated", "[A]", "A", "y", "2",
          "[A]\r\ny=2\r\n"},
+        // A lone CR ends no line here: the key went onto the header's line.
+        {"new key in a section ending the file with a lone CR", "[A]\r", "A", "y", "2",
+         "[A]\r\ny=2\r\n"},
+        {"new key after a last key line ending in a lone CR", "[A]\r\nx=1\r", "A", "y", "2",
+         "[A]\r\nx=1\r\ny=2\r\n"},
+        {"new section after a lone CR", "[A]\r\nx=1\r", "B", "y", "2",
+         "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
         {"existing key in another letter case", "; c\r\n[a]\r\n  X = 1\r\nunknown=7\r\n", "A", "x",
          "5", "; c\r\n[a]\r\n  X=5\r\nunknown=7\r\n"},
         {"existing key keeps an LF end", "[A]\nx=1\ny=2\n", "A", "x", "", "[A]\nx=\ny=2\n"},
@@ -220,7 +284,7 @@ TEST(ProfileFileWrite, ARefusedWriteNamesTheFile) {
 TEST(ProfileFileWrite, TwoProcessesLoseNoKeys) {
     TempDir dir;
     std::string path = dir.File("shared.ini");
-    constexpr int kWrites = 200;
+    constexpr int kWrites = 500;
     auto writer = [&](const char* prefix) {
         try {
             ProfileFile profile(path);

@@ -191,6 +191,36 @@ TEST(StartUpReads, StoredValues) {
     EXPECT_TRUE(c.valueOnly);
 }
 
+// A hand-edited display form outside what the options offer gave empty
+// results reported as success: the start-up and the command line take the
+// default instead, each value on its own.
+TEST(StartUpReads, ADisplayFormOutOfRangeFallsBackToTheDefault) {
+    struct Case {
+        const char* format;
+        const char* digits;
+        int expectedFormat;
+        int expectedDigits;
+    };
+    const Case cases[] = {
+        {"5", "16", 0, 3},  {"3", "-1", 0, 3},          {"-1", "99", 0, 3},
+        {"$FFFFFFFF", "0x7FFFFFFF", 0, 3},                 {"2", "15", 2, 15},
+        {"0", "0", 0, 0},   {"1", "2147483648", 1, 3},  // not an integer: the reader's default
+        {"x", "7", 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " / " + c.digits);
+        TempDir dir;
+        WriteBytes(dir.File("s.ini"), std::string("[EditBox]\r\nFormat=") + c.format +
+                                          "\r\nFloat=" + c.digits + "\r\n");
+        StartUpSettings s = ReadStartUpSettings(ProfileFile(dir.File("s.ini")));
+        EXPECT_EQ(s.resultFormat, c.expectedFormat);
+        EXPECT_EQ(s.resultDigits, c.expectedDigits);
+        ConversionSettings conversion = ReadConversionSettings(dir.File("s.ini"));
+        EXPECT_EQ(conversion.resultFormat, c.expectedFormat);
+        EXPECT_EQ(conversion.resultDigits, c.expectedDigits);
+    }
+}
+
 TEST(AutoExchange, OnlyOneTurnsItOff) {
     TempDir dir;
     ProfileFile profile(dir.File("a.ini"));
