@@ -59,9 +59,9 @@ TEST(UnitSearch, QueriesFindTheirUnits) {
     };
     const Case cases[] = {
         {"坪", {{0, 1, 19}, {0, 2, 15}}, "坪"},  // an area and a volume: ambiguous
-        {"つぼ", {{0, 1, 19}}, "つぼ"},
-        {"tsubo", {{0, 1, 19}}, "tsubo"},
-        {"ツボ", {{0, 1, 19}}, "つぼ"},
+        {"つぼ", {{0, 1, 19}, {0, 2, 15}}, "つぼ"},
+        {"tsubo", {{0, 1, 19}, {0, 2, 15}}, "tsubo"},
+        {"ツボ", {{0, 1, 19}, {0, 2, 15}}, "つぼ"},
         {"しゃく", {{0, 0, 19}, {0, 1, 14}, {0, 2, 10}, {0, 3, 19}}, "しゃく"},
         {"SHAKU", {{0, 0, 19}, {0, 1, 14}, {0, 2, 10}, {0, 3, 19}}, "shaku"},
         {"monme", {{1, 4, 13}}, "monme"},
@@ -75,8 +75,8 @@ TEST(UnitSearch, QueriesFindTheirUnits) {
         {"ｆｔ３", {{0, 2, 6}}, "ft3"},
         {"psi", {{1, 0, 17}}, "psi"},
         {"kgf/cm2", {{1, 0, 6}}, "kgf/cm2"},
-        {"bariki", {{1, 7, 6}, {1, 7, 7}}, "bariki"},
-        {"馬力", {{1, 7, 6}, {1, 7, 7}}, "馬力"},
+        {"bariki", {{1, 7, 6}}, "bariki"},
+        {"馬力", {{1, 7, 6}}, "馬力"},
     };
     for (const Case& c : cases) {
         const std::vector<UnitHit> hits = SearchUnits(c.query);
@@ -136,7 +136,7 @@ TEST(UnitSearch, NamesWithinAQuantity) {
         {1, 0, "mpa", {3}},
         {1, 0, "Torr", {10}},
         {1, 4, "t", {3, 4, 5}},           // ambiguous: three tons
-        {1, 7, "馬力", {6, 7}},           // ambiguous: two horsepowers
+        {1, 7, "馬力", {6}},
         {4, 7, "lm/cm2", {1, 3}},         // ambiguous: two readings alike
         {0, 0, "坪", {}},
     };
