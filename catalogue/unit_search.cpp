@@ -246,6 +246,16 @@ std::vector<QuantityId> QuantitiesNamed(std::string_view name) {
     return Named(candidates, name, FoldForSearch(name));
 }
 
+std::string HitPath(const UnitHit& hit) {
+    constexpr std::string_view kStep = " \u203A ";  // ›
+    std::string path(Pages()[hit.page].caption);
+    path += kStep;
+    path += hit.quantity;
+    path += kStep;
+    path += TrimLabel(hit.label);
+    return path;
+}
+
 void PrepareUnitSearch() { TheRomaji(); }
 
 }  // namespace tanikon::catalogue

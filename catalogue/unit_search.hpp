@@ -5,6 +5,7 @@
 // to its caption and each part of it ("圧力" of "応力/圧力/弾性率"). Matching
 // folds width, case and kana (see FoldForSearch). The index is built once,
 // at first use.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct UnitHit {
 // rank in tab, quantity and list order. Headings are not units and never
 // hit. An empty query finds nothing.
 std::vector<UnitHit> SearchUnits(std::string_view query);
+
+// Where a hit is, as the search lists it: "長さ・時間 › 面積 › 坪（=歩,平方間）".
+std::string HitPath(const UnitHit& hit);
 
 // The units of a quantity that the name names exactly: those with a name
 // written just so, or else those with a name that folds to the same form.

@@ -12,8 +12,6 @@
 
 namespace tanikon::cli {
 
-namespace {
-
 // Message texts break lines with CR LF (some with LF CR); a terminal wants LF.
 std::string TerminalText(std::string_view text) {
     std::string out;
@@ -46,6 +44,8 @@ ConversionRequest BaseRequest(const Environment& env, int page, int item, int fr
     request.constants = env.constants;
     return request;
 }
+
+namespace {
 
 // The failure of an outcome as one text, or empty when it succeeded.
 std::string FailureText(const ConversionOutcome& outcome) {

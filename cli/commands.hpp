@@ -11,6 +11,7 @@
 #include "cli/unit_lookup.hpp"
 #include "engine/constants/physical_constants.hpp"
 #include "engine/formula_library/formula_library.hpp"
+#include "engine/request/request.hpp"
 
 namespace tanikon::cli {
 
@@ -29,6 +30,12 @@ struct Environment {
 // with the reason.
 bool SetConstant(PhysicalConstants& constants, const FormulaLibrary* library, std::string_view field,
                  std::string_view text, std::string& error);
+
+// Message texts break lines with CR LF (some with LF CR); a terminal wants LF.
+std::string TerminalText(std::string_view text);
+
+// A request between two units of a quantity in the run's environment.
+ConversionRequest BaseRequest(const Environment& env, int page, int item, int from, int to);
 
 int RunList(bool json, std::ostream& out);
 

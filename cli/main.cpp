@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commands.hpp"
+#include "cli/search_table.hpp"
 #include "cli/settings_env.hpp"
 #include "engine/settings/paths.hpp"
 
@@ -48,6 +49,27 @@ int main(int argc, char** argv) {
     convert->add_option("--settings", settings, "Read this settings file instead of the user's");
     convert->add_option("VALUE", value, "The value, or - to read one value per line")->required();
 
+    std::string searchText;
+    bool searchJson = false;
+    auto* search = app.add_subcommand("search", "Units whose names match TEXT: exact names, then prefixes, then the rest");
+    search->add_option("TEXT", searchText, "A symbol, name, kana reading or romaji (ft, 坪, つぼ, tsubo)")->required();
+    search->add_flag("--json", searchJson, "Print JSON");
+
+    bool tableJson = false, tableTsv = false;
+    auto* table = app.add_subcommand("table", "One value converted into every unit of its quantity");
+    table->add_option("--quantity", quantity, "Caption (長さ), a part of one (圧力) or PAGE:ITEM")->required();
+    table->add_option("--from", from, "Source unit: label, name or #INDEX")->required();
+    table->add_option("--format", format, "general, fixed or exponent")
+        ->check(CLI::IsMember({"general", "fixed", "exponent"}));
+    table->add_option("--digits", digits, "Digits of the results")->check(CLI::Range(0, 99));
+    table->add_option("--const", constants, "NAME=TEXT: set a constant (e.g. Feet=0.3)");
+    table->add_option("--library", library, "Path of the formula library");
+    table->add_flag("--defaults", defaults, "Ignore the settings file");
+    table->add_option("--settings", settings, "Read this settings file instead of the user's");
+    auto* jsonFlag = table->add_flag("--json", tableJson, "Print JSON");
+    table->add_flag("--tsv", tableTsv, "Print tab-separated label and result")->excludes(jsonFlag);
+    table->add_option("VALUE", value, "The value")->required();
+
     auto* dump = app.add_subcommand(
         "dump", "Every unit with 1 unit in the quantity's first unit and the notes it writes");
 
@@ -68,11 +90,13 @@ int main(int argc, char** argv) {
     }
 
     if (*list) return RunList(json, std::cout);
+    if (*search) return RunSearch(searchText, searchJson, std::cout);
 
     Environment env;
     std::vector<std::string> warnings;
-    const bool useDefaults = *convert ? defaults : *batch ? batchDefaults : true;
-    const std::string& libraryPath = *convert ? library : batchLibrary;
+    const bool withUnits = *convert || *table;
+    const bool useDefaults = withUnits ? defaults : *batch ? batchDefaults : true;
+    const std::string& libraryPath = withUnits ? library : batchLibrary;
     if (!libraryPath.empty()) {
         env.libraryPath = libraryPath;
         env.library = FormulaLibrary::Load(libraryPath);
@@ -88,7 +112,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!FindQuantity(quantity, args.quantity, error)) return Usage(error);
     if (!FindUnit(args.quantity, from, args.from, error)) return Usage("--from: " + error);
-    if (!FindUnit(args.quantity, to, args.to, error)) return Usage("--to: " + error);
+    if (*convert && !FindUnit(args.quantity, to, args.to, error)) return Usage("--to: " + error);
     if (format == "general") env.resultFormat = 0;
     if (format == "fixed") env.resultFormat = 1;
     if (format == "exponent") env.resultFormat = 2;
@@ -98,6 +122,11 @@ int main(int argc, char** argv) {
         if (eq == std::string::npos) return Usage("--const takes NAME=TEXT, not '" + c + "'");
         if (!SetConstant(env.constants, env.library.get(), c.substr(0, eq), c.substr(eq + 1), error))
             return Usage("--const: " + error);
+    }
+    if (*table) {
+        TableArgs tableArgs{args.quantity, args.from, value,
+                            tableJson ? TableForm::Json : tableTsv ? TableForm::Tsv : TableForm::Text};
+        return RunTable(env, tableArgs, std::cout);
     }
     args.notes = notes;
     args.value = value;

@@ -86,6 +86,7 @@ TEST(UnitSearch, QueriesFindTheirUnits) {
         EXPECT_EQ(hits.front().label, UnitLabels(hits.front().page, hits.front().item)[hits.front().unit]);
         EXPECT_EQ(hits.front().quantity, QuantityCaption(hits.front().page, hits.front().item));
     }
+    EXPECT_EQ(HitPath(SearchUnits("tsubo").front()), "長さ・時間 › 面積 › 坪（=歩,平方間）");
     EXPECT_TRUE(SearchUnits("xyzzy").empty());
     EXPECT_TRUE(SearchUnits("").empty());
     EXPECT_TRUE(SearchUnits("　 ").empty());
