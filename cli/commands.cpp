@@ -32,6 +32,8 @@ ConversionRequest BaseRequest(const Environment& env, int page, int item, int fr
     return request;
 }
 
+namespace {
+
 // The failure of an outcome as one text, or empty when it succeeded.
 std::string FailureText(const ConversionOutcome& outcome) {
     if (outcome.error) return outcome.error->HandlerText();

@@ -12,6 +12,7 @@
 #include "engine/constants/physical_constants.hpp"
 #include "engine/formula_library/formula_library.hpp"
 #include "engine/render/result_format.hpp"
+#include "engine/request/request.hpp"
 
 namespace tanikon::cli {
 
@@ -30,6 +31,9 @@ struct Environment {
 // with the reason.
 bool SetConstant(PhysicalConstants& constants, const FormulaLibrary* library, std::string_view field,
                  std::string_view text, std::string& error);
+
+// A request between two units of a quantity in the run's environment.
+ConversionRequest BaseRequest(const Environment& env, int page, int item, int from, int to);
 
 int RunList(bool json, std::ostream& out);
 

@@ -36,8 +36,7 @@ json MessageJson(const MessageBoxSpec& box) {
 json AnswerJson(const ConversionOutcome& outcome) {
     json answer;
     answer["result"] = outcome.resultText ? json(*outcome.resultText) : json(nullptr);
-    answer["value"] = outcome.value ? json(RenderNumber(*outcome.value, NumberStyle::Exponent, 18, 1))
-                                    : json(nullptr);
+    answer["value"] = ValueJson(outcome.value);
     answer["notes"] = outcome.notes;
     answer["history"] = outcome.historyLine ? json(*outcome.historyLine) : json(nullptr);
     answer["message"] = outcome.message ? MessageJson(*outcome.message) : json(nullptr);
@@ -45,6 +44,10 @@ json AnswerJson(const ConversionOutcome& outcome) {
                           ? json{{"kind", outcome.error->kind}, {"message", outcome.error->message}}
                           : json(nullptr);
     return answer;
+}
+
+json ValueJson(const std::optional<Extended>& value) {
+    return value ? json(RenderNumber(*value, NumberStyle::Exponent, 18, 1)) : json(nullptr);
 }
 
 json RequestErrorJson(const std::string& message) {

@@ -9,6 +9,8 @@ namespace tanikon::cli {
 nlohmann::json CatalogueJson();
 nlohmann::json MessageJson(const MessageBoxSpec& box);
 nlohmann::json AnswerJson(const ConversionOutcome& outcome);
+// A converted value with all its digits, or null.
+nlohmann::json ValueJson(const std::optional<Extended>& value);
 nlohmann::json RequestErrorJson(const std::string& message);
 
 }  // namespace tanikon::cli

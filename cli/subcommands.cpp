@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/commands.hpp"
+#include "cli/search_table.hpp"
 #include "cli/settings_env.hpp"
 #include "cli/texts.hpp"
 #include "engine/settings/paths.hpp"
@@ -62,6 +63,21 @@ constexpr std::pair<const char*, ResultFormat> kFormatNames[] = {
     {"exponent", ResultFormat::Exponent},
 };
 
+// --format, --digits and --const; a usage error's exit code, or nothing.
+std::optional<int> ApplyDisplayAndConstants(const ConvertOptions& options, Environment& env) {
+    for (const auto& [name, format] : kFormatNames)
+        if (options.format == name) env.resultFormat = format;
+    if (options.digits >= 0) env.resultDigits = options.digits;
+    std::string error;
+    for (const std::string& c : options.constants) {
+        const size_t eq = c.find('=');
+        if (eq == std::string::npos) return Usage(texts::ConstNeedsNameAndText(c));
+        if (!SetConstant(env.constants, env.library.get(), c.substr(0, eq), c.substr(eq + 1), error))
+            return Usage(std::string(texts::kConstPrefix) + error);
+    }
+    return std::nullopt;
+}
+
 int Convert(const ConvertOptions& options) {
     Environment env;
     if (const std::optional<int> failed = MakeEnvironment(options.settings, env)) return *failed;
@@ -72,15 +88,7 @@ int Convert(const ConvertOptions& options) {
     if (!FindUnit(args.quantity, options.from, args.from, error))
         return Usage(std::string(texts::kFromPrefix) + error);
     if (!FindUnit(args.quantity, options.to, args.to, error)) return Usage(std::string(texts::kToPrefix) + error);
-    for (const auto& [name, format] : kFormatNames)
-        if (options.format == name) env.resultFormat = format;
-    if (options.digits >= 0) env.resultDigits = options.digits;
-    for (const std::string& c : options.constants) {
-        const size_t eq = c.find('=');
-        if (eq == std::string::npos) return Usage(texts::ConstNeedsNameAndText(c));
-        if (!SetConstant(env.constants, env.library.get(), c.substr(0, eq), c.substr(eq + 1), error))
-            return Usage(std::string(texts::kConstPrefix) + error);
-    }
+    if (const std::optional<int> failed = ApplyDisplayAndConstants(options, env)) return *failed;
     args.notes = options.notes;
     args.value = options.value;
     return RunConvert(env, args, stdin, stdout, stderr);
@@ -103,6 +111,54 @@ void AddConvert(CLI::App& app, int& status) {
     convert->add_option("--settings", options->settings.settingsPath, texts::kSettingsHelp);
     convert->add_option("VALUE", options->value, texts::kValueHelp)->required();
     convert->callback([options, &status] { status = Convert(*options); });
+}
+
+void AddSearch(CLI::App& app, int& status) {
+    auto text = std::make_shared<std::string>();
+    auto json = std::make_shared<bool>(false);
+    CLI::App* search = app.add_subcommand("search", texts::kSearchHelp);
+    search->add_option("TEXT", *text, texts::kSearchTextHelp)->required();
+    search->add_flag("--json", *json, texts::kJsonHelp);
+    search->callback([text, json, &status] { status = RunSearch(*text, *json, std::cout); });
+}
+
+struct TableOptions {
+    ConvertOptions convert;  // its target unit and notes are not used
+    bool json = false, tsv = false;
+};
+
+int Table(const TableOptions& options) {
+    Environment env;
+    if (const std::optional<int> failed = MakeEnvironment(options.convert.settings, env)) return *failed;
+    TableArgs args;
+    std::string error;
+    if (!FindQuantity(options.convert.quantity, args.quantity, error)) return Usage(error);
+    if (!FindUnit(args.quantity, options.convert.from, args.from, error))
+        return Usage(std::string(texts::kFromPrefix) + error);
+    if (const std::optional<int> failed = ApplyDisplayAndConstants(options.convert, env)) return *failed;
+    args.value = options.convert.value;
+    args.form = options.json ? TableForm::Json : options.tsv ? TableForm::Tsv : TableForm::Text;
+    return RunTable(env, args, std::cout);
+}
+
+void AddTable(CLI::App& app, int& status) {
+    auto options = std::make_shared<TableOptions>();
+    ConvertOptions& c = options->convert;
+    std::vector<std::string> formatNames;
+    for (const auto& [name, format] : kFormatNames) formatNames.emplace_back(name);
+    CLI::App* table = app.add_subcommand("table", texts::kTableHelp);
+    table->add_option("--quantity", c.quantity, texts::kQuantityHelp)->required();
+    table->add_option("--from", c.from, texts::kFromHelp)->required();
+    table->add_option("--format", c.format, texts::kFormatHelp)->check(CLI::IsMember(formatNames));
+    table->add_option("--digits", c.digits, texts::kDigitsHelp)->check(CLI::Range(0, 99));
+    table->add_option("--const", c.constants, texts::kConstHelp);
+    table->add_option("--library", c.settings.library, texts::kLibraryHelp);
+    table->add_flag("--defaults", c.settings.defaults, texts::kDefaultsHelp);
+    table->add_option("--settings", c.settings.settingsPath, texts::kSettingsHelp);
+    CLI::Option* json = table->add_flag("--json", options->json, texts::kJsonHelp);
+    table->add_flag("--tsv", options->tsv, texts::kTsvHelp)->excludes(json);
+    table->add_option("VALUE", c.value, texts::kTableValueHelp)->required();
+    table->callback([options, &status] { status = Table(*options); });
 }
 
 // The catalogue as built in: no settings file, no formula library.
@@ -137,6 +193,8 @@ int Usage(const std::string& message) {
 void AddSubcommands(CLI::App& app, int& status) {
     AddList(app, status);
     AddConvert(app, status);
+    AddSearch(app, status);
+    AddTable(app, status);
     AddDump(app, status);
     AddBatch(app, status);
 }

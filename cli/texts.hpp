@@ -15,9 +15,9 @@ inline constexpr const char* kProgramHelp = "Tanikon unit converter, command lin
 inline constexpr const char* kListHelp = "List every tab, quantity and unit label";
 inline constexpr const char* kJsonHelp = "Print JSON";
 inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
-inline constexpr const char* kQuantityHelp = "Caption (長さ) or PAGE:ITEM";
-inline constexpr const char* kFromHelp = "Source unit: label, symbol or #INDEX";
-inline constexpr const char* kToHelp = "Target unit: label, symbol or #INDEX";
+inline constexpr const char* kQuantityHelp = "Caption (長さ), a part of one (圧力) or PAGE:ITEM";
+inline constexpr const char* kFromHelp = "Source unit: label, name (ft, 坪, tsubo) or #INDEX";
+inline constexpr const char* kToHelp = "Target unit: label, name (ft, 坪, tsubo) or #INDEX";
 inline constexpr const char* kFormatHelp = "general, fixed or exponent";
 inline constexpr const char* kDigitsHelp = "Digits of the result";
 inline constexpr const char* kNotesHelp = "Also print the explanatory lines";
@@ -29,6 +29,11 @@ inline constexpr const char* kValueHelp = "The value, or - to read one value per
 inline constexpr const char* kDumpHelp =
     "Every unit with 1 unit in the quantity's first unit and the notes it writes";
 inline constexpr const char* kBatchHelp = "JSON lines in, JSON lines out";
+inline constexpr const char* kSearchHelp = "Units whose names match TEXT: exact names, then prefixes, then the rest";
+inline constexpr const char* kSearchTextHelp = "A symbol, name, kana reading or romaji (ft, 坪, つぼ, tsubo)";
+inline constexpr const char* kTableHelp = "One value converted into every unit of its quantity";
+inline constexpr const char* kTsvHelp = "Print tab-separated label and result";
+inline constexpr const char* kTableValueHelp = "The value";
 
 // Usage errors.
 inline std::string CannotLoadLibrary(std::string_view path) {
@@ -50,7 +55,11 @@ inline std::string NoSuchQuantity(std::string_view text) {
     return "no quantity " + std::string(text) + " (pages 0-4; see `tanikon-cli list`)";
 }
 inline std::string UnknownQuantity(std::string_view text) {
-    return "unknown quantity '" + std::string(text) + "' (a caption such as 長さ, or PAGE:ITEM; see `tanikon-cli list`)";
+    return "unknown quantity '" + std::string(text) +
+           "' (a caption such as 長さ, a part of one such as 圧力, or PAGE:ITEM; see `tanikon-cli list`)";
+}
+inline std::string AmbiguousQuantity(std::string_view text) {
+    return "quantity '" + std::string(text) + "' is ambiguous:";
 }
 inline std::string QuantityWithoutUnits(std::string_view caption) {
     return "quantity " + std::string(caption) + " has no units yet";
@@ -59,7 +68,8 @@ inline std::string UnitIndexOutside(std::string_view text, std::size_t last) {
     return "unit index " + std::string(text) + " is outside 0 to " + std::to_string(last);
 }
 inline std::string UnknownUnit(std::string_view text) {
-    return "unknown unit '" + std::string(text) + "' (a label, its symbol or #INDEX; see `tanikon-cli list`)";
+    return "unknown unit '" + std::string(text) +
+           "' (a label, a name such as ft, 坪 or tsubo, or #INDEX; see `tanikon-cli search`)";
 }
 // Followed by each matching unit as " #INDEX \"LABEL\"".
 inline std::string AmbiguousUnit(std::string_view text) {

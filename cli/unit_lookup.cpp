@@ -4,36 +4,13 @@
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/unit_search.hpp"
 #include "cli/texts.hpp"
+#include "engine/text/unit_label.hpp"
 
 namespace tanikon::cli {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    // ASCII blanks and the ideographic space (U+3000) both pad labels.
-    constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
-    for (;;) {
-        if (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-        else if (s.starts_with(kIdeographicSpace)) s.remove_prefix(kIdeographicSpace.size());
-        else break;
-    }
-    for (;;) {
-        if (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        else if (s.ends_with(kIdeographicSpace)) s.remove_suffix(kIdeographicSpace.size());
-        else break;
-    }
-    return s;
-}
-
-// The label up to its first blank: " ft （フィート）" -> "ft".
-std::string_view LeadingSymbol(std::string_view label) {
-    label = Trim(label);
-    size_t end = label.find_first_of(' ');
-    size_t wide = label.find("\xE3\x80\x80");
-    end = std::min(end, wide);
-    return label.substr(0, end);
-}
 
 bool ParseInt(std::string_view s, int& value) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -55,16 +32,19 @@ bool FindQuantity(std::string_view text, QuantityRef& out, std::string& error) {
             return true;
         }
     }
-    std::string_view wanted = Trim(text);
-    for (const catalogue::Page& page : catalogue::Pages()) {
-        for (size_t i = 0; i < page.items.size(); ++i) {
-            if (page.items[i] == wanted) {
-                out = {page.index, static_cast<int>(i)};
-                return true;
-            }
-        }
+    const std::vector<catalogue::QuantityId> named = catalogue::QuantitiesNamed(TrimLabel(text));
+    if (named.size() == 1) {
+        out = {named[0].page, named[0].item};
+        return true;
     }
-    error = texts::UnknownQuantity(text);
+    if (named.empty()) {
+        error = texts::UnknownQuantity(text);
+    } else {
+        error = texts::AmbiguousQuantity(text);
+        for (const catalogue::QuantityId& q : named)
+            error += " " + std::to_string(q.page) + ":" + std::to_string(q.item) + " " +
+                     std::string(catalogue::QuantityCaption(q.page, q.item));
+    }
     return false;
 }
 
@@ -89,16 +69,14 @@ bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, st
             return true;
         }
     }
-    std::string_view wanted = Trim(text);
+    std::string_view wanted = TrimLabel(text);
     for (size_t i = 0; i < labels.size(); ++i) {
-        if (Trim(labels[i]) == wanted) {
+        if (TrimLabel(labels[i]) == wanted) {
             index = static_cast<int>(i);
             return true;
         }
     }
-    std::vector<int> matches;
-    for (size_t i = 0; i < labels.size(); ++i)
-        if (LeadingSymbol(labels[i]) == wanted) matches.push_back(static_cast<int>(i));
+    const std::vector<int> matches = catalogue::UnitsNamed(quantity.page, quantity.item, wanted);
     if (matches.size() == 1) {
         index = matches[0];
         return true;

@@ -10,11 +10,14 @@ struct QuantityRef {
     int item = -1;
 };
 
-// A caption ("長さ") or PAGE:ITEM. Returns false with a reason.
+// A caption ("長さ"), a part of one that names one quantity ("圧力"), or
+// PAGE:ITEM. Returns false with a reason, which lists the candidates of an
+// ambiguous name.
 bool FindQuantity(std::string_view text, QuantityRef& out, std::string& error);
 
-// A unit label with or without its blanks, its leading symbol where that
-// is unique in the list ("m", "ft"), or #INDEX.
+// A unit label with or without its blanks, a name that names one unit of
+// the quantity ("m", "ft", "坪", "tsubo"), or #INDEX. Returns false with a
+// reason, which lists the candidates of an ambiguous name.
 bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, std::string& error);
 
 }  // namespace tanikon::cli

@@ -7,7 +7,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-  libmuparser-dev libcli11-dev nlohmann-json3-dev
+  libmuparser-dev libcli11-dev nlohmann-json3-dev libicu-dev
   fonts-ipafont-gothic xvfb xauth
   units hyperfine
   desktop-file-utils appstream dpkg-dev file

@@ -30,10 +30,17 @@ class QPoint;
 class QPushButton;
 class QTabWidget;
 
+namespace tanikon::catalogue {
+struct UnitHit;
+}
+
 namespace tanikon::ui {
 
+class ConversionTableWindow;
 class HistoryWindow;
 struct OptionsChoice;
+class UnitSearchBox;
+enum class UnitRole;
 
 // Where the window finds its files. The program uses its own place; a
 // test points it at a temporary directory.
@@ -81,6 +88,12 @@ public:
     QAction* libraryGuideAction() const { return libraryGuideAction_; }
     QAction* aboutAction() const { return aboutAction_; }
     QAction* libraryVersionAction() const { return libraryVersionAction_; }
+    QAction* unitSearchAction() const { return unitSearchAction_; }
+    QAction* conversionTableAction() const { return conversionTableAction_; }
+
+    // Unit search and the conversion table; null until first opened.
+    UnitSearchBox* unitSearchBox() const { return unitSearchBox_; }
+    ConversionTableWindow* conversionTableWindow() const { return conversionTableWindow_; }
 
     // The edit menu of the input and result boxes.
     QMenu* editMenu() const { return editMenu_; }
@@ -168,6 +181,8 @@ private:
     // Converting.
     void convert();
     void runConversion(EscapedErrors escaped);
+    // The request the window's state makes.
+    ConversionRequest currentRequest() const;
     void showOutcome(const ConversionOutcome& outcome, EscapedErrors escaped);
     void moveFocus(FocusTarget target);
 
@@ -183,6 +198,13 @@ private:
     void openLibraryGuide();
     void showAbout();
     void showLibraryVersion();
+
+    // Unit search and the conversion table.
+    void addUnitToolItems();
+    void openUnitSearch();
+    void goToUnit(const catalogue::UnitHit& hit, UnitRole role);
+    void openConversionTable();
+    void refreshConversionTable(const ConversionRequest& request);
 
     // The edit menu. Its commands with a shortcut act on the box with the
     // focus.
@@ -255,6 +277,9 @@ private:
     QAction* helpSeparator_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* libraryVersionAction_ = nullptr;
+    QAction* unitToolsSeparator_ = nullptr;
+    QAction* unitSearchAction_ = nullptr;
+    QAction* conversionTableAction_ = nullptr;
 
     QMenu* editMenu_ = nullptr;
     QMenu* constantsMenu_ = nullptr;
@@ -269,6 +294,8 @@ private:
 
     History history_;
     HistoryWindow* historyWindow_ = nullptr;
+    UnitSearchBox* unitSearchBox_ = nullptr;
+    ConversionTableWindow* conversionTableWindow_ = nullptr;
 
     WindowEnvironment environment_;
     Dialogs& dialogs_;

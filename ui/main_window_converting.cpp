@@ -17,6 +17,12 @@ namespace tanikon::ui {
 void MainWindow::convert() { runConversion(EscapedErrors::Show); }
 
 void MainWindow::runConversion(EscapedErrors escaped) {
+    const ConversionRequest request = currentRequest();
+    showOutcome(RunConversion(request), escaped);
+    refreshConversionTable(request);
+}
+
+ConversionRequest MainWindow::currentRequest() const {
     ConversionRequest request;
     request.quantities = &catalogue::Directory();
     request.page = tabs_->currentIndex();
@@ -32,7 +38,7 @@ void MainWindow::runConversion(EscapedErrors escaped) {
     request.libraryPath = libraryPath_;
     request.constants = constants_;
     request.previousResult = resultEdit_->text().toStdString();
-    showOutcome(RunConversion(request), escaped);
+    return request;
 }
 
 void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors escaped) {

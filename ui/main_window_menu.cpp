@@ -65,6 +65,7 @@ void MainWindow::buildMainMenu() {
     connect(libraryGuideAction_, &QAction::triggered, this, slot(&MainWindow::openLibraryGuide));
     connect(aboutAction_, &QAction::triggered, this, slot(&MainWindow::showAbout));
     connect(libraryVersionAction_, &QAction::triggered, this, slot(&MainWindow::showLibraryVersion));
+    addUnitToolItems();
 }
 
 bool MainWindow::mainMenuHasShortcut(const QKeySequence& keys) const {

@@ -88,4 +88,19 @@ inline constexpr std::string_view kSavedHistoryExtension = ".log";
 // After the options' OK has loaded the formula library again.
 inline constexpr std::string_view kLibraryReloaded = "Formulon.dllの読み込みに成功しました";
 
+// Unit search and the conversion table, below the view menu's own items.
+inline constexpr std::string_view kUnitSearchItem = "単位を検索(&F)";
+inline constexpr std::string_view kConversionTableItem = "換算表(&T)";
+inline constexpr std::string_view kUnitSearchTitle = "単位を検索";
+inline constexpr std::string_view kUnitSearchPlaceholder = "記号・名前・読み・ローマ字（ft, 坪, つぼ, tsubo）";
+inline constexpr std::string_view kUnitSearchKeys = "Enter: 変換元に　Shift+Enter: 変換先に　Esc: 閉じる";
+inline constexpr std::string_view kConversionTableTitle = "換算表";
+inline constexpr std::string_view kTableUnitColumn = "単位";
+inline constexpr std::string_view kTableValueColumn = "値";
+inline constexpr std::string_view kCopyRowsItem = "単位と値をコピー(&C)";
+inline constexpr std::string_view kCopyAllItem = "表全体をコピー(&A)";
+inline constexpr std::string_view kCopyValueItem = "値だけをコピー(&V)";
+inline constexpr std::string_view kCopyValueAndSymbolItem = "値と記号をコピー(&S)";
+inline constexpr std::string_view kCopyBothNotationsItem = "併記してコピー(&B)";
+
 }  // namespace tanikon::ui::texts

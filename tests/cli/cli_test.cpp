@@ -2,39 +2,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "cli/cli_run.hpp"
+
+using namespace tanikon::test;
+
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs tanikon-cli with the given arguments (shell-quoted by the caller)
-// and standard input.
-CliRun Cli(const std::string& args, const std::string& input = "") {
-    static int n = 0;
-    std::string base = ::testing::TempDir() + "tanikon_cli_" + std::to_string(n++);
-    std::string inPath = base + ".in", errPath = base + ".err";
-    std::ofstream(inPath) << input;
-    std::string cmd = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli " + args + " <" + inPath +
-                      " 2>" + errPath;
-    CliRun run{};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    size_t got;
-    while ((got = fread(buf.data(), 1, buf.size(), p)) > 0) run.out.append(buf.data(), got);
-    int status = pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errPath);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    return run;
-}
 
 TEST(CliList, JsonHoldsEveryTabQuantityAndUnit) {
     CliRun r = Cli("list --json");
@@ -84,7 +60,7 @@ TEST(CliConvert, FailuresAndUsageErrors) {
     EXPECT_EQ(zero.err, "0 による浮動小数点数除算.\n");
 
     for (const char* args : {"--quantity 長さ --from m --to km", "--quantity 重さ --from m --to km 1",
-                             "--quantity 長さ --from parsec --to m 1",
+                             "--quantity 長さ --from xyzzy --to m 1",
                              "--quantity 長さ --from '#31' --to m 1",
                              "--quantity 長さ --from m --to m --const Nope=1 1",
                              "--quantity 長さ --from m --to m --format round 1"}) {
@@ -153,6 +129,8 @@ TEST(CliBatch, AnswersEveryLineInOrder) {
 #include "engine/settings/keys.hpp"
 #include "engine/settings/profile_file.hpp"
 
+using namespace tanikon::test;
+
 namespace {
 
 TEST(CliSettings, ConstantsAndDisplayFormComeFromTheSettingsFile) {
@@ -178,6 +156,8 @@ TEST(CliSettings, ConstantsAndDisplayFormComeFromTheSettingsFile) {
 }
 
 }  // namespace
+
+using namespace tanikon::test;
 
 namespace {
 

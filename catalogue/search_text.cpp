@@ -1,0 +1,126 @@
+#include "catalogue/search_text.hpp"
+
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace tanikon::catalogue {
+
+namespace {
+
+bool IsKatakanaWithHiragana(UChar32 c) {
+    // ァ..ヶ and the iteration marks ヽヾ sit 0x60 above their hiragana.
+    return (c >= 0x30A1 && c <= 0x30F6) || c == 0x30FD || c == 0x30FE;
+}
+
+bool IsKana(UChar32 c) {
+    return (c >= 0x3041 && c <= 0x3096) ||  // hiragana
+           (c >= 0x309D && c <= 0x309F) ||  // hiragana iteration marks
+           (c >= 0x30A1 && c <= 0x30FA) ||  // katakana
+           (c >= 0x30FC && c <= 0x30FF);    // prolonged sound mark, katakana iteration marks
+}
+
+const icu::Normalizer2& Nfkc() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* n = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU NFKC is not available");
+    return *n;
+}
+
+const icu::Normalizer2& NfkcCasefold() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* n = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU NFKC_Casefold is not available");
+    return *n;
+}
+
+std::unique_ptr<icu::Transliterator> MakeTransliterator(const char* id) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> t(
+        icu::Transliterator::createInstance(id, UTRANS_FORWARD, status));
+    if (U_FAILURE(status) || !t) throw std::runtime_error(std::string("ICU transliterator ") + id);
+    return t;
+}
+
+// ICU's transliterators are not safe to share between threads unguarded.
+struct Romanizers {
+    std::mutex lock;
+    // Katakana-Latin writes a long vowel with a macron, which Latin-ASCII drops.
+    std::unique_ptr<icu::Transliterator> hepburn =
+        MakeTransliterator("Hiragana-Katakana; Katakana-Latin; Latin-ASCII");
+    // Hiragana-Latin spells each kana, so ー repeats the vowel.
+    std::unique_ptr<icu::Transliterator> kanaByKana =
+        MakeTransliterator("Katakana-Hiragana; Hiragana-Latin; Latin-ASCII");
+};
+
+Romanizers& TheRomanizers() {
+    static Romanizers r;
+    return r;
+}
+
+std::string Utf8(const icu::UnicodeString& s) {
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+}  // namespace
+
+std::string FoldForSearch(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString folded = NfkcCasefold().normalize(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
+        status);
+    if (U_FAILURE(status)) return {};
+
+    icu::UnicodeString out;
+    bool pendingBlank = false;
+    for (int32_t i = 0; i < folded.length();) {
+        UChar32 c = folded.char32At(i);
+        i += U16_LENGTH(c);
+        if (u_isUWhiteSpace(c)) {
+            pendingBlank = !out.isEmpty();
+            continue;
+        }
+        if (pendingBlank) out.append(static_cast<UChar>(' '));
+        pendingBlank = false;
+        out.append(IsKatakanaWithHiragana(c) ? c - 0x60 : c);
+    }
+    return Utf8(out);
+}
+
+std::vector<std::string> RomajiOf(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString kana = Nfkc().normalize(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
+        status);
+    if (U_FAILURE(status) || kana.isEmpty()) return {};
+    // "フート・カンデラ": the middle dot parts words, which romaji parts with a blank.
+    kana.findAndReplace(icu::UnicodeString(static_cast<UChar>(0x30FB)), icu::UnicodeString(" "));
+    bool anyKana = false;
+    for (int32_t i = 0; i < kana.length();) {
+        UChar32 c = kana.char32At(i);
+        if (!IsKana(c) && c != ' ') return {};
+        anyKana = anyKana || c != ' ';
+        i += U16_LENGTH(c);
+    }
+    if (!anyKana) return {};
+
+    Romanizers& r = TheRomanizers();
+    icu::UnicodeString hepburn = kana, kanaByKana = kana;
+    {
+        std::lock_guard guard(r.lock);
+        r.hepburn->transliterate(hepburn);
+        r.kanaByKana->transliterate(kanaByKana);
+    }
+    std::vector<std::string> out{Utf8(hepburn)};
+    if (kanaByKana != hepburn) out.push_back(Utf8(kanaByKana));
+    return out;
+}
+
+}  // namespace tanikon::catalogue

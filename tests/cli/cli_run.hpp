@@ -1,0 +1,39 @@
+#pragma once
+// Runs the real tanikon-cli binary for the command-line tests.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace tanikon::test {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs tanikon-cli with the given arguments (shell-quoted by the caller)
+// and standard input.
+inline CliRun Cli(const std::string& args, const std::string& input = "") {
+    static int n = 0;
+    std::string base = ::testing::TempDir() + "tanikon_cli_" + std::to_string(n++);
+    std::string inPath = base + ".in", errPath = base + ".err";
+    std::ofstream(inPath) << input;
+    std::string cmd = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli " + args + " <" + inPath +
+                      " 2>" + errPath;
+    CliRun run{};
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    size_t got;
+    while ((got = fread(buf.data(), 1, buf.size(), p)) > 0) run.out.append(buf.data(), got);
+    int status = pclose(p);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errPath);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    return run;
+}
+
+}  // namespace tanikon::test

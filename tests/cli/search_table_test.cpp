@@ -1,0 +1,97 @@
+// Units by any of their names, search and the table of one value in every unit.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "cli/cli_run.hpp"
+
+using namespace tanikon::test;
+using nlohmann::json;
+
+namespace {
+
+TEST(CliNames, ConvertAcceptsAnyUnambiguousName) {
+    struct Case {
+        const char* args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"--quantity 面積 --from 坪 --to m2 1", "3.31\n"},
+        {"--quantity 面積 --from tsubo --to m2 1", "3.31\n"},
+        {"--quantity 面積 --from ＴＳＵＢＯ --to 'square metre' 1", "3.31\n"},
+        {"--quantity 圧力 --from kgf/cm2 --to MPa 1", "0.0981\n"},
+        {"--quantity 圧力 --from Torr --to mmhg 1", "1\n"},
+        {"--quantity 質量 --from monme --to g 1", "3.75\n"},
+        {"--quantity 1:7 --from 馬力 --to kW 1", "0.735\n"},
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli(std::string("convert --defaults ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args;
+    }
+}
+
+TEST(CliNames, AmbiguousNamesListTheirCandidates) {
+    // Two units of luminous exitance read lm/cm2.
+    CliRun r = Cli("convert --defaults --quantity 光束発散度 --from lm/cm2 --to lx 1");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("ambiguous"), std::string::npos) << r.err;
+    for (const char* candidate : {"#1 \" L (ランベルト)(=lm/cm2)\"", "#3 \" rph (ラドフォト) (=lm/cm2)\""})
+        EXPECT_NE(r.err.find(candidate), std::string::npos) << r.err;
+
+    CliRun tab = Cli("convert --defaults --quantity 熱 --from K --to K 1");  // a tab, not a quantity
+    EXPECT_EQ(tab.status, 2);
+    EXPECT_NE(tab.err.find("unknown quantity"), std::string::npos) << tab.err;
+}
+
+TEST(CliSearch, HitsInRankOrder) {
+    CliRun r = Cli("search tsubo --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json hits = json::parse(r.out);
+    ASSERT_GE(hits.size(), 2u);
+    EXPECT_EQ(hits[0], json::parse(R"j({"page":0,"item":1,"unit":19,"quantity":"面積",)j"
+                                   R"j("label":" 坪（=歩,平方間）","matched":"tsubo"})j"));
+    EXPECT_EQ(hits[1]["quantity"], "体積/容積");
+
+    CliRun text = Cli("search 坪");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "0:1 #19\t長さ・時間 › 面積 › 坪（=歩,平方間）\t坪");
+
+    CliRun miss = Cli("search xyzzy --json");
+    EXPECT_EQ(miss.status, 1);
+    EXPECT_EQ(miss.out, "[]\n");
+}
+
+TEST(CliTable, OneLinePerUnit) {
+    CliRun r = Cli("table --defaults --quantity 圧力 --from kgf/cm2 1 --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json rows = json::parse(r.out);
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows[3], json::parse(R"j({"unit":3,"label":" MPa (=N/mm2)","result":"0.0981",)j"
+                                   R"j("value":"9.80665000000000000E-2","error":null})j"));
+
+    CliRun tsv = Cli("table --defaults --quantity 圧力 --from kgf/cm2 1 --tsv");
+    EXPECT_EQ(tsv.status, 0);
+    EXPECT_NE(tsv.out.find("\nMPa (=N/mm2)\t0.0981\n"), std::string::npos) << tsv.out;
+
+    CliRun text = Cli("table --defaults --quantity 圧力 --from kgf/cm2 1");
+    EXPECT_NE(text.out.find("\n MPa (=N/mm2)  0.0981\n"), std::string::npos) << text.out;
+
+    // A heading row has no result; the rows after it still convert.
+    const json exitance = json::parse(Cli("table --defaults --quantity 光束発散度 --from '#0' 1 --json").out);
+    EXPECT_EQ(exitance[6]["heading"], true);
+    EXPECT_TRUE(exitance[6]["result"].is_null());
+    EXPECT_EQ(exitance[7]["result"], "0.318");
+
+    // Rows that divide by a zero foot fail; the others stand.
+    CliRun zero = Cli("table --defaults --quantity 長さ --from m 1 --const Feet=0 --json");
+    EXPECT_EQ(zero.status, 1);
+    const json lengths = json::parse(zero.out);
+    EXPECT_EQ(lengths[9]["error"]["kind"], "EZeroDivide");
+    EXPECT_TRUE(lengths[9]["result"].is_null());
+    EXPECT_EQ(lengths[3]["result"], "0.001");
+}
+
+}  // namespace

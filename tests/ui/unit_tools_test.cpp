@@ -1,0 +1,126 @@
+// Finding a unit by name from the keyboard, and the table of one value in
+// every unit.
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTabWidget>
+
+#include "ui/conversion_table_window.hpp"
+#include "ui/unit_search_box.hpp"
+#include "ui_test_support.hpp"
+
+namespace tanikon::test {
+namespace {
+
+class UnitTools : public WindowTest {
+protected:
+    void SetUp() override {
+        Open();
+        form->activateWindow();
+    }
+
+    // Window activation on the offscreen platform arrives a little later.
+    static bool WaitActive(QWidget* window) {
+        for (int i = 0; i < 200 && QApplication::activeWindow() != window; ++i) QTest::qWait(10);
+        return QApplication::activeWindow() == window;
+    }
+
+    // Ctrl+F from the main window, then the query typed.
+    ui::UnitSearchBox& Search(const char* query) {
+        EXPECT_TRUE(WaitActive(form.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        ui::UnitSearchBox* box = form->unitSearchBox();
+        EXPECT_TRUE(box && box->isVisible());
+        EXPECT_TRUE(WaitActive(box));
+        EXPECT_EQ(QApplication::focusWidget(), box->queryEdit());
+        QTest::keyClicks(QApplication::focusWidget(), query);
+        return *box;
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    std::tuple<int, int, int, int> Choice() const {
+        const int page = form->tabs()->currentIndex();
+        return {page, form->selectedItem(page), form->sourceUnitCombo()->currentIndex(),
+                form->targetUnitCombo()->currentIndex()};
+    }
+};
+
+TEST_F(UnitTools, SearchByKeyboardSetsSourceOrTarget) {
+    // Enter: the first hit becomes the source, on its tab and quantity.
+    ui::UnitSearchBox& box = Search("tsubo");
+    ASSERT_GE(box.hitList()->count(), 2);
+    EXPECT_EQ(box.hitList()->item(0)->text().toStdString(), "長さ・時間 › 面積 › 坪（=歩,平方間）");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(Choice(), std::make_tuple(0, 1, 19, 0));
+
+    // Down, then Enter: the second hit, 坪 of volume.
+    Search("tsubo");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Choice(), std::make_tuple(0, 2, 15, 0));
+
+    // Shift+Enter: the target, on another tab; both lists start afresh.
+    Search("psi");
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 0, 17));
+
+    // Within the same quantity the other list keeps its unit.
+    Search("kgf/cm2");
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 6, 17));
+
+    // Escape closes and changes nothing; a miss lists nothing.
+    Search("xyzzy");
+    EXPECT_EQ(box.hitList()->count(), 0);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 6, 17));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
+    Choose(1, 0);  // 応力/圧力/弾性率
+    PickSource(6);  // at (=kgf/cm2)
+    PickTarget(3);  // MPa
+    ConvertInput("1");
+    QTest::keyClick(form->inputEdit(), Qt::Key_T, Qt::ControlModifier);
+    ui::ConversionTableWindow* window = form->conversionTableWindow();
+    ASSERT_TRUE(window && window->isVisible());
+    QTableWidget* table = window->table();
+    ASSERT_EQ(table->rowCount(), 20);
+    EXPECT_EQ(table->item(3, 0)->text().toStdString(), "MPa (=N/mm2)");
+    EXPECT_EQ(table->item(3, 1)->text().toStdString(), "0.0981");
+
+    // Selecting a row shows the notes of its conversion, as the message
+    // panel showed them for the same conversion.
+    EXPECT_TRUE(window->notesPanel()->toPlainText().isEmpty());
+    table->selectRow(3);
+    EXPECT_FALSE(window->notesPanel()->toPlainText().isEmpty());
+    EXPECT_EQ(window->notesPanel()->toPlainText(), form->messagePanel()->toPlainText());
+
+    ASSERT_TRUE(WaitActive(window));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "MPa (=N/mm2)\t0.0981");
+    EXPECT_EQ(window->copyText(CopyFormat::BothNotations, false).toStdString(), "0.0981 MPa {1 at}");
+
+    // The next conversion refreshes the table and keeps the selection.
+    ConvertInput("2");
+    EXPECT_EQ(table->item(3, 1)->text().toStdString(), "0.196");
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(3));
+
+    // A heading spans the table and has no value.
+    Choose(4, 7);  // 光束発散度
+    ConvertInput("1");
+    EXPECT_EQ(table->columnSpan(6, 0), 2);
+    EXPECT_TRUE(table->item(6, 1)->text().isEmpty());
+    EXPECT_EQ(table->item(7, 1)->text().toStdString(), "0.318");
+}
+
+}  // namespace
+}  // namespace tanikon::test

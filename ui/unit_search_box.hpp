@@ -1,0 +1,46 @@
+#pragma once
+// A small box to find a unit by what one calls it. Typing lists the hits as
+// "tab › quantity › unit"; Enter or a click takes the chosen hit as the
+// source unit, Shift+Enter as the target; Escape closes. The arrow keys move
+// through the hits without leaving the text.
+#include <functional>
+#include <vector>
+
+#include <QDialog>
+
+#include "catalogue/unit_search.hpp"
+
+class QLineEdit;
+class QListWidget;
+
+namespace tanikon::ui {
+
+enum class UnitRole { Source, Target };
+
+class UnitSearchBox : public QDialog {
+public:
+    using Choose = std::function<void(const catalogue::UnitHit&, UnitRole)>;
+
+    UnitSearchBox(QWidget* parent, Choose onChoose);
+
+    // Shows the box with its text selected, ready to type over.
+    void open();
+
+    QLineEdit* queryEdit() const { return queryEdit_; }
+    QListWidget* hitList() const { return hitList_; }
+    const std::vector<catalogue::UnitHit>& hits() const { return hits_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void search();
+    void choose(int row, UnitRole role);
+
+    QLineEdit* queryEdit_ = nullptr;
+    QListWidget* hitList_ = nullptr;
+    std::vector<catalogue::UnitHit> hits_;
+    Choose choose_;
+};
+
+}  // namespace tanikon::ui
