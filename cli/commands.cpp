@@ -14,8 +14,6 @@
 
 namespace tanikon::cli {
 
-namespace {
-
 ConversionRequest BaseRequest(const Environment& env, int page, int item, int from, int to) {
     ConversionRequest request;
     request.quantities = &catalogue::Directory();

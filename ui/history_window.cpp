@@ -227,7 +227,7 @@ void HistoryWindow::saveAs() {
 }
 
 BoxAnswer HistoryWindow::showBox(const MessageBoxSpec& box) {
-    return mainWindow_.dialogs().ShowBox(this, box, box.helpFile.empty() ? mainWindow_.helpFile() : box.helpFile);
+    return mainWindow_.showBox(box, this);
 }
 
 // Following the model. One text block per line. An empty list still has one

@@ -263,13 +263,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-BoxAnswer MainWindow::showBox(const MessageBoxSpec& box) {
+BoxAnswer MainWindow::showBox(const MessageBoxSpec& box, QWidget* owner) {
     HelpTarget help = box.help;
     if (help.file.empty()) {
         help.file = helpFile_.file;
         help.window = helpFile_.window;
     }
-    return dialogs_.ShowBox(this, box, help);
+    return dialogs_.ShowBox(owner ? owner : this, box, help);
 }
 
 bool MainWindow::messagePanelVisible() const { return !messagePanel_->isHidden(); }

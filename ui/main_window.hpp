@@ -133,7 +133,8 @@ public:
 
     // Shows a box through the dialogs; a box without a help file of its own
     // leads to the program's current help file.
-    BoxAnswer showBox(const MessageBoxSpec& box);
+    // owner: the window the box belongs to, this one when none is given.
+    BoxAnswer showBox(const MessageBoxSpec& box, QWidget* owner = nullptr);
     Dialogs& dialogs() const { return dialogs_; }
     GeneralErrorHandler& errorHandler() { return errorHandler_; }
 

@@ -218,7 +218,7 @@ void OptionsDialog::loadSettings() {
     const DialogSettings s = ReadDialogSettings(context_.settings);
     startupTabGroup_->setCheckedItem(s.startUpTab);
     autoConvertGroup_->setCheckedItem(s.autoExchange);
-    formatGroup_->setCheckedItem(s.resultFormat);
+    formatGroup_->setCheckedItem(static_cast<int>(s.resultFormat));
     resizeGroup_->setCheckedItem(s.resizeNg);
     historyGroup_->setCheckedItem(s.logSelection);
     historyCountEdit_->setText(QString::number(s.logNumber));
@@ -326,7 +326,7 @@ void OptionsDialog::saveHistorySetting() {
 OptionsChoice OptionsDialog::choice() const {
     OptionsChoice c;
     c.resizeLocked = resizeGroup_->checkedItem();
-    c.resultFormat = formatGroup_->checkedItem();
+    c.resultFormat = DeriveResultFormat(formatGroup_->checkedItem());
     c.resultDigits = digitsCombo_->currentIndex();
     c.valueOnly = valueOnlyCheck_->isChecked();
     c.constantTexts = constantTexts_;

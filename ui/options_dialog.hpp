@@ -42,7 +42,7 @@ struct OptionsContext {
 // What the window takes over after OK.
 struct OptionsChoice {
     int resizeLocked = 0;
-    int resultFormat = 0;
+    ResultFormat resultFormat = ResultFormat::General;
     int resultDigits = 0;
     bool valueOnly = false;
     ConstantTexts constantTexts;

@@ -62,7 +62,7 @@ TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(form->resizeLocked(), 1);
     EXPECT_TRUE(form->autoSizing());
-    EXPECT_EQ(form->resultFormat(), 2);
+    EXPECT_EQ(form->resultFormat(), ResultFormat::Exponent);
     EXPECT_EQ(form->resultDigits(), 4);
     EXPECT_TRUE(form->valueOnly());  // the dialog ticks numbers only when the file says nothing
     EXPECT_EQ(form->historyLimit(), 0);
@@ -95,7 +95,7 @@ TEST_F(OptionsCommand, CancelKeepsTheWindowsStateWhileSetHasWritten) {
     });
     EXPECT_EQ(Settings().ReadString("Const", "Gravity", ""), "9.8");
     EXPECT_EQ(form->constants().Gravity, before.Gravity);
-    EXPECT_EQ(form->resultFormat(), 0);
+    EXPECT_EQ(form->resultFormat(), ResultFormat::General);
     EXPECT_EQ(Settings().ReadInteger("EditBox", "Format", -1), -1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
     EXPECT_EQ(dialogs.boxes[0].box.text, "'1/3' は浮動小数点数ではありません.");
     EXPECT_EQ(form->resizeLocked(), 1);
     EXPECT_TRUE(form->autoSizing());
-    EXPECT_EQ(form->resultFormat(), 1);
+    EXPECT_EQ(form->resultFormat(), ResultFormat::Fixed);
     EXPECT_EQ(form->resultDigits(), 6);
     EXPECT_TRUE(form->valueOnly());
     EXPECT_EQ(form->constants().LightSpeed, Extended::FromDouble(3E+8));

@@ -379,7 +379,7 @@ TEST_F(Options, OkWritesEverySettingInOrder) {
 
     const ui::OptionsChoice choice = dialog->choice();
     EXPECT_EQ(choice.resizeLocked, 1);
-    EXPECT_EQ(choice.resultFormat, 1);
+    EXPECT_EQ(choice.resultFormat, ResultFormat::Fixed);
     EXPECT_EQ(choice.resultDigits, 6);
     EXPECT_FALSE(choice.valueOnly);
     EXPECT_EQ(choice.libraryPath, "/opt/formulon/libFormulon.so");
