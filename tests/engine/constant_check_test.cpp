@@ -41,7 +41,7 @@ TEST(ConstantCheck, EveryErrorKindIsAnErrorBoxWithOk) {
             EXPECT_EQ(box.caption, messages::kErrorCaption);
             EXPECT_EQ(box.icon, BoxIcon::Error);
             EXPECT_EQ(box.buttons, BoxButtons::Ok);
-            EXPECT_EQ(box.helpTopic, 0);
+            EXPECT_EQ(box.help, HelpTarget{});
         }
     }
 }
