@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic xvfb xauth
   units hyperfine
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 missing=()

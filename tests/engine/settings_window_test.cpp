@@ -198,14 +198,19 @@ TEST(StartUpReads, ADisplayFormOutOfRangeFallsBackToTheDefault) {
     struct Case {
         const char* format;
         const char* digits;
-        int expectedFormat;
+        ResultFormat expectedFormat;
         int expectedDigits;
     };
+    constexpr ResultFormat General = ResultFormat::General;
     const Case cases[] = {
-        {"5", "16", 0, 3},  {"3", "-1", 0, 3},          {"-1", "99", 0, 3},
-        {"$FFFFFFFF", "0x7FFFFFFF", 0, 3},                 {"2", "15", 2, 15},
-        {"0", "0", 0, 0},   {"1", "2147483648", 1, 3},  // not an integer: the reader's default
-        {"x", "7", 0, 7},
+        {"5", "16", General, 3},
+        {"3", "-1", General, 3},
+        {"-1", "99", General, 3},
+        {"$FFFFFFFF", "0x7FFFFFFF", General, 3},
+        {"2", "15", ResultFormat::Exponent, 15},
+        {"0", "0", General, 0},
+        {"1", "2147483648", ResultFormat::Fixed, 3},  // not an integer: the reader's default
+        {"x", "7", General, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " / " + c.digits);
