@@ -3,6 +3,8 @@
 // UTF-8 here; "\r\n" and "\n\r" are the boxes' own line breaks.
 #include <string_view>
 
+#include "tanikon_version.hpp"
+
 namespace tanikon::ui::texts {
 
 // The main menu.
@@ -51,7 +53,7 @@ inline constexpr std::string_view kLibraryCredit = "   　　　　作成　Tani
 inline constexpr std::string_view kLibraryWithoutVersion = "\r\nお使いのFormulon.dllは Version 0.0.0.5以下です\r\n\r\nVersion 0.0.0.5以下は、詳細なバージョン情報表示に対応してません";
 
 // The about box: title, invitation, address, with its own line breaks.
-inline constexpr std::string_view kAboutTitle = "   各種単位変換ソフト　Tanikon 0.1.0.2";
+inline constexpr std::string_view kAboutTitle = "   各種単位変換ソフト　Tanikon " TANIKON_VERSION;
 inline constexpr std::string_view kAboutTitleBreak = "\n\r\n\r";
 inline constexpr std::string_view kAboutInvitation =
     "追加してほしい単位がありましたら、作者までメールでお知らせください";
