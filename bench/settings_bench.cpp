@@ -46,7 +46,8 @@ StartUpSettings ReadEachKeyFromTheFile(const ProfileFile& profile) {
     s.resizeLocked = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
     s.focusInputOnShow = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
     s.showMessagePanel = profile.ReadBool(kShowWindowKey, kDefaultShowWindow);
-    s.resultFormat = profile.ReadInteger(kResultFormatKey, kDefaultResultFormat);
+    s.resultFormat = static_cast<ResultFormat>(
+        profile.ReadInteger(kResultFormatKey, static_cast<int>(kDefaultResultFormat)));
     s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
     s.tab = ReadStartUpTab(profile);
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
