@@ -218,10 +218,10 @@ TEST(StartUpReads, ADisplayFormOutOfRangeFallsBackToTheDefault) {
         WriteBytes(dir.File("s.ini"), std::string("[EditBox]\r\nFormat=") + c.format +
                                           "\r\nFloat=" + c.digits + "\r\n");
         StartUpSettings s = ReadStartUpSettings(ProfileFile(dir.File("s.ini")));
-        EXPECT_EQ(static_cast<int>(s.resultFormat), c.expectedFormat);
+        EXPECT_EQ(s.resultFormat, c.expectedFormat);
         EXPECT_EQ(s.resultDigits, c.expectedDigits);
         ConversionSettings conversion = ReadConversionSettings(dir.File("s.ini"));
-        EXPECT_EQ(static_cast<int>(conversion.resultFormat), c.expectedFormat);
+        EXPECT_EQ(conversion.resultFormat, c.expectedFormat);
         EXPECT_EQ(conversion.resultDigits, c.expectedDigits);
     }
 }
