@@ -78,11 +78,11 @@ double ResidentMegabytes() {
 // Answers every box with OK and every file dialog with a cancel.
 class SilentDialogs : public ui::Dialogs {
 public:
-    ui::BoxAnswer ShowBox(QWidget*, const MessageBoxSpec& box, const std::string&) override {
+    ui::BoxAnswer ShowBox(QWidget*, const MessageBoxSpec& box, const HelpTarget&) override {
         std::fprintf(stderr, "box: %s\n", box.text.c_str());
         return ui::BoxAnswer::Ok;
     }
-    void OpenHelp(QWidget*, const std::string&, int) override {}
+    void OpenHelp(QWidget*, const HelpTarget&) override {}
     std::optional<std::string> AskSaveFileName(QWidget*, const std::vector<ui::FileFilter>&) override { return {}; }
     std::optional<std::string> AskOpenFileName(QWidget*, const std::vector<ui::FileFilter>&,
                                                const std::string&) override {
