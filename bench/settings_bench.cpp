@@ -33,30 +33,9 @@ const std::string& BigSettingsFile(int layout) {
     return path;
 }
 
-// The start-up's reads, each one from the file.
-StartUpSettings ReadEachKeyFromTheFile(const ProfileFile& profile) {
-    StartUpSettings s;
-    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
-    s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
-    s.formTop = profile.ReadInteger(kFormTopKey, kDefaultFormTop);
-    s.formLeft = profile.ReadInteger(kFormLeftKey, kDefaultFormLeft);
-    s.formWidth = profile.ReadInteger(kFormWidthKey, kDefaultFormWidth);
-    s.formHeight = profile.ReadInteger(kFormHeightKey, kDefaultFormHeight);
-    s.historyLimit = ReadHistoryLimit(profile);
-    s.resizeLocked = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
-    s.focusInputOnShow = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
-    s.showMessagePanel = profile.ReadBool(kShowWindowKey, kDefaultShowWindow);
-    s.resultFormat = static_cast<ResultFormat>(
-        profile.ReadInteger(kResultFormatKey, static_cast<int>(kDefaultResultFormat)));
-    s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
-    s.tab = ReadStartUpTab(profile);
-    s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
-    return s;
-}
-
 void BM_StartUpReadsEachKeyFromTheFile(benchmark::State& state) {
     ProfileFile profile(BigSettingsFile(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(ReadEachKeyFromTheFile(profile));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadStartUpSettingsFrom(profile));
 }
 BENCHMARK(BM_StartUpReadsEachKeyFromTheFile)->Arg(0)->Arg(1)->ArgName("junkInStartUp")
     ->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -60,7 +60,10 @@ int DeriveResultDigits(int stored) {
 }
 
 StartUpSettings ReadStartUpSettings(const ProfileFile& file) {
-    const ProfileSnapshot profile = file.Snapshot();
+    return ReadStartUpSettingsFrom(file.Snapshot());
+}
+
+StartUpSettings ReadStartUpSettingsFrom(const ProfileReader& profile) {
     StartUpSettings s;
     s.libraryPath = profile.ReadString(kLibraryPathKey, "");
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);

@@ -59,7 +59,10 @@ struct StartUpSettings {
     StartUpTab tab;
     ConstantTexts constantTexts;
 };
+// Reads the file once, through a snapshot.
 StartUpSettings ReadStartUpSettings(const ProfileFile& profile);
+// The same reads from any reader (a live file asks the file for each key).
+StartUpSettings ReadStartUpSettingsFrom(const ProfileReader& profile);
 
 // What the options dialog shows when it opens, from one read of the file.
 struct DialogSettings {
