@@ -22,7 +22,10 @@ endif()
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/${TANIKON_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/data/${TANIKON_APP_ID}.metainfo.xml
+# The release in the metadata is the project's version.
+configure_file(${CMAKE_SOURCE_DIR}/data/${TANIKON_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/${TANIKON_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${TANIKON_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/data/tanikon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
