@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace tanikon {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,25 +26,23 @@ bool IsSet(const char* value) {
     return value != nullptr && value[0] != '\0';
 }
 
-// mkdir -p; the configuration directories are private to their user.
+// mkdir -p; the configuration directories are private to their user from
+// the moment they exist, which fs::create_directories cannot promise.
 void MakeDirectories(const std::string& path) {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-        ::mkdir(path.substr(0, slash).c_str(), 0700);
-    ::mkdir(path.c_str(), 0700);
+    fs::path made;
+    for (const fs::path& part : fs::path(path)) {
+        made /= part;
+        ::mkdir(made.c_str(), 0700);
+    }
 }
 
 }  // namespace
 
 std::string ExecutableDirectory() {
-    std::string buf(4096, '\0');
-    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-    if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return ".";
-    buf.resize(static_cast<size_t>(n));
-    size_t slash = buf.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return buf.substr(0, slash);
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error || !executable.has_parent_path()) return ".";
+    return executable.parent_path().string();
 }
 
 std::string SettingsBaseNameFor(const char* loginName) {
@@ -81,9 +82,8 @@ std::string ChooseSettingsDirectory(const std::string& executableDirectory,
 }
 
 bool IsPortableCopy(const std::string& executableDirectory) {
-    struct stat info {};
-    const std::string marker = executableDirectory + "/" + std::string(kPortableMarker);
-    return ::stat(marker.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::error_code error;
+    return fs::is_regular_file(fs::path(executableDirectory) / kPortableMarker, error);
 }
 
 std::string SettingsDirectory() {
