@@ -2,6 +2,9 @@
 
 namespace tanikon {
 
+// Not std::filesystem::path::replace_extension: there a name that starts
+// with its only dot has no extension, here it is all extension, so that
+// the help of no formula library, ".hlp", has the stand-in ".chm".
 std::string ChangeFileExt(std::string_view name, std::string_view ext) {
     size_t slash = name.find_last_of('/');
     size_t dot = name.find_last_of('.');
