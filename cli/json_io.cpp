@@ -1,6 +1,7 @@
 #include "cli/json_io.hpp"
 
 #include "catalogue/catalogue.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/render/render.hpp"
 
 namespace tanikon::cli {
@@ -24,8 +25,8 @@ json CatalogueJson() {
 
 json MessageJson(const MessageBoxSpec& box) {
     static constexpr const char* kIcons[] = {"none", "error", "information", "warning", "question"};
-    json buttons = json::array({"OK"});
-    if (box.buttons == BoxButtons::OkHelp) buttons.push_back("ヘルプ(&H)");
+    json buttons = json::array({messages::kOkButton});
+    if (box.buttons == BoxButtons::OkHelp) buttons.push_back(messages::kHelpButton);
     return {{"caption", box.caption},
             {"text", box.text},
             {"icon", kIcons[static_cast<int>(box.icon)]},

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 
 #include "catalogue/catalogue.hpp"
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/text/unit_label.hpp"
-#include "ui/menu_texts.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/texts.hpp"
 
 namespace tanikon::ui {
 
@@ -115,7 +115,7 @@ void ConversionTableWindow::update(const ConversionRequest& request) {
         if (request.input.empty())
             for (TableRow& row : rows_) row.error.reset();
         std::string what(catalogue::QuantityCaption(request.page, request.item));
-        what += "：  ";
+        what += messages::kAfterCaption;
         what += request.input;
         if (source_ >= 0 && static_cast<size_t>(source_) < rows_.size()) {
             what += ' ';

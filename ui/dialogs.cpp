@@ -8,18 +8,16 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/text/line_breaks.hpp"
 #include "ui/help_files.hpp"
+#include "ui/texts.hpp"
 
 namespace tanikon::ui {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-constexpr std::string_view kNoHelpFile = "ヘルプファイルがありません";
-constexpr std::string_view kCannotOpen = " を開けません";
 
 QMessageBox::Icon IconOf(BoxIcon icon) {
     switch (icon) {
@@ -45,13 +43,13 @@ BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, cons
     const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
     QMessageBox box(IconOf(message.icon), Q(caption), Q(LfLineBreaks(message.text)), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(Q(std::string(messages::kOkButton)), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
     QPushButton* helpButton = nullptr;
     if (message.buttons == BoxButtons::OkHelp)
-        helpButton = box.addButton(QStringLiteral("ヘルプ(&H)"), QMessageBox::HelpRole);
+        helpButton = box.addButton(Q(std::string(messages::kHelpButton)), QMessageBox::HelpRole);
     if (message.buttons == BoxButtons::OkCancel)
-        cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        cancel = box.addButton(Q(std::string(messages::kCancelButton)), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
     if (helpButton) {
@@ -66,12 +64,12 @@ BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, cons
 void QtDialogs::OpenHelp(QWidget* owner, const HelpTarget& help) {
     const std::optional<HelpPage> page = FindHelpPage(help, QCoreApplication::applicationFilePath().toStdString());
     if (!page) {
-        ShowBox(owner, ErrorBox(kNoHelpFile), {});
+        ShowBox(owner, ErrorBox(texts::kNoHelpFile), {});
         return;
     }
     QUrl url = QUrl::fromLocalFile(Q(page->path));
     if (!page->fragment.empty()) url.setFragment(Q(page->fragment));
-    if (!QDesktopServices::openUrl(url)) ShowBox(owner, ErrorBox(page->path + std::string(kCannotOpen)), {});
+    if (!QDesktopServices::openUrl(url)) ShowBox(owner, ErrorBox(page->path + std::string(texts::kCannotOpenAfterPath)), {});
 }
 
 std::optional<std::string> QtDialogs::AskSaveFileName(QWidget* owner,

@@ -16,16 +16,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/messages/messages.hpp"
 #include "engine/render/render.hpp"
-#include "engine/request/messages.hpp"
 #include "engine/settings/keys.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/help_files.hpp"
-#include "ui/history_caption.hpp"
 #include "ui/main_window.hpp"
 #include "ui/menu_items.hpp"
-#include "ui/menu_texts.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/texts.hpp"
 #include "ui/window_font.hpp"
 
 namespace tanikon::ui {
@@ -37,12 +36,6 @@ std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
     return text;
-}
-
-std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
-    std::string text;
-    text.reserve(a.size() + b.size() + c.size());
-    return text.append(a).append(b).append(c);
 }
 
 // A name without any dot, not even in a directory's, gets the log's extension.
@@ -116,7 +109,7 @@ void HistoryWindow::buildContextMenu() {
             [this](const QPoint& position) { contextMenu_->popup(historyList_->viewport()->mapToGlobal(position)); });
 }
 
-QString HistoryWindow::CaptionFor(int limit) { return ToQString(HistoryCaption(limit)); }
+QString HistoryWindow::CaptionFor(int limit) { return ToQString(texts::HistoryCaption(limit)); }
 
 void HistoryWindow::updateCaption() { setWindowTitle(CaptionFor(history_.limit())); }
 

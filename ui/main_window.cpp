@@ -29,6 +29,7 @@
 #include "ui/history_window.hpp"
 #include "ui/layout.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/texts.hpp"
 #include "ui/window_font.hpp"
 
 namespace tanikon::ui {
@@ -59,7 +60,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildControls() {
-    setWindowTitle(QStringLiteral("Tanikon"));
+    setWindowTitle(ToQString(texts::kMainWindowTitle));
     setFont(DesignFont(kDesignFontPoints));
     // The window's frame on the design: the client area sits inside it.
     setContentsMargins(4, 0, 4, 0);
@@ -74,15 +75,15 @@ void MainWindow::buildControls() {
     conversionBox_ = new QGroupBox(clientArea_);
     conversionBox_->setGeometry(0, 140, 420, 112);
     // Created in keyboard order.
-    inputLabel_ = new QLabel(QStringLiteral("変換する数値"), conversionBox_);
-    sourceUnitLabel_ = new QLabel(QStringLiteral("変換前の単位"), conversionBox_);
-    resultLabel_ = new QLabel(QStringLiteral("変換後の値"), conversionBox_);
-    targetUnitLabel_ = new QLabel(QStringLiteral("変換後の単位"), conversionBox_);
+    inputLabel_ = new QLabel(ToQString(texts::kInputLabel), conversionBox_);
+    sourceUnitLabel_ = new QLabel(ToQString(texts::kSourceUnitLabel), conversionBox_);
+    resultLabel_ = new QLabel(ToQString(texts::kResultLabel), conversionBox_);
+    targetUnitLabel_ = new QLabel(ToQString(texts::kTargetUnitLabel), conversionBox_);
     inputEdit_ = new QLineEdit(conversionBox_);
-    convertButton_ = new QPushButton(QStringLiteral("変換"), conversionBox_);
+    convertButton_ = new QPushButton(ToQString(texts::kConvertButton), conversionBox_);
     resultEdit_ = new QLineEdit(conversionBox_);
     targetUnitCombo_ = new QComboBox(conversionBox_);
-    swapButton_ = new QPushButton(QStringLiteral("値＆単位交換"), conversionBox_);
+    swapButton_ = new QPushButton(ToQString(texts::kSwapButton), conversionBox_);
     sourceUnitCombo_ = new QComboBox(conversionBox_);
 
     inputLabel_->move(8, 13);
@@ -222,7 +223,7 @@ void MainWindow::applyStartUpSettings() {
 
     if (library_)
         messagePanel_->setPlainText(
-            QStringLiteral("Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。"));
+            ToQString(texts::kLibraryLoaded));
 }
 
 void MainWindow::onFirstShow() {

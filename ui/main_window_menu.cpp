@@ -9,15 +9,15 @@
 #include <initializer_list>
 
 #include "engine/constants/constant_texts.hpp"
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/text/file_names.hpp"
-#include "ui/main_window.hpp"
 #include "ui/help_files.hpp"
 #include "ui/history_window.hpp"
+#include "ui/main_window.hpp"
 #include "ui/menu_items.hpp"
-#include "ui/menu_texts.hpp"
 #include "ui/options_dialog.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/texts.hpp"
 
 namespace tanikon::ui {
 

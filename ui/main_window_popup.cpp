@@ -10,13 +10,13 @@
 #include <cmath>
 
 #include "engine/evaluate/evaluate.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/render/render.hpp"
-#include "engine/request/messages.hpp"
 #include "ui/main_window.hpp"
 #include "ui/menu_items.hpp"
-#include "ui/menu_texts.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/texts.hpp"
 
 namespace tanikon::ui {
 

@@ -11,7 +11,7 @@
 #include "ui/conversion_table_window.hpp"
 #include "ui/main_window.hpp"
 #include "ui/menu_items.hpp"
-#include "ui/menu_texts.hpp"
+#include "ui/texts.hpp"
 #include "ui/unit_search_box.hpp"
 
 namespace tanikon::ui {

@@ -17,15 +17,15 @@
 #include <utility>
 
 #include "catalogue/catalogue.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/request/constant_check.hpp"
 #include "engine/settings/ini_text.hpp"
 #include "engine/settings/keys.hpp"
 #include "engine/text/file_names.hpp"
-#include "ui/history_caption.hpp"
 #include "ui/key_filters.hpp"
-#include "ui/options_texts.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/radio_group.hpp"
+#include "ui/texts.hpp"
 #include "ui/typed_keys.hpp"
 #include "ui/window_font.hpp"
 
@@ -134,8 +134,8 @@ void OptionsDialog::buildControls() {
     pathRow->addWidget(libraryPathEdit_, 1);
     pathRow->addWidget(browseButton_);
 
-    okButton_ = new QPushButton(ToQString(texts::kOkButton), this);
-    cancelButton_ = new QPushButton(ToQString(texts::kCancelButton), this);
+    okButton_ = new QPushButton(ToQString(messages::kOkButton), this);
+    cancelButton_ = new QPushButton(ToQString(messages::kCancelButton), this);
     // Enter presses OK unless a button has the focus; Escape cancels.
     okButton_->setDefault(true);
 
@@ -315,7 +315,7 @@ void OptionsDialog::saveHistorySetting() {
     }
     const int limit = DeriveHistoryLimit(selection, lineCount.value_or(0));
     if (context_.setHistoryLimit) context_.setHistoryLimit(limit);
-    if (context_.setHistoryCaption) context_.setHistoryCaption(HistoryCaption(limit));
+    if (context_.setHistoryCaption) context_.setHistoryCaption(texts::HistoryCaption(limit));
     if (!lineCount) {
         showBox(PlainMessage(texts::kLineCountNotNatural));
         return;

@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "ui/menu_texts.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/texts.hpp"
 
 namespace tanikon::ui {
 

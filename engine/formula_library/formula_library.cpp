@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/render/render.hpp"
 #include "engine/settings/paths.hpp"
@@ -85,7 +86,7 @@ bool FormulaLibrary::HasEval() const { return Symbol("FormulonEval") != nullptr;
 
 double FormulaLibrary::Eval(std::string_view formula) const {
     auto eval = reinterpret_cast<FormulonEvalFunction>(Symbol("FormulonEval"));
-    if (eval == nullptr) throw Exception("FormulonEval がありません");
+    if (eval == nullptr) throw Exception(std::string(messages::kNoEvalExport));
     // The library reads a NUL-terminated code page 932 text: a text that
     // cannot become one is not a number to it.
     std::string encoded;
@@ -108,7 +109,7 @@ double FormulaLibrary::Eval(std::string_view formula) const {
         case FORMULON_OK: break;
         case FORMULON_FUNCTION_ERROR:
             // The user sees this text alone in the error box.
-            throw EFunctionError(message.empty() ? "数式ライブラリがエラーを報告しました" : message);
+            throw EFunctionError(message.empty() ? std::string(messages::kLibraryErrorWithoutMessage) : message);
         case FORMULON_ZERO_DIVIDE: ThrowZeroDivide();
         case FORMULON_OVERFLOW: ThrowOverflow();
         case FORMULON_INVALID_OP: ThrowInvalidOp();

@@ -35,11 +35,6 @@ TANIKON_ERROR_KIND(EInvalidOp);
 
 #undef TANIKON_ERROR_KIND
 
-// The messages of the arithmetic kinds.
-inline constexpr const char* kZeroDivideMessage = "0 による浮動小数点数除算";
-inline constexpr const char* kOverflowMessage = "浮動小数点数のオーバーフロー";
-inline constexpr const char* kInvalidOpMessage = "不正な浮動小数点数演算命令";
-
 [[noreturn]] void ThrowZeroDivide();
 [[noreturn]] void ThrowOverflow();
 [[noreturn]] void ThrowInvalidOp();

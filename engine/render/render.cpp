@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/messages/messages.hpp"
+
 namespace tanikon {
 
 namespace {
@@ -279,7 +281,7 @@ bool TryParseNumber(std::string_view text, Extended& value) {
 std::string NotANumberMessage(std::string_view text) {
     std::string message = "'";
     message.append(text);
-    message.append("' は浮動小数点数ではありません");
+    message.append(messages::kNotANumberAfterText);
     return message;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/request/constant_check.hpp"
 
 #include "engine/evaluate/evaluate.hpp"
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 
 namespace tanikon {
 

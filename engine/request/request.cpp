@@ -1,9 +1,9 @@
 #include "engine/request/request.hpp"
 
 #include "engine/evaluate/evaluate.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/render/render.hpp"
 #include "engine/render/result_format.hpp"
-#include "engine/request/messages.hpp"
 #include "engine/text/file_names.hpp"
 
 namespace tanikon {
@@ -130,11 +130,11 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
         line.reserve(96);
         line += ' ';
         line += quantity.caption;
-        line += "：  ";
+        line += messages::kAfterCaption;
         line += request.input;
         line += ' ';
         line += LabelAt(quantity.converter, request.from);
-        line += "  =>  ";
+        line += messages::kBeforeResult;
         line += shown;
         line += ' ';
         line += LabelAt(quantity.converter, request.to);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 
 namespace tanikon {
@@ -133,7 +134,7 @@ void RemoveStaleTemporaries(const std::string& target) {
 }  // namespace
 
 std::string CannotWriteMessage(std::string_view path) {
-    return std::string(path) + " に書き込めません";
+    return std::string(path) + std::string(messages::kCannotWriteAfterPath);
 }
 
 FileRead ReadRegularFile(const std::string& path) {

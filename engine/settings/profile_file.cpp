@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/settings/file_io.hpp"
 #include "engine/settings/ini_text.hpp"
@@ -70,7 +71,7 @@ int ProfileSnapshot::ReadInteger(std::string_view section, std::string_view key,
 void ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) const {
     if (value.find_first_of("\r\n") != std::string_view::npos)
-        throw Exception("「" + std::string(value) + "」は改行を含むため設定ファイルに書けません");
+        throw Exception("「" + std::string(value) + std::string(messages::kLineBreakInSettingAfterValue));
     std::string encodedSection = Utf8ToCp932(section);
     std::string encodedKey = Utf8ToCp932(key);
     std::string encodedValue = Utf8ToCp932(value);

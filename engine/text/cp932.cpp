@@ -1,6 +1,7 @@
 #include "engine/text/cp932.hpp"
 
 #include "codec/cp932.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 
 namespace tanikon {
@@ -11,7 +12,7 @@ namespace {
 // program converts many short texts.
 cp932::Converter& Ready(cp932::Converter& converter, const char* from, const char* to) {
     if (!converter.ok())
-        throw Exception(std::string("文字コード変換を用意できません: ") + from + " → " + to);
+        throw Exception(std::string(messages::kNoCodeConverter) + from + " → " + to);
     return converter;
 }
 
@@ -49,7 +50,7 @@ bool TryUtf8ToCp932(std::string_view utf8, std::string& out) {
 std::string Utf8ToCp932(std::string_view utf8) {
     std::string out;
     if (!TryUtf8ToCp932(utf8, out))
-        throw Exception("「" + std::string(utf8) + "」にはシフトJIS（CP932）で書けない文字があります");
+        throw Exception("「" + std::string(utf8) + std::string(messages::kNotCp932AfterText));
     return out;
 }
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "engine/messages/messages.hpp"
 #include "engine/request/constant_check.hpp"
-#include "engine/request/messages.hpp"
 
 namespace tanikon {
 namespace {
@@ -23,11 +23,11 @@ TEST(ConstantCheck, EveryErrorKindIsAnErrorBoxWithOk) {
         std::string text;
     } cases[] = {
         {[] { throw EFunctionError("数式に誤りがあります"); }, "数式に誤りがあります"},
-        {[] { throw EZeroDivide(kZeroDivideMessage); }, std::string(messages::kConstantZeroDivide)},
-        {[] { throw EOverflow(kOverflowMessage); }, std::string(messages::kConstantOverflow)},
+        {[] { throw EZeroDivide(messages::kZeroDivideMessage); }, std::string(messages::kConstantZeroDivide)},
+        {[] { throw EOverflow(messages::kOverflowMessage); }, std::string(messages::kConstantOverflow)},
         {[] { throw EConvertError("'x' は浮動小数点数ではありません"); },
          std::string(messages::kConvertErrorWithLibrary)},
-        {[] { throw EInvalidOp(kInvalidOpMessage); }, std::string(messages::kConstantInvalidOp)},
+        {[] { throw EInvalidOp(messages::kInvalidOpMessage); }, std::string(messages::kConstantInvalidOp)},
         {[] { throw Exception("壊れました"); },
          std::string(messages::kUnexpectedWithLibrary) + "Exception\r\nメッセージ：壊れました"},
     };

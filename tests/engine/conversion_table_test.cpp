@@ -3,10 +3,10 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/unit_table.hpp"
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
+#include "engine/render/render.hpp"
 #include "engine/table/conversion_table.hpp"
 #include "engine/table/copy_formats.hpp"
-#include "engine/render/render.hpp"
 
 using namespace tanikon;
 

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <thread>
 
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "formulon/formulon.h"
 
@@ -132,9 +133,9 @@ TEST(FormulonEval, MalformedFormulaMessageNamesThePlace) {
 }
 
 TEST(FormulonEval, ArithmeticErrorsCarryTheEngineMessages) {
-    EXPECT_EQ(MessageOf([] { Formulon().Eval("1/0"); }), kZeroDivideMessage);
-    EXPECT_EQ(MessageOf([] { Formulon().Eval("exp(1000)"); }), kOverflowMessage);
-    EXPECT_EQ(MessageOf([] { Formulon().Eval("sqrt(-2)"); }), kInvalidOpMessage);
+    EXPECT_EQ(MessageOf([] { Formulon().Eval("1/0"); }), messages::kZeroDivideMessage);
+    EXPECT_EQ(MessageOf([] { Formulon().Eval("exp(1000)"); }), messages::kOverflowMessage);
+    EXPECT_EQ(MessageOf([] { Formulon().Eval("sqrt(-2)"); }), messages::kInvalidOpMessage);
 }
 
 TEST(FormulonConstants, EveryInsertTextEvaluatesInsideAFormula) {
@@ -357,10 +358,10 @@ TEST(FormulaLibrary, ErrorCodesBecomeErrorKinds) {
         const char* kind;
         const char* message;  // the library's own text, where it is kept
     } cases[] = {
-        {"1", "EFunctionError", "メッセージ"}, {"2", "EZeroDivide", kZeroDivideMessage},
-        {"3", "EOverflow", kOverflowMessage},   {"4", "EInvalidOp", kInvalidOpMessage},
+        {"1", "EFunctionError", "メッセージ"}, {"2", "EZeroDivide", messages::kZeroDivideMessage},
+        {"3", "EOverflow", messages::kOverflowMessage},   {"4", "EInvalidOp", messages::kInvalidOpMessage},
         {"5", "EConvertError", "メッセージ"},  {"9", "Exception", "メッセージ"},
-        {"inf", "EOverflow", kOverflowMessage},
+        {"inf", "EOverflow", messages::kOverflowMessage},
     };
     for (const auto& c : cases) {
         auto call = [&] { library->Eval(c.code); };

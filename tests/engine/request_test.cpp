@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "catalogue/catalogue.hpp"
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/request/request.hpp"
 
 using namespace tanikon;

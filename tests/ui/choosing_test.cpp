@@ -14,7 +14,7 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 #include "ui/designer_names.hpp"
 #include "ui_test_support.hpp"
 

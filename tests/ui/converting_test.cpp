@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
-#include "engine/request/messages.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -130,7 +130,7 @@ TEST_F(ConverterError, ReachesTheGeneralErrorHandler) {
     form->convertButton()->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
-    EXPECT_EQ(dialogs.boxes[0].box.text, std::string(kZeroDivideMessage) + ".");
+    EXPECT_EQ(dialogs.boxes[0].box.text, std::string(messages::kZeroDivideMessage) + ".");
     EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::Error);
     EXPECT_EQ(dialogs.boxes[0].box.buttons, BoxButtons::Ok);
     EXPECT_EQ(Text(form->resultEdit()), "0.001");

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/help_files.hpp"
 #include "ui_test_support.hpp"

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "engine/text/cp932.hpp"
-#include "ui/menu_texts.hpp"
+#include "ui/texts.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {

@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 #include "ui/options_dialog.hpp"
 #include "ui/radio_group.hpp"
 #include "ui_test_support.hpp"

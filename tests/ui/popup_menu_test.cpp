@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
-#include "engine/request/messages.hpp"
+#include "engine/messages/messages.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
-#include "engine/request/messages.hpp"
 #include "engine/text/cp932.hpp"
 #include "ui_test_support.hpp"
 

@@ -1,5 +1,9 @@
 #pragma once
-// The texts of the conversion request's message boxes.
+// Every text the engine shows or puts into an error: the conversion
+// request's boxes, the options' check of a constant, the error kinds' own
+// messages and the refusals of files, code page 932 and the formula
+// library. UTF-8; "\r\n" and "\n\r" are the boxes' own line breaks. Texts
+// that surround a value say where it goes.
 #include <string_view>
 
 namespace tanikon::messages {
@@ -8,6 +12,17 @@ inline constexpr std::string_view kApplicationTitle = "各種単位変換ソフ�
 inline constexpr std::string_view kErrorCaption = "エラー";
 inline constexpr std::string_view kInformationCaption = "情報";
 inline constexpr std::string_view kWarningCaption = "警告";
+
+// A history line: a blank, the quantity's caption, kAfterCaption, the
+// input, a blank, the source unit's label, kBeforeResult, the result, a
+// blank and the target unit's label.
+inline constexpr std::string_view kAfterCaption = "：  ";
+inline constexpr std::string_view kBeforeResult = "  =>  ";
+
+// The boxes' buttons.
+inline constexpr std::string_view kOkButton = "OK";
+inline constexpr std::string_view kHelpButton = "ヘルプ(&H)";
+inline constexpr std::string_view kCancelButton = "キャンセル";
 
 inline constexpr std::string_view kChooseQuantity = "変換したい単位をどれか一つ選択してください";
 inline constexpr std::string_view kEnterValue = "変換する数値を入力してください";
@@ -47,5 +62,28 @@ inline constexpr std::string_view kConstantOverflow =
 inline constexpr std::string_view kConstantInvalidOp =
     "関数に不正な値が入力されました\r\n\r\n関数によっては入力できる数値に制限があります\r\n"
     "詳しくはヘルプの「対応する関数」をご覧ください";
+
+// The arithmetic's error kinds.
+inline constexpr const char* kZeroDivideMessage = "0 による浮動小数点数除算";
+inline constexpr const char* kOverflowMessage = "浮動小数点数のオーバーフロー";
+inline constexpr const char* kInvalidOpMessage = "不正な浮動小数点数演算命令";
+
+// A text that is not a number: "'", the text, then this.
+inline constexpr std::string_view kNotANumberAfterText = "' は浮動小数点数ではありません";
+
+// The path of a file the system refuses to write, then this.
+inline constexpr std::string_view kCannotWriteAfterPath = " に書き込めません";
+// A settings value with a line break: "「", the value, then this.
+inline constexpr std::string_view kLineBreakInSettingAfterValue = "」は改行を含むため設定ファイルに書けません";
+
+// Code page 932: the converter that is missing ("FROM → TO" follows), and
+// a text it cannot write ("「", the text, then this).
+inline constexpr std::string_view kNoCodeConverter = "文字コード変換を用意できません: ";
+inline constexpr std::string_view kNotCp932AfterText = "」にはシフトJIS（CP932）で書けない文字があります";
+
+// A formula library without its evaluation, and one that reports an error
+// without a message.
+inline constexpr std::string_view kNoEvalExport = "FormulonEval がありません";
+inline constexpr std::string_view kLibraryErrorWithoutMessage = "数式ライブラリがエラーを報告しました";
 
 }  // namespace tanikon::messages

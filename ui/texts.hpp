@@ -1,11 +1,26 @@
 #pragma once
-// The captions of the windows' menus and the texts of the boxes they open.
-// UTF-8 here; "\r\n" and "\n\r" are the boxes' own line breaks.
+// Every text the windows show: captions, labels, menu items and the texts
+// of the boxes they open. The engine's messages are in
+// engine/messages/messages.hpp. UTF-8; "\r\n" and "\n\r" are the boxes'
+// own line breaks.
+#include <string>
 #include <string_view>
 
 #include "tanikon_version.hpp"
 
 namespace tanikon::ui::texts {
+
+// The main window.
+inline constexpr std::string_view kMainWindowTitle = "Tanikon";
+inline constexpr std::string_view kInputLabel = "変換する数値";
+inline constexpr std::string_view kSourceUnitLabel = "変換前の単位";
+inline constexpr std::string_view kResultLabel = "変換後の値";
+inline constexpr std::string_view kTargetUnitLabel = "変換後の単位";
+inline constexpr std::string_view kConvertButton = "変換";
+inline constexpr std::string_view kSwapButton = "値＆単位交換";
+// The message panel when the start-up has loaded the formula library.
+inline constexpr std::string_view kLibraryLoaded =
+    "Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。";
 
 // The main menu.
 inline constexpr std::string_view kFileMenu = "ファイル(&F)";
@@ -41,7 +56,9 @@ inline constexpr std::string_view kEvaluateSelectionItem = "選択した数式�
 // The one disabled entry of the constants for a library that cannot list them.
 inline constexpr std::string_view kConstantsUnsupported = "Formulonが対応していないバージョンです";
 
-// Help.
+// Help. A help file that cannot be found or opened (its path first).
+inline constexpr std::string_view kNoHelpFile = "ヘルプファイルがありません";
+inline constexpr std::string_view kCannotOpenAfterPath = " を開けません";
 inline constexpr std::string_view kProgramHelpMissing = "\r\nヘルプファイル(tanikon.chm)が見つかりません";
 inline constexpr std::string_view kInstallHtmlHelp = "HTML HelpバージョンのFormulon（ver 0.0.0.8）をインストールしてください";
 inline constexpr std::string_view kLibraryHelpMissing = "\r\nヘルプファイル(formulon.chm)が見つかりません";
@@ -60,9 +77,13 @@ inline constexpr std::string_view kAboutInvitation =
 inline constexpr std::string_view kAboutLineBreak = "\n\r";
 inline constexpr std::string_view kAboutAddress = "          tanikon@example.org";
 
-// The history window's caption in its layout; ui/history_caption.hpp has
-// the captions by the history limit.
+// The history window's caption in its layout, and the captions that tell
+// the history limit (see HistoryCaption).
 inline constexpr std::string_view kHistoryTitle = "変換履歴";
+inline constexpr std::string_view kHistoryOffCaption = "変換履歴　～記録しない設定になってます";
+inline constexpr std::string_view kHistoryUnlimitedCaption = "変換履歴　～無限に記録(ディスク容量に注意！)";
+inline constexpr std::string_view kHistoryCountCaptionPrefix = "変換履歴　～";
+inline constexpr std::string_view kHistoryCountCaptionSuffix = "個まで記録";
 
 // The history window's context menu.
 inline constexpr std::string_view kCloseHistoryItem = "閉じる";
@@ -104,5 +125,63 @@ inline constexpr std::string_view kCopyAllItem = "表全体をコピー(&A)";
 inline constexpr std::string_view kCopyValueItem = "値だけをコピー(&V)";
 inline constexpr std::string_view kCopyValueAndSymbolItem = "値と記号をコピー(&S)";
 inline constexpr std::string_view kCopyBothNotationsItem = "併記してコピー(&B)";
+
+// The options dialog. OK and Cancel are the boxes' buttons.
+inline constexpr std::string_view kOptionsCaption = "オプション";
+
+inline constexpr std::string_view kStartUpTabGroup = "起動時のタブ";
+inline constexpr std::string_view kLastOpenTab = "最後に開いていたタブ";  // then the tabs' captions
+inline constexpr std::string_view kFormatGroup = "変換後の表示形式";
+inline constexpr std::string_view kFormatGeneral = "適宜に浮動小数点表示にする";
+inline constexpr std::string_view kFormatFixed = "必ず浮動小数点表示にする";
+inline constexpr std::string_view kFormatExponent = "必ず指数表示";
+inline constexpr std::string_view kResizeGroup = "フォームのサイズ変更";
+inline constexpr std::string_view kResizeAllowed = "許可する";
+inline constexpr std::string_view kResizeNotAllowed = "許可しない";
+inline constexpr std::string_view kDigitsGroup = "有効桁数";
+inline constexpr std::string_view kDigitsUnit = "桁";
+inline constexpr std::string_view kDigitsNote1 = "浮動小数点を選択して";
+inline constexpr std::string_view kDigitsNote2 = "いる場合、小数点以下";
+inline constexpr std::string_view kDigitsNote3 = "の桁数になります";
+inline constexpr std::string_view kAutoConvertGroup = "単位選択時の自動変換";
+inline constexpr std::string_view kAutoConvert = "変換する";
+inline constexpr std::string_view kNoAutoConvert = "変換しない";
+inline constexpr std::string_view kValueOnlyCheck = "入力は数値のみ受け付ける";
+inline constexpr std::string_view kFocusInputCheck = "起動後、数値入力ボックスにフォーカスを当てる";
+inline constexpr std::string_view kFocusInputHint = "チェックすると起動直後に数値を入力できます";
+inline constexpr std::string_view kHistoryGroup = "変換履歴の記録";
+inline constexpr std::string_view kHistoryOff = "記録しない";
+inline constexpr std::string_view kHistoryUnlimited = "無限に記録";
+// The number box covers the five full-width spaces.
+inline constexpr std::string_view kHistoryCountBlank = "　　　　　";
+inline constexpr std::string_view kHistoryCount = "　　　　　個まで記録";
+inline constexpr std::string_view kInitialLineCount = "100";
+inline constexpr std::string_view kConstantsGroup = "定数の変更";
+inline constexpr std::string_view kInitialUnitLabel = "m/s2";
+inline constexpr std::string_view kSetButton = "Set";
+inline constexpr std::string_view kDefaultButton = "初期値";
+inline constexpr std::string_view kLibraryPathGroup = "Formulon.dllのパス";
+inline constexpr std::string_view kBrowseHint = "参照";
+
+// The library browser's types: ours first, the Windows name kept second.
+inline constexpr std::string_view kLibraryFilter = "Formulon library";
+inline constexpr std::string_view kLibraryPattern = "*.so";
+inline constexpr std::string_view kDllFilter = "DLL File";
+inline constexpr std::string_view kDllPattern = "*.dll";
+
+inline constexpr std::string_view kLineCountNotNatural =
+    "保存する履歴の個数が自然数ではありません\r\n\r\n　　　上記の設定を修正してください";
+inline constexpr std::string_view kDigitsNotListed =
+    "有効桁数は0から15までの数字を選ぶか入力してください\r\n\r\n"
+    "　　　上記の設定を修正してください";
+
+// The history window's caption for a history limit: -1 off, 0 unlimited,
+// any other value the number of lines kept.
+inline std::string HistoryCaption(int historyLimit) {
+    if (historyLimit == -1) return std::string(kHistoryOffCaption);
+    if (historyLimit == 0) return std::string(kHistoryUnlimitedCaption);
+    return std::string(kHistoryCountCaptionPrefix) + std::to_string(historyLimit) +
+           std::string(kHistoryCountCaptionSuffix);
+}
 
 }  // namespace tanikon::ui::texts
