@@ -10,6 +10,7 @@
 
 #include "engine/constants/constant_texts.hpp"
 #include "engine/messages/messages.hpp"
+#include "engine/settings/paths.hpp"
 #include "engine/text/file_names.hpp"
 #include "ui/help_files.hpp"
 #include "ui/history_window.hpp"
@@ -105,7 +106,7 @@ void MainWindow::openOptions() {
     context.settings = settings_;
     context.valueOnly = valueOnly_;
     context.library = library_.get();
-    context.programDirectory = ExtractFileDir(environment_.executablePath);
+    context.libraryDirectory = FormulaLibraryDirectory(ExtractFileDir(environment_.executablePath));
     context.setHistoryLimit = [this](int limit) { history_.setLimit(limit); };
     context.setHistoryCaption = [this](const std::string& caption) {
         historyWindow_->setWindowTitle(ToQString(caption));

@@ -260,7 +260,7 @@ void OptionsDialog::putDefaultConstant() {
 void OptionsDialog::browseLibrary() {
     const std::string current = S(libraryPathEdit_->text());
     std::string start = ExtractFileDir(current);
-    if (start.empty()) start = context_.programDirectory;
+    if (start.empty()) start = context_.libraryDirectory;
     const std::vector<FileFilter> filters = {
         {std::string(texts::kLibraryFilter), std::string(texts::kLibraryPattern)},
         {std::string(texts::kDllFilter), std::string(texts::kDllPattern)},

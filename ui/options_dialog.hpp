@@ -33,7 +33,7 @@ struct OptionsContext {
     // the check of "Set", whatever the check box says.
     bool valueOnly = false;
     const FormulaLibrary* library = nullptr;  // as loaded now
-    std::string programDirectory;             // browsing starts here without a path
+    std::string libraryDirectory;             // browsing starts here without a path
     // OK hands over the history setting itself.
     std::function<void(int historyLimit)> setHistoryLimit;
     std::function<void(const std::string& caption)> setHistoryCaption;

@@ -43,11 +43,12 @@ std::optional<std::string> Copied(const char* cp932) {
 std::unique_ptr<FormulaLibrary> FormulaLibrary::Load(const std::string& path) {
     if (path.empty()) return nullptr;
     // dlopen would search the library path for a name without a slash. Such
-    // a name means the library beside the program, like the settings file
-    // that names it; never the working directory, where anyone may have left
-    // a library whose constructor would run here.
-    const std::string exact =
-        path.find('/') == std::string::npos ? ExecutableDirectory() + "/" + path : path;
+    // a name means the library shipped with the program (beside it, or in
+    // the installed library directory); never the working directory, where
+    // anyone may have left a library whose constructor would run here.
+    const std::string exact = path.find('/') == std::string::npos
+                                  ? FormulaLibraryDirectory(ExecutableDirectory()) + "/" + path
+                                  : path;
     // Opening a FIFO would wait for a writer for good; only a regular file
     // can be a library.
     struct stat status;

@@ -86,6 +86,11 @@ bool IsPortableCopy(const std::string& executableDirectory) {
     return fs::is_regular_file(fs::path(executableDirectory) / kPortableMarker, error);
 }
 
+std::string FormulaLibraryDirectory(const std::string& executableDirectory) {
+    if (IsPortableCopy(executableDirectory)) return executableDirectory;
+    return (fs::path(executableDirectory) / TANIKON_LIBRARY_DIR_FROM_BIN).lexically_normal().string();
+}
+
 std::string SettingsDirectory() {
     const std::string executableDirectory = ExecutableDirectory();
     const std::string configDirectory = ConfigDirectory();

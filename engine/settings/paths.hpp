@@ -28,6 +28,10 @@ std::string ConfigDirectoryFor(const char* xdgConfigHome, const char* home);
 inline constexpr std::string_view kPortableMarker = "tanikon.portable";
 bool IsPortableCopy(const std::string& executableDirectory);
 
+// Where a bare library name is looked for: beside a copy from its build
+// tree, in the installed library directory for an installed copy.
+std::string FormulaLibraryDirectory(const std::string& executableDirectory);
+
 // A copy from its build tree: its own directory when this user can write
 // it, else the configuration directory. An installed copy: always the
 // configuration directory, created when missing.

@@ -40,4 +40,8 @@ out=$(HOME="$home" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantity
 [[ "$out" == *E* ]] || fail "installed copy ignored ~/.config/tanikon/$user.ini ('$out')"
 ls "$prefix/bin" | grep -qE '\.(ini|log)$' && fail "the installed copy wrote beside itself"
 HOME="$home" "$prefix/bin/tanikon-cli" list >/dev/null || fail "installed list"
+# A bare library name is the installed library, not one in the working directory.
+out=$(cd "$root" && HOME="$home" "$prefix/bin/tanikon-cli" convert --library libFormulon.so --format general \
+      --quantity 長さ --from m --to km '2*3')
+[ "$out" = "0.006" ] || fail "installed copy did not find its formula library ('$out')"
 echo "install tree OK"

@@ -65,7 +65,7 @@ protected:
         context.settings = Settings();
         context.valueOnly = valueOnly;
         context.library = library.get();
-        context.programDirectory = dir.path();
+        context.libraryDirectory = dir.path();
         context.setHistoryLimit = [this](int limit) { historyLimits.push_back(limit); };
         context.setHistoryCaption = [this](const std::string& caption) { historyCaptions.push_back(caption); };
         dialog.reset();
