@@ -1,6 +1,8 @@
 #include "cli/commands.hpp"
 
 #include <istream>
+#include <limits>
+#include <optional>
 #include <ostream>
 
 #include "catalogue/catalogue.hpp"
@@ -162,29 +164,50 @@ int RunConvert(const Environment& env, const ConvertArgs& args, std::FILE* in, s
 
 namespace {
 
+// Reads an integer field that must lie in [lo, hi]: a number the JSON
+// reader keeps as 64 bits is still out of range here, never cut to an int.
+bool ReadField(const nlohmann::json& j, const char* key, long long lo, long long hi, int& value,
+               std::string& error) {
+    const auto it = j.find(key);
+    if (it == j.end()) {
+        error = texts::FieldMissing(key);
+        return false;
+    }
+    std::optional<long long> n;
+    if (it->is_number_unsigned()) {
+        if (const auto u = it->get<unsigned long long>(); u <= std::numeric_limits<long long>::max())
+            n = static_cast<long long>(u);
+    } else if (it->is_number_integer()) {
+        n = it->get<long long>();
+    }
+    if (!n || *n < lo || *n > hi) {
+        error = texts::FieldOutside(key, lo, hi);
+        return false;
+    }
+    value = static_cast<int>(*n);
+    return true;
+}
+
 // Reads one batch request into a conversion request; false with the reason.
+// Every index is checked against the catalogue, as the command line's
+// names are: a request never converts something it did not ask for.
 bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, ConversionRequest& request,
                       std::string& error) {
     if (!j.is_object()) {
         error = texts::kNotAnObject;
         return false;
     }
-    auto integer = [&](const char* key, int& value, bool required) {
-        auto it = j.find(key);
-        if (it == j.end()) {
-            if (required) error = texts::FieldMissing(key);
-            return !required;
-        }
-        if (!it->is_number_integer()) {
-            error = texts::FieldNotInteger(key);
-            return false;
-        }
-        value = it->get<int>();
-        return true;
-    };
+    const auto& pages = catalogue::Pages();
     int page = 0, item = 0, from = 0, to = 0;
-    if (!integer("page", page, true) || !integer("item", item, true) ||
-        !integer("from", from, true) || !integer("to", to, true))
+    if (!ReadField(j, "page", 0, static_cast<long long>(pages.size()) - 1, page, error) ||
+        !ReadField(j, "item", 0, static_cast<long long>(pages[page].items.size()) - 1, item, error))
+        return false;
+    const long long units = static_cast<long long>(catalogue::UnitLabels(page, item).size());
+    if (units == 0) {
+        error = texts::QuantityWithoutUnits(catalogue::QuantityCaption(page, item));
+        return false;
+    }
+    if (!ReadField(j, "from", 0, units - 1, from, error) || !ReadField(j, "to", 0, units - 1, to, error))
         return false;
     auto input = j.find("input");
     if (input == j.end() || !input->is_string()) {
@@ -193,9 +216,13 @@ bool ReadBatchRequest(const Environment& env, const nlohmann::json& j, Conversio
     }
     request = BaseRequest(env, page, item, from, to);
     request.input = input->get<std::string>();
-    int format = static_cast<int>(request.resultFormat);
-    if (!integer("format", format, false) || !integer("digits", request.resultDigits, false)) return false;
-    request.resultFormat = static_cast<ResultFormat>(format);
+    if (j.contains("format")) {
+        int format = 0;
+        if (!ReadField(j, "format", 0, static_cast<int>(ResultFormat::Exponent), format, error)) return false;
+        request.resultFormat = static_cast<ResultFormat>(format);
+    }
+    if (j.contains("digits") && !ReadField(j, "digits", 0, kMaxResultDigits, request.resultDigits, error))
+        return false;
     if (auto constants = j.find("constants"); constants != j.end()) {
         if (!constants->is_object()) {
             error = texts::kConstantsNotObject;

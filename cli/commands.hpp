@@ -26,6 +26,10 @@ struct Environment {
     std::string libraryPath;
 };
 
+// The most digits a result may ask for, on the command line and in a batch
+// request.
+inline constexpr int kMaxResultDigits = 99;
+
 // Sets a constant from its text as the start-up does (through the input
 // evaluation, with the formula library when there is one). Returns false
 // with the reason.

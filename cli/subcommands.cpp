@@ -103,7 +103,7 @@ void AddConvert(CLI::App& app, int& status) {
     convert->add_option("--from", options->from, texts::kFromHelp)->required();
     convert->add_option("--to", options->to, texts::kToHelp)->required();
     convert->add_option("--format", options->format, texts::kFormatHelp)->check(CLI::IsMember(formatNames));
-    convert->add_option("--digits", options->digits, texts::kDigitsHelp)->check(CLI::Range(0, 99));
+    convert->add_option("--digits", options->digits, texts::kDigitsHelp)->check(CLI::Range(0, kMaxResultDigits));
     convert->add_flag("--notes", options->notes, texts::kNotesHelp);
     convert->add_option("--const", options->constants, texts::kConstHelp);
     convert->add_option("--library", options->settings.library, texts::kLibraryHelp);
@@ -150,7 +150,7 @@ void AddTable(CLI::App& app, int& status) {
     table->add_option("--quantity", c.quantity, texts::kQuantityHelp)->required();
     table->add_option("--from", c.from, texts::kFromHelp)->required();
     table->add_option("--format", c.format, texts::kFormatHelp)->check(CLI::IsMember(formatNames));
-    table->add_option("--digits", c.digits, texts::kDigitsHelp)->check(CLI::Range(0, 99));
+    table->add_option("--digits", c.digits, texts::kDigitsHelp)->check(CLI::Range(0, kMaxResultDigits));
     table->add_option("--const", c.constants, texts::kConstHelp);
     table->add_option("--library", c.settings.library, texts::kLibraryHelp);
     table->add_flag("--defaults", c.settings.defaults, texts::kDefaultsHelp);

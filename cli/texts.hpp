@@ -93,8 +93,9 @@ inline constexpr std::string_view kNotConvertedYet = " (not converted yet)";
 inline constexpr std::string_view kNotJson = "not valid JSON";
 inline constexpr std::string_view kNotAnObject = "a request is a JSON object";
 inline std::string FieldMissing(std::string_view key) { return "\"" + std::string(key) + "\" is missing"; }
-inline std::string FieldNotInteger(std::string_view key) {
-    return "\"" + std::string(key) + "\" must be an integer";
+inline std::string FieldOutside(std::string_view key, long long lo, long long hi) {
+    return "\"" + std::string(key) + "\" must be an integer from " + std::to_string(lo) + " to " +
+           std::to_string(hi);
 }
 inline constexpr std::string_view kInputNotText = "\"input\" must be a string";
 inline constexpr std::string_view kConstantsNotObject = "\"constants\" must be an object of texts";

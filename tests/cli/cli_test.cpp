@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "cli/cli_run.hpp"
 
@@ -80,6 +82,60 @@ TEST(CliConvert, StreamsOneResultPerLine) {
     EXPECT_NE(r.err.find("line 4:"), std::string::npos) << r.err;
 }
 
+// A batch line whose index is not an integer in range is refused whatever
+// else it holds: it never converts something else in its place.
+TEST(CliBatch, RefusesEveryIndexOutsideItsRange) {
+    struct Case {
+        const char* field;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"page", "4294967296"}, {"page", "9223372036854775808"}, {"page", "-9223372036854775808"},
+        {"page", "18446744073709551616"}, {"page", "-1"}, {"page", "5"}, {"page", "2147483648"},
+        {"page", "1.5"}, {"page", "\"3\""}, {"page", "true"}, {"page", "null"},
+        {"item", "4294967300"}, {"item", "99"}, {"item", "12"}, {"item", "-1"},
+        {"from", "4294967297"}, {"from", "-1"}, {"from", "999"}, {"from", "31"},
+        {"to", "4294967297"}, {"to", "-1"}, {"to", "999"},
+        {"digits", "4294967301"}, {"digits", "-1"}, {"digits", "100"}, {"digits", "2.0"},
+        {"format", "4294967301"}, {"format", "3"}, {"format", "-1"}, {"format", "\"1\""},
+    };
+    // Length, m to km, unless the case says otherwise.
+    std::string input;
+    for (const Case& c : cases) {
+        std::string line = R"({"input":"1")";
+        for (auto [key, fallback] : {std::pair{"page", "0"}, {"item", "0"}, {"from", "0"}, {"to", "3"},
+                                     {"format", ""}, {"digits", ""}}) {
+            const char* value = std::string_view(key) == c.field ? c.value : fallback;
+            if (*value) line += std::string(",\"") + key + "\":" + value;
+        }
+        input += line + "}\n";
+    }
+    CliRun r = Cli("batch --defaults", input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    size_t start = 0;
+    for (const Case& c : cases) {
+        const size_t nl = r.out.find('\n', start);
+        ASSERT_NE(nl, std::string::npos) << "no answer for " << c.field << " " << c.value;
+        const auto answer = nlohmann::json::parse(r.out.substr(start, nl - start));
+        start = nl + 1;
+        EXPECT_EQ(answer.size(), 1u) << c.field << " " << c.value << ": " << answer;
+        EXPECT_EQ(answer["error"]["kind"], "request") << c.field << " " << c.value;
+        EXPECT_NE(answer["error"]["message"].get<std::string>().find(std::string("\"") + c.field + "\""),
+                  std::string::npos)
+            << c.field << " " << c.value << ": " << answer;
+    }
+    EXPECT_EQ(start, r.out.size());
+
+    // The last of each range still converts.
+    CliRun edges = Cli("batch --defaults",
+                       R"({"page":4,"item":17,"from":0,"to":0,"input":"1"})" "\n"
+                       R"({"page":0,"item":0,"from":30,"to":0,"input":"1","format":2,"digits":99})" "\n");
+    ASSERT_EQ(edges.status, 0) << edges.err;
+    const size_t nl = edges.out.find('\n');
+    EXPECT_EQ(nlohmann::json::parse(edges.out.substr(0, nl))["result"], "1");
+    EXPECT_TRUE(nlohmann::json::parse(edges.out.substr(nl + 1))["error"].is_null()) << edges.out;
+}
+
 TEST(CliBatch, AnswersEveryLineInOrder) {
     std::string input =
         R"({"page":0,"item":0,"from":0,"to":3,"input":"1","format":0,"digits":3})" "\n"
@@ -119,9 +175,9 @@ TEST(CliBatch, AnswersEveryLineInOrder) {
     EXPECT_EQ(answers[3]["message"]["buttons"], nlohmann::json({"OK", "ヘルプ(&H)"}));
     EXPECT_EQ(answers[3]["message"]["helpTopic"], 2);
 
-    EXPECT_EQ(answers[4]["message"]["text"], "変換したい単位をどれか一つ選択してください");
-    for (int i : {5, 6, 7}) EXPECT_EQ(answers[i]["error"]["kind"], "request") << i;
-    EXPECT_NE(answers[8]["message"]["text"].get<std::string>().find("m(_ _)m"), std::string::npos);
+    // A quantity or unit outside the lists, bad JSON, a missing input, an
+    // unknown constant.
+    for (int i : {4, 5, 6, 7, 8}) EXPECT_EQ(answers[i]["error"]["kind"], "request") << i;
 }
 
 }  // namespace
