@@ -41,7 +41,8 @@ std::string FailureText(const ConversionOutcome& outcome) {
     return {};
 }
 
-void WriteAll(std::FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
+// False when the stream refused any of it.
+bool WriteAll(std::FILE* f, std::string_view s) { return std::fwrite(s.data(), 1, s.size(), f) == s.size(); }
 
 int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std::FILE* err) {
     request.collectNotes = false;
@@ -51,8 +52,10 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
     std::vector<char> buf(1 << 16);
     long lineNo = 0;
     int status = 0;
+    bool written = true;
 
     auto handle = [&](std::string_view line) {
+        if (!written) return;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         request.input.assign(line);
@@ -66,13 +69,15 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
         }
         pending.push_back('\n');
         if (pending.size() > (1 << 15)) {
-            WriteAll(out, pending);
+            written = WriteAll(out, pending);
             pending.clear();
         }
     };
 
     size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
+    // Output that cannot be written ends the run: reading on would convert
+    // for nobody.
+    while (written && (n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
         std::string_view chunk(buf.data(), n);
         size_t start = 0;
         for (size_t nl; (nl = chunk.find('\n', start)) != std::string_view::npos; start = nl + 1) {
@@ -86,9 +91,8 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
         }
         carry.append(chunk.substr(start));
     }
-    if (!carry.empty()) handle(carry);
-    WriteAll(out, pending);
-    std::fflush(out);
+    if (written && !carry.empty()) handle(carry);
+    if (!written || !WriteAll(out, pending) || std::fflush(out) != 0) return 1;
     return status;
 }
 
@@ -256,7 +260,7 @@ int RunBatch(const Environment& env, std::istream& in, std::ostream& out) {
         } else {
             out << AnswerJson(RunConversion(request)).dump() << '\n';
         }
-        out.flush();
+        if (!out.flush()) return 1;
     }
     return 0;
 }

@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return app.exit(e);
-        return tanikon::cli::Usage(e.what());
+        if (e.get_exit_code() != 0) return tanikon::cli::Usage(e.what());
+        status = app.exit(e);
     }
-    return status;
+    return tanikon::cli::FinishOutput(status);
 }

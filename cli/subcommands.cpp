@@ -190,6 +190,14 @@ int Usage(const std::string& message) {
     return 2;
 }
 
+int FinishOutput(int status) {
+    const bool streamWritten = static_cast<bool>(std::cout.flush());
+    const bool fileWritten = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (streamWritten && fileWritten) return status;
+    std::cerr << texts::kProgramPrefix << texts::kCannotWriteOutput << "\n";
+    return 1;
+}
+
 void AddSubcommands(CLI::App& app, int& status) {
     AddList(app, status);
     AddConvert(app, status);

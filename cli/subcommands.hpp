@@ -16,4 +16,9 @@ void AddSubcommands(CLI::App& app, int& status);
 // A usage error on standard error; the exit code 2.
 int Usage(const std::string& message);
 
+// Flushes standard output, written through both std::cout and stdout. When
+// anything written there was lost, says so on standard error and returns
+// 1; else status.
+int FinishOutput(int status);
+
 }  // namespace tanikon::cli

@@ -35,6 +35,10 @@ inline constexpr const char* kTableHelp = "One value converted into every unit o
 inline constexpr const char* kTsvHelp = "Print tab-separated label and result";
 inline constexpr const char* kTableValueHelp = "The value";
 
+// Standard output refused what was written to it (a full disk, a closed
+// pipe): the run failed whatever it computed.
+inline constexpr std::string_view kCannotWriteOutput = "cannot write to standard output";
+
 // Usage errors.
 inline std::string CannotLoadLibrary(std::string_view path) {
     return "cannot load the formula library " + std::string(path);
