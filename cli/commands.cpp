@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/dump.hpp"
 #include "cli/json_io.hpp"
+#include "cli/one_line.hpp"
 #include "cli/texts.hpp"
 #include "engine/constants/constant_texts.hpp"
 #include "engine/render/render.hpp"
@@ -64,7 +65,9 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
         if (failure.empty()) {
             pending.append(outcome.resultText ? *outcome.resultText : request.previousResult);
         } else {
-            std::fprintf(err, "%s%s\n", texts::StreamLine(lineNo).c_str(), failure.c_str());
+            // One line per failure, so the lines on standard error pair
+            // with the input lines.
+            WriteAll(err, texts::StreamLine(lineNo) + OneLine(failure) + "\n");
             status = 1;
         }
         pending.push_back('\n');

@@ -1,14 +1,12 @@
 #include "cli/search_table.hpp"
 
-#include "engine/text/line_breaks.hpp"
-
 #include <ostream>
 
 #include "catalogue/unit_search.hpp"
 #include "cli/json_io.hpp"
+#include "cli/one_line.hpp"
 #include "engine/table/conversion_table.hpp"
 #include "engine/table/copy_formats.hpp"
-#include "engine/text/line_breaks.hpp"
 
 namespace tanikon::cli {
 
@@ -48,18 +46,6 @@ nlohmann::json RowJson(const TableRow& row) {
     return j;
 }
 
-// A message on one line: its line breaks as blanks, none at either end.
-std::string OneLine(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') c = ' ';
-        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out.push_back(c);
-    }
-    if (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 }  // namespace
 
 int RunTable(const Environment& env, const TableArgs& args, std::ostream& out) {
@@ -87,7 +73,7 @@ int RunTable(const Environment& env, const TableArgs& args, std::ostream& out) {
             for (const TableRow& row : rows) {
                 out << row.label;
                 if (row.result) out << "  " << *row.result;
-                if (row.error) out << "  " << OneLine(LfLineBreaks(row.error->text));
+                if (row.error) out << "  " << OneLine(row.error->text);
                 out << '\n';
             }
             break;

@@ -82,6 +82,32 @@ TEST(CliConvert, StreamsOneResultPerLine) {
     EXPECT_NE(r.err.find("line 4:"), std::string::npos) << r.err;
 }
 
+TEST(CliConvert, StreamingWritesEachFailureOnOneLine) {
+    struct Case {
+        const char* input;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"abc", "line 1: 数値を入力してください\n"},
+        {"1e400", "line 1: オーバーフローが発生しました 非常に大きな値を入力しようとしたかようです\n"},
+        {"1\nabc\n1e400",
+         "line 2: 数値を入力してください\n"
+         "line 3: オーバーフローが発生しました 非常に大きな値を入力しようとしたかようです\n"},
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli("convert --defaults --quantity 長さ --from m --to ft -", c.input);
+        EXPECT_EQ(r.status, 1) << c.input;
+        EXPECT_EQ(r.err, c.err) << c.input;
+    }
+    // The formula library's message has many lines.
+    CliRun r = Cli("convert --defaults --library " + std::string(TANIKON_BUILD_DIR) +
+                       "/libFormulon.so --quantity 長さ --from m --to ft -",
+                   "1\n1+\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("line 2: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
 // A batch line whose index is not an integer in range is refused whatever
 // else it holds: it never converts something else in its place.
 TEST(CliBatch, RefusesEveryIndexOutsideItsRange) {
