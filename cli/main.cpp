@@ -2,7 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <vector>
 
+#include "cli/arguments.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 
@@ -15,8 +17,9 @@ int main(int argc, char** argv) {
 
     // A lone "-" is the streaming value, not an option.
     app.allow_extras(false);
+    const std::vector<const char*> args = tanikon::cli::NumbersAsValues(argc, argv);
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() != 0) return tanikon::cli::Usage(e.what());
         status = app.exit(e);

@@ -82,6 +82,32 @@ TEST(CliConvert, StreamsOneResultPerLine) {
     EXPECT_NE(r.err.find("line 4:"), std::string::npos) << r.err;
 }
 
+TEST(CliConvert, NegativeNumbersAreValuesWhereverTheyStand) {
+    struct Case {
+        const char* args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"--quantity 長さ --from m --to ft -.5", "-1.64\n"},
+        {"--quantity 長さ --from m --to ft -.5e-2", "-0.0164\n"},
+        {"--quantity 長さ --from m --to ft -5", "-16.4\n"},
+        {"--quantity 長さ --from m --to ft -1e3", "-3.28E003\n"},
+        {"-.5 --quantity 長さ --from m --to ft", "-1.64\n"},
+        {"--quantity 長さ --from m --to ft -- -.5", "-1.64\n"},
+        {"--quantity 長さ --from m --to ft -.5 --notes", "-1.64\n1m=1/0.3048ftで計算しています\n"},
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli(std::string("convert --defaults ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args;
+    }
+    // Options that start with "-" stay options.
+    CliRun help = Cli("convert -h");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--notes"), std::string::npos) << help.out;
+    EXPECT_EQ(Cli("convert --defaults --quantity 長さ --from m --to ft -.5 -.7").status, 2);
+}
+
 TEST(CliConvert, StreamingWritesEachFailureOnOneLine) {
     struct Case {
         const char* input;
