@@ -24,6 +24,7 @@
 #include "ui/main_window.hpp"
 #include "ui/menu_items.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/screen_bounds.hpp"
 #include "ui/texts.hpp"
 #include "ui/window_font.hpp"
 
@@ -137,8 +138,11 @@ void HistoryWindow::applyStoredGeometry() {
     const int height = settings.ReadInteger(kLogWindowHeightKey, kDefaultLogWindowHeight);
     const int width = settings.ReadInteger(kLogWindowWidthKey, kDefaultLogWindowWidth);
     const int points = settings.ReadInteger(kLogWindowFontSizeKey, kDefaultLogWindowFontSize);
-    move(left, top);
-    resize(width, height);
+    // The layout's smallest size holds before the window is first shown.
+    const QSize smallest = minimumSize().expandedTo(minimumSizeHint());
+    const QRect place = BoundedToScreen({left, top}, {width, height}, smallest);
+    move(place.topLeft());
+    resize(place.size());
     setFontPoints(points);
 }
 

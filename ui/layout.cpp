@@ -1,6 +1,7 @@
 #include "ui/layout.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tanikon::ui {
@@ -22,7 +23,8 @@ int RoundHalfEven(double x) {
     double whole = std::floor(x);
     double fraction = x - whole;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-    return static_cast<int>(whole);
+    // Past int's range the conversion is undefined: saturate instead.
+    return static_cast<int>(std::clamp(whole, double{INT_MIN}, double{INT_MAX}));
 }
 
 int RoundQuotient(long long a, long long b) {
@@ -49,7 +51,7 @@ FormLayout ComputeFormLayout(int formWidth, int formHeight, int clientHeight, bo
     FormLayout f;
     f.fontPoints = LayoutFontPoints(formWidth, formHeight, panelVisible);
 
-    const int width = formWidth - kFrameWidth;
+    const int width = static_cast<int>(std::max<long long>(INT_MIN, static_cast<long long>(formWidth) - kFrameWidth));
     f.tabs = {0, 0, width, RoundQuotient(ch * kTabsHeight, l)};
     f.conversionBox = {0, RoundQuotient(ch * kTabsHeight, l), width,
                   RoundQuotient(ch * kConversionBoxHeight, l)};

@@ -29,6 +29,7 @@
 #include "ui/history_window.hpp"
 #include "ui/layout.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/screen_bounds.hpp"
 #include "ui/texts.hpp"
 #include "ui/window_font.hpp"
 
@@ -195,11 +196,13 @@ void MainWindow::applyStartUpSettings() {
     valueOnly_ = s.valueOnly;
     if (!valueOnly_) library_ = FormulaLibrary::Load(libraryPath_);
 
-    move(s.formLeft, s.formTop);
+    const QRect place = BoundedToScreen({s.formLeft, s.formTop}, {s.formWidth, s.formHeight},
+                                       {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)});
+    move(place.topLeft());
     // A size stored with the panel open already holds the panel: shown
     // before the size is applied, it does not add its height once more.
     if (s.showMessagePanel) setMessagePanelShown(true);
-    resize(s.formWidth, s.formHeight);
+    resize(place.size());
     relayout();
 
     history_.setLimit(s.historyLimit);

@@ -15,6 +15,8 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 
+#include <climits>
+
 #include "ui/layout.hpp"
 #include "ui_test_support.hpp"
 
@@ -83,6 +85,20 @@ TEST(LayoutFormulas, ScaledPositionsRoundHalvesToEven) {
     EXPECT_EQ(wide.conversionBox.width, 840);
     EXPECT_EQ(wide.sourceUnitCombo.left, 416);
     EXPECT_EQ(wide.swapButton.width, 182);
+}
+
+// Sizes beyond any screen saturate instead of wrapping around.
+TEST(LayoutFormulas, ExtremeSizesDoNotWrapAround) {
+    EXPECT_EQ(RoundHalfEven(1e12), INT_MAX);
+    EXPECT_EQ(RoundHalfEven(-1e12), INT_MIN);
+
+    const FormLayout huge = ComputeFormLayout(INT_MAX, INT_MAX, INT_MAX, true);
+    EXPECT_EQ(huge.tabs.width, INT_MAX - 8);
+    EXPECT_GT(huge.fontPoints, 0);
+    EXPECT_GT(huge.messagePanel.top, huge.conversionBox.top);
+    EXPECT_GT(huge.swapButton.left, huge.convertButton.left);
+
+    EXPECT_LE(ComputeFormLayout(INT_MIN, INT_MIN, INT_MIN, false).tabs.width, 0);
 }
 
 using Layout = WindowTest;

@@ -1,0 +1,124 @@
+// Window places and sizes from the settings file stay on the screen, and
+// sane ones are kept as they are.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <climits>
+#include <optional>
+#include <string>
+
+#include "ui/screen_bounds.hpp"
+#include "ui_test_support.hpp"
+
+namespace tanikon::test {
+namespace {
+
+using ui::BoundedToArea;
+
+TEST(ScreenBounds, BoundsTheWishToTheFreeArea) {
+    const QSize minimum(428, 298);
+    struct Case {
+        const char* what;
+        QRect area;
+        QPoint corner;
+        QSize size;
+        QRect expected;
+    };
+    const QRect screen(0, 0, 800, 600);
+    const QRect leftScreen(-1280, 24, 1280, 1000);  // beside the first, below a panel
+    const Case cases[] = {
+        {"inside", screen, {40, 120}, {600, 420}, {40, 120, 600, 420}},
+        {"reaching past the edge, corner inside", screen, {300, 300}, {480, 360}, {300, 300, 480, 360}},
+        {"corner with just room for the grip", screen, {784, 584}, {480, 360}, {784, 584, 480, 360}},
+        {"corner without room for the grip", screen, {785, 585}, {480, 360}, {320, 240, 480, 360}},
+        {"at the origin", screen, {0, 0}, {480, 360}, {0, 0, 480, 360}},
+        {"negative corner", screen, {-50, -1}, {480, 360}, {0, 0, 480, 360}},
+        {"largest corner", screen, {INT_MAX, INT_MAX}, {480, 360}, {320, 240, 480, 360}},
+        {"smallest corner", screen, {INT_MIN, INT_MIN}, {480, 360}, {0, 0, 480, 360}},
+        {"huge size", screen, {300, 300}, {100'000'000, 100'000'000}, {0, 0, 800, 600}},
+        {"largest everything", screen, {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}, {0, 0, 800, 600}},
+        {"zero size", screen, {300, 300}, {0, 0}, {300, 300, 428, 298}},
+        {"negative size", screen, {300, 300}, {INT_MIN, -5}, {300, 300, 428, 298}},
+        {"on the other screen", leftScreen, {-1000, 100}, {480, 360}, {-1000, 100, 480, 360}},
+        {"above the other screen's free area", leftScreen, {-1000, 0}, {480, 360}, {-1000, 24, 480, 360}},
+        {"past the other screen", leftScreen, {INT_MIN, INT_MAX}, {480, 360}, {-1280, 664, 480, 360}},
+        {"screen smaller than the minimum", QRect(0, 0, 400, 200), {INT_MAX, 10}, {INT_MAX, 100}, {0, 0, 428, 298}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BoundedToArea(c.corner, c.size, minimum, c.area), c.expected) << c.what;
+}
+
+// What the windows read from the settings file. A sane wish is kept; any
+// other ends up wholly on the screen, at the window's smallest size or more.
+struct PlaceCase {
+    const char* top;
+    const char* left;
+    const char* width;
+    const char* height;
+    std::optional<QRect> kept;
+};
+
+const PlaceCase kPlaces[] = {
+    {"120", "40", "600", "420", QRect(40, 120, 600, 420)},
+    {"0", "0", "500", "400", QRect(0, 0, 500, 400)},
+    {"300", "300", "100000000", "100000000", {}},
+    {"2147483647", "2147483647", "480", "360", {}},
+    {"-2147483648", "-2147483648", "480", "360", {}},
+    {"-300", "-300", "480", "360", {}},
+    {"2147483647", "-2147483648", "2147483647", "-2147483648", {}},
+    {"100", "100", "0", "0", {}},
+};
+
+QRect FreeArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+void ExpectPlaced(const QWidget& window, const PlaceCase& c, QSize minimum) {
+    const QRect placed(window.pos(), window.size());
+    if (c.kept) {
+        EXPECT_EQ(placed, *c.kept);
+        return;
+    }
+    EXPECT_TRUE(FreeArea().contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                             << placed.height();
+    EXPECT_GE(placed.width(), minimum.width());
+    EXPECT_GE(placed.height(), minimum.height());
+}
+
+using WindowPlace = WindowTest;
+
+TEST_F(WindowPlace, TheMainWindowStaysOnTheScreen) {
+    ASSERT_GE(FreeArea().width(), 600);
+    ASSERT_GE(FreeArea().height(), 420);
+    for (const PlaceCase& c : kPlaces) {
+        SCOPED_TRACE(std::string("Top=") + c.top + " Left=" + c.left + " Width=" + c.width + " Height=" + c.height);
+        WriteSettings(std::string("[Form Position]\r\nTop=") + c.top + "\r\nLeft=" + c.left +
+                      "\r\n[Form Size]\r\nWidth=" + c.width + "\r\nHeight=" + c.height + "\r\n");
+        Open();
+        ExpectPlaced(*form, c, QSize(428, 298));
+        form->close();
+    }
+}
+
+TEST_F(WindowPlace, TheHistoryWindowStaysOnTheScreen) {
+    for (const PlaceCase& c : kPlaces) {
+        SCOPED_TRACE(std::string("Top=") + c.top + " Left=" + c.left + " Width=" + c.width + " Height=" + c.height);
+        WriteSettings(std::string("[LOG Window]\r\nTop=") + c.top + "\r\nLeft=" + c.left + "\r\nWidth=" + c.width +
+                      "\r\nHeight=" + c.height + "\r\n");
+        Open();
+        form->historyAction()->trigger();
+        ExpectPlaced(*form->historyWindow(), c, QSize(1, 1));
+        form.reset();
+    }
+}
+
+// Its default place is beside the main window, which may itself have come
+// back from past the screen's edge.
+TEST_F(WindowPlace, TheHistoryWindowBesideAMainWindowAtTheEdge) {
+    WriteSettings("[Form Position]\r\nTop=2147483647\r\nLeft=2147483647\r\n");
+    Open();
+    form->historyAction()->trigger();
+    const QRect placed(form->historyWindow()->pos(), form->historyWindow()->size());
+    EXPECT_TRUE(FreeArea().contains(placed));
+    EXPECT_EQ(placed.size(), QSize(300, 200));
+}
+
+}  // namespace
+}  // namespace tanikon::test
