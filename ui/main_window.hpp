@@ -52,6 +52,9 @@ struct WindowEnvironment {
 };
 
 inline constexpr int kQuantityPages = 5;
+// The constants submenu lists at most this many of the library's constants:
+// a library may claim millions, and no one reads a menu that long.
+inline constexpr int kMostLibraryConstantsShown = 1000;
 
 class MainWindow : public QMainWindow {
 public:

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/evaluate/evaluate.hpp"
@@ -121,11 +122,13 @@ void MainWindow::fillConstantsMenu() {
         return;
     }
     const int count = library_->ConstNum().value_or(0);
-    for (int i = 0; i < count; ++i) {
+    const int shown = std::min(count, kMostLibraryConstantsShown);
+    for (int i = 0; i < shown; ++i) {
         QAction* entry = constantsMenu_->addAction(LiteralCaption(library_->ConstName(i).value_or(std::string())));
         entry->setData(i);
         connect(entry, &QAction::triggered, this, [this, i] { guarded([this, i] { insertConstant(i); }); });
     }
+    if (count > shown) constantsMenu_->addAction(ToQString(texts::kMoreConstantsNotShown))->setEnabled(false);
 }
 
 void MainWindow::insertConstant(int index) {

@@ -55,6 +55,8 @@ inline constexpr std::string_view kConstantsItem = "定数入力(&I)";
 inline constexpr std::string_view kEvaluateSelectionItem = "選択した数式を計算(&S)";
 // The one disabled entry of the constants for a library that cannot list them.
 inline constexpr std::string_view kConstantsUnsupported = "Formulonが対応していないバージョンです";
+// The last, disabled entry where a long list of constants is cut.
+inline constexpr std::string_view kMoreConstantsNotShown = "…（以下省略）";
 
 // Help. A help file that cannot be found or opened (its path first).
 inline constexpr std::string_view kNoHelpFile = "ヘルプファイルがありません";

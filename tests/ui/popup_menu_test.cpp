@@ -8,6 +8,10 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
+#include <dlfcn.h>
+
+#include <cstdint>
+
 #include "engine/messages/messages.hpp"
 #include "ui_test_support.hpp"
 
@@ -234,6 +238,46 @@ TEST_F(PopupMenu, ALibraryThatCannotListItsConstants) {
         OpenPopup(form->inputEdit());
         EXPECT_EQ(form->constantsMenu()->actions().size(), 1) << "built once";
     }
+}
+
+// A library may claim more constants than anyone reads in a menu: the
+// list stops at the cap and says so, and no name past it is asked for.
+TEST_F(PopupMenu, ALongListOfConstantsIsCut) {
+    const std::string library = FixtureLibrary("formulon_many_constants");
+    // The window loads the same library; this handle sets its count.
+    void* handle = dlopen(library.c_str(), RTLD_NOW);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    const auto setCount = reinterpret_cast<void (*)(int32_t)>(dlsym(handle, "SetConstNum"));
+    const auto namesAsked = reinterpret_cast<int32_t (*)()>(dlsym(handle, "NamesAsked"));
+    ASSERT_TRUE(setCount && namesAsked);
+
+    constexpr int kMost = ui::kMostLibraryConstantsShown;
+    struct Case {
+        int32_t claimed;
+        int listed;
+        bool cut;
+    };
+    for (const Case& c : {Case{3, 3, false}, Case{kMost, kMost, false}, Case{kMost + 1, kMost, true},
+                          Case{20'000'000, kMost, true}, Case{INT32_MAX, kMost, true}, Case{-1, 0, false}}) {
+        SCOPED_TRACE(c.claimed);
+        setCount(c.claimed);
+        WriteLibrarySettings(library);
+        Open();
+        OpenPopup(form->inputEdit());
+        EXPECT_EQ(namesAsked(), c.listed);
+        const QList<QAction*> entries = form->constantsMenu()->actions();
+        ASSERT_EQ(entries.size(), c.listed + (c.cut ? 1 : 0));
+        if (c.listed > 0) {
+            EXPECT_EQ(entries.at(c.listed - 1)->text(), QStringLiteral("c%1").arg(c.listed - 1));
+            EXPECT_TRUE(entries.at(c.listed - 1)->isEnabled());
+        }
+        if (c.cut) {
+            EXPECT_EQ(entries.back()->text().toStdString(), "…（以下省略）");
+            EXPECT_FALSE(entries.back()->isEnabled());
+        }
+        form.reset();
+    }
+    dlclose(handle);
 }
 
 TEST_F(PopupMenu, AConstantReplacesTheSelectionOrGoesToTheCaret) {
