@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "ui/history_list_view.hpp"
 #include "ui/history_window.hpp"
 #include "ui/main_window.hpp"
 #include "ui/options_dialog.hpp"

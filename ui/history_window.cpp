@@ -5,13 +5,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +18,7 @@
 #include "engine/settings/keys.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/help_files.hpp"
+#include "ui/history_list_view.hpp"
 #include "ui/main_window.hpp"
 #include "ui/menu_items.hpp"
 #include "ui/qt_text.hpp"
@@ -57,21 +55,14 @@ HistoryWindow::HistoryWindow(MainWindow& mainWindow)
     setFont(DesignFont(kDefaultLogWindowFontSize));
     resize(kDefaultLogWindowWidth, kDefaultLogWindowHeight);
 
-    historyList_ = new QPlainTextEdit(this);
-    historyList_->setReadOnly(true);
-    // Every conversion would otherwise leave an undo step behind.
-    historyList_->setUndoRedoEnabled(false);
-    historyList_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    historyList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    historyList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    historyList_ = new HistoryListView(history_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(historyList_);
     buildContextMenu();
     assignDesignerNames();
 
-    LinesReplaced();
-    history_.setObserver(this);
+    history_.setObserver(historyList_);
 }
 
 HistoryWindow::~HistoryWindow() { history_.setObserver(nullptr); }
@@ -176,12 +167,11 @@ void HistoryWindow::writeGeometry() const {
 // The commands.
 
 void HistoryWindow::sendNumber() {
-    QString selected = historyList_->textCursor().selectedText();
+    const QString selected = historyList_->selectedText();
     if (selected.isEmpty()) {
         showBox(PlainMessage(texts::kHighlightNumberToSend));
         return;
     }
-    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     Extended value;
     if (!TryParseNumber(TrimBlanks(selected.toStdString()), value)) {
         showBox(PlainMessage(texts::kSelectANumber));
@@ -201,9 +191,7 @@ void HistoryWindow::setFontPoints(int points) {
 void HistoryWindow::clearAll() { history_.ClearLog(mainWindow_.logFilePath()); }
 
 void HistoryWindow::deleteCaretLine() {
-    const QTextCursor caret = historyList_->textCursor();
-    const QTextBlock line = historyList_->document()->findBlock(caret.selectionStart());
-    if (line.isValid()) history_.Erase(static_cast<std::size_t>(line.blockNumber()));
+    if (const std::optional<std::size_t> line = historyList_->caretLine()) history_.Erase(*line);
 }
 
 void HistoryWindow::saveAs() {
@@ -225,67 +213,6 @@ void HistoryWindow::saveAs() {
 
 BoxAnswer HistoryWindow::showBox(const MessageBoxSpec& box) {
     return mainWindow_.showBox(box, this);
-}
-
-// Following the model. One text block per line. An empty list still has one
-// empty block, so the first line takes that block instead of adding one.
-
-void HistoryWindow::LineAppended(std::size_t trimmed) {
-    const QString line = ToQString(history_.Text(history_.size() - 1));
-    if (history_.size() + trimmed == 1) {
-        historyList_->setPlainText(line);
-    } else {
-        QTextCursor end(historyList_->document());
-        end.movePosition(QTextCursor::End);
-        end.insertBlock();
-        end.insertText(line);
-    }
-    removeTopLines(trimmed);
-    showNewestLine();
-}
-
-void HistoryWindow::LinesTrimmed(std::size_t count) { removeTopLines(count); }
-
-void HistoryWindow::removeTopLines(std::size_t count) {
-    if (count == 0) return;
-    QTextCursor top(historyList_->document());
-    top.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(count));
-    top.removeSelectedText();
-}
-
-void HistoryWindow::LineErased(std::size_t index) {
-    if (history_.empty()) {
-        historyList_->clear();
-        return;
-    }
-    // The line with the break before it, or after it for the first line.
-    const QTextBlock block = historyList_->document()->findBlockByNumber(static_cast<int>(index));
-    QTextCursor line(block);
-    if (index == 0) {
-        line.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-    } else {
-        line.movePosition(QTextCursor::PreviousBlock);
-        line.movePosition(QTextCursor::EndOfBlock);
-        line.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-    }
-    line.removeSelectedText();
-}
-
-// All the lines in one go: the document takes one long text far faster than
-// a million short ones.
-void HistoryWindow::LinesReplaced() {
-    std::string text;
-    for (std::size_t i = 0; i < history_.size(); ++i) {
-        if (i > 0) text += '\n';
-        text += history_.Text(i);
-    }
-    historyList_->setPlainText(ToQString(text));
-    showNewestLine();
-}
-
-void HistoryWindow::showNewestLine() {
-    historyList_->moveCursor(QTextCursor::End);
-    historyList_->horizontalScrollBar()->setValue(0);
 }
 
 }  // namespace tanikon::ui

@@ -1,8 +1,8 @@
 #pragma once
 // The history window. It lives hidden for the whole run and shows the
-// history model: each conversion's line is added to the list as the model
-// takes it, whether the window shows or not. Its commands sit in the list's
-// context menu; the main window shows and closes it.
+// history model in its list, which follows each change of the model,
+// whether the window shows or not. Its commands sit in the list's context
+// menu; the main window shows and closes it.
 #include <cstddef>
 
 #include <QString>
@@ -15,21 +15,21 @@
 class QAction;
 class QCloseEvent;
 class QMenu;
-class QPlainTextEdit;
 
 namespace tanikon::ui {
 
+class HistoryListView;
 class MainWindow;
 
 // The list's font never gets smaller than this: below it no line can be read.
 inline constexpr int kSmallestHistoryFontPoints = 6;
 
-class HistoryWindow : public QWidget, private HistoryObserver {
+class HistoryWindow : public QWidget {
 public:
     explicit HistoryWindow(MainWindow& mainWindow);
     ~HistoryWindow() override;
 
-    QPlainTextEdit* historyList() const { return historyList_; }
+    HistoryListView* historyList() const { return historyList_; }
     QMenu* contextMenu() const { return contextMenu_; }
     QAction* closeAction() const { return closeAction_; }
     QAction* sendNumberAction() const { return sendNumberAction_; }
@@ -73,21 +73,12 @@ private:
     void restoreMainMenuCaption();
     BoxAnswer showBox(const MessageBoxSpec& box);
 
-    // The list follows the model a line at a time; only a wholesale change
-    // fills it anew.
-    void LineAppended(std::size_t trimmed) override;
-    void LinesTrimmed(std::size_t count) override;
-    void LineErased(std::size_t index) override;
-    void LinesReplaced() override;
-    void removeTopLines(std::size_t count);
-    void showNewestLine();
-
     // A slot that runs a command under the general error handler.
     auto slot(void (HistoryWindow::*command)());
 
     MainWindow& mainWindow_;
     History& history_;
-    QPlainTextEdit* historyList_ = nullptr;
+    HistoryListView* historyList_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     QAction* closeAction_ = nullptr;
     QAction* sendNumberAction_ = nullptr;

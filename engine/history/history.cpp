@@ -35,6 +35,10 @@ std::string History::Text(std::size_t index) const {
     return std::get<std::string>(line);
 }
 
+std::size_t History::ByteSize(std::size_t index) const {
+    return std::visit([](const auto& text) { return text.size(); }, lines_.at(index));
+}
+
 std::vector<std::string> History::Texts() const {
     std::vector<std::string> texts;
     texts.reserve(lines_.size());

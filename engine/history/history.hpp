@@ -48,6 +48,9 @@ public:
     // bytes that are not code page 932 as U+FFFD.
     std::string Text(std::size_t index) const;
     std::vector<std::string> Texts() const;
+    // A line's length in bytes as held, without decoding it: code page 932
+    // for a stored line, UTF-8 for a line of this run.
+    std::size_t ByteSize(std::size_t index) const;
 
     // Appends a conversion's line, then drops the oldest lines beyond a
     // positive limit. Nothing while the history is off; false then.

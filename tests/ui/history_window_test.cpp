@@ -2,9 +2,6 @@
 // line at a time. History() checks the window's list against the model.
 #include <QAction>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <filesystem>
 
@@ -41,7 +38,6 @@ TEST_F(HistoryList, FollowsAppendsTrimsAndErasures) {
     EXPECT_EQ(History(), Lines{"g"});
 
     EXPECT_EQ(form->historyWindow()->windowTitle(), "変換履歴");
-    EXPECT_TRUE(form->historyWindow()->historyList()->isReadOnly());
 }
 
 TEST_F(HistoryList, ShowsTheStoredLogMergedInFrontOnce) {
@@ -64,7 +60,7 @@ TEST_F(HistoryList, ShowsTheStoredLogMergedInFrontOnce) {
 class HistoryWindowTest : public WindowTest {
 protected:
     ui::HistoryWindow* Window() const { return form->historyWindow(); }
-    QPlainTextEdit* List() const { return Window()->historyList(); }
+    ui::HistoryListView* List() const { return Window()->historyList(); }
     std::string MenuCaption() const { return form->historyAction()->text().toStdString(); }
 
     // The main menu's item, once to show the window and once to close it.
@@ -85,15 +81,16 @@ protected:
 
     // Selects the first occurrence of text in the list.
     void Select(const char* text) {
-        const int from = List()->toPlainText().indexOf(QString::fromUtf8(text));
-        ASSERT_GE(from, 0) << text;
-        QTextCursor cursor = List()->textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(from + static_cast<int>(QString::fromUtf8(text).size()), QTextCursor::KeepAnchor);
-        List()->setTextCursor(cursor);
-    }
-    void PutCaretOnLine(int line) {
-        List()->setTextCursor(QTextCursor(List()->document()->findBlockByNumber(line)));
+        const QString wanted = QString::fromUtf8(text);
+        const std::vector<std::string> lines = form->history().Texts();
+        for (size_t line = 0; line < lines.size(); ++line) {
+            const int from = static_cast<int>(QString::fromStdString(lines[line]).indexOf(wanted));
+            if (from < 0) continue;
+            const int row = static_cast<int>(line);
+            List()->select({row, from}, {row, from + static_cast<int>(wanted.size())});
+            return;
+        }
+        FAIL() << text;
     }
 
     std::string LogWindowKeys() const {
@@ -280,10 +277,14 @@ TEST_F(HistoryWindowTest, FontSizeStepsAndStopsAtSixPoints) {
     Open();
     ToggleFromMainMenu();
     Activate();
+    const int rowHeight = List()->rowHeight();
     QTest::keyClick(List(), Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(Window()->fontPoints(), 9);
-    for (int i = 0; i < 5; ++i) QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(List(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_GT(List()->rowHeight(), rowHeight);  // the rows grow with the font
+    for (int i = 0; i < 8; ++i) QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(Window()->fontPoints(), 6);
+    EXPECT_LT(List()->rowHeight(), rowHeight);
     EXPECT_EQ(List()->font().family(), "ＭＳ Ｐゴシック");
     QTest::keyClick(List(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(Window()->isVisible());
@@ -291,16 +292,23 @@ TEST_F(HistoryWindowTest, FontSizeStepsAndStopsAtSixPoints) {
 }
 
 TEST_F(HistoryWindowTest, DeletesTheCaretsLineWithoutWritingTheLog) {
-    WriteBytes(LogPath(), "a\r\nb\r\nc\r\n");
+    WriteBytes(LogPath(), "a\r\nb\r\nc\r\nd\r\n");
     WriteSettings("[LOG]\r\nSelection=1\r\n");
     Open();
     ToggleFromMainMenu();
     Activate();
-    PutCaretOnLine(1);
+    List()->select({2, 1}, {1, 0});  // a selection deletes the line it starts on
     QTest::keyClick(List(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(form->isVisible());  // the main menu's Ctrl+X is not ours
+    EXPECT_EQ(History(), (Lines{"a", "c", "d"}));
+    EXPECT_EQ(ReadBytes(LogPath()), "a\r\nb\r\nc\r\nd\r\n");
+
+    // On the last line, again and again: the caret stays on the last line.
+    QTest::keyClick(List(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(List(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(History(), (Lines{"a", "c"}));
-    EXPECT_EQ(ReadBytes(LogPath()), "a\r\nb\r\nc\r\n");
+    QTest::keyClick(List(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(History(), Lines{"a"});
 
     Window()->clearAllAction()->trigger();
     EXPECT_EQ(ReadBytes(LogPath()), "");

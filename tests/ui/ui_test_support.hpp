@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "engine/settings/profile_file.hpp"
 #include "engine/settings_temp_dir.hpp"
 #include "ui/main_window.hpp"
+#include "ui/history_list_view.hpp"
 #include "ui/history_window.hpp"
 #include "ui/dialogs.hpp"
 
@@ -128,12 +130,15 @@ protected:
         return *form;
     }
 
-    // The history's lines, checked against what its window shows.
+    // The history's lines, with the window's list checked to be in step.
     std::vector<std::string> History() const {
         const std::vector<std::string> lines = form->history().Texts();
-        std::string shown;
-        for (size_t i = 0; i < lines.size(); ++i) shown += (i > 0 ? "\n" : "") + lines[i];
-        EXPECT_EQ(form->historyWindow()->historyList()->toPlainText().toStdString(), shown);
+        // The list's rows reach every line, and its caret is on one of them.
+        const ui::HistoryListView* list = form->historyWindow()->historyList();
+        const int rows = static_cast<int>(lines.size());
+        EXPECT_EQ(list->verticalScrollBar()->maximum(), std::max(0, rows - list->rowsPerPage()));
+        EXPECT_EQ(list->caretLine().has_value(), rows > 0);
+        EXPECT_LT(list->caretLine().value_or(0), std::max<size_t>(lines.size(), 1));
         return lines;
     }
 
