@@ -1,11 +1,16 @@
 // The history window with a long stored log and an unlimited history: the
 // first showing, a conversion while the window shows, and the program's end,
 // each against the plain cost of reading and writing the same log file in
-// the same run; and the memory the shown history takes beside its text.
+// the same run (the write split into copying to the page cache and waiting
+// for the disk); and the memory the shown history takes beside its text:
+// the heap it holds after the showing, and the process's peak from the
+// showing to the end.
 //
 //   history_window_bench [lines] [conversions]   (default 1000000 and 200)
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include <fcntl.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -14,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,6 +38,7 @@
 #include "engine/settings/paths.hpp"
 #include "engine/text/cp932.hpp"
 #include "ui/dialogs.hpp"
+#include "ui/history_list_view.hpp"
 #include "ui/history_window.hpp"
 #include "ui/main_window.hpp"
 
@@ -68,11 +75,41 @@ Cost Measure(Work&& work) {
     return {MillisecondsSince(start), CpuMilliseconds() - cpuStart};
 }
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
+// The peak resident size since the last ResetPeakResident().
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+void ResetPeakResident() {
+    malloc_trim(0);  // what earlier runs freed is not this run's
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The plain write of the same bytes: to the page cache, then to the disk.
+struct PlainWrite {
+    Cost copy;
+    Cost sync;
+};
+PlainWrite WritePlainly(const std::string& path, const std::string& bytes) {
+    PlainWrite cost;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw std::runtime_error("cannot write " + path);
+    cost.copy = Measure([&] {
+        if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("short write");
+    });
+    cost.sync = Measure([&] { ::fsync(fd); });
+    ::close(fd);
+    return cost;
 }
 
 // Answers every box with OK and every file dialog with a cancel.
@@ -105,12 +142,16 @@ private:
 };
 
 struct Figures {
-    Cost plainReadWrite;
+    Cost plainRead;
+    PlainWrite plainWrite;
     Cost firstShowing;
     double conversionMean = 0;  // wall-clock
     double conversionMax = 0;
+    double pageKeyMean = 0;  // wall-clock, paging from the top, drawn each time
     Cost programEnd;
-    double residentGrowth = 0;
+    double heapGrowth = 0;    // held after the first showing
+    double residentBefore = 0;
+    double peakResident = 0;  // from the showing to the end
 };
 
 // One run: a fresh stored log, a window that converts to metres.
@@ -118,14 +159,20 @@ Figures Run(std::size_t lines, int conversions, bool showWindow) {
     TempDirectory dir;
     const std::string log = LogFilePath(dir.path(), SettingsBaseName());
     {
-        History stored(kHistoryUnlimited);
-        for (std::size_t i = 0; i < lines; ++i) stored.Append(kLine);
-        WriteFileAtomically(log, stored.EncodedLog());
+        const std::string line = Utf8ToCp932(kLine) + "\r\n";
+        std::string bytes;
+        bytes.reserve(lines * line.size());
+        for (std::size_t i = 0; i < lines; ++i) bytes += line;
+        WriteFileAtomically(log, bytes);
         WriteFileAtomically(SettingsFilePath(dir.path(), SettingsBaseName()), "[LOG]\r\nSelection=1\r\n");
     }
 
     Figures figures;
-    figures.plainReadWrite = Measure([&] { WriteFileAtomically(log, *ReadFileBytes(log)); });
+    {
+        std::string bytes;
+        figures.plainRead = Measure([&] { bytes = *ReadFileBytes(log); });
+        figures.plainWrite = WritePlainly(dir.path() + "/plain.log", bytes);
+    }
 
     SilentDialogs dialogs;
     ui::MainWindow window(ui::WindowEnvironment{dir.path(), dir.path() + "/tanikon"}, dialogs);
@@ -135,14 +182,16 @@ Figures Run(std::size_t lines, int conversions, bool showWindow) {
     window.quantityButtons(0)->button(0)->click();
     window.inputEdit()->setText(QStringLiteral("1.5"));
 
-    const double residentBefore = ResidentMegabytes();
+    ResetPeakResident();
+    figures.residentBefore = PeakResidentMegabytes();
+    const double heapBefore = HeapMegabytes();
     if (showWindow) {
         figures.firstShowing = Measure([&] {
             window.historyAction()->trigger();
             QApplication::processEvents();
         });
     }
-    figures.residentGrowth = ResidentMegabytes() - residentBefore;
+    figures.heapGrowth = HeapMegabytes() - heapBefore;
 
     double total = 0;
     for (int i = 0; i < conversions; ++i) {
@@ -155,7 +204,23 @@ Figures Run(std::size_t lines, int conversions, bool showWindow) {
     }
     figures.conversionMean = conversions > 0 ? total / conversions : 0;
 
+    if (showWindow) {
+        ui::HistoryListView* list = window.historyWindow()->historyList();
+        auto press = [list](int key, Qt::KeyboardModifiers modifiers = {}) {
+            QKeyEvent event(QEvent::KeyPress, key, modifiers);
+            QApplication::sendEvent(list, &event);
+            list->viewport()->repaint();
+        };
+        press(Qt::Key_Home, Qt::ControlModifier);
+        constexpr int kPages = 100;
+        figures.pageKeyMean = Measure([&] {
+                                  for (int i = 0; i < kPages; ++i) press(Qt::Key_PageDown);
+                              }).wall /
+                              kPages;
+    }
+
     figures.programEnd = Measure([&] { window.close(); });
+    figures.peakResident = PeakResidentMegabytes();
     return figures;
 }
 
@@ -169,14 +234,20 @@ int main(int argc, char** argv) {
     const double logMegabytes =
         static_cast<double>(lines * (Utf8ToCp932(kLine).size() + 2)) / (1024.0 * 1024.0);
 
-    std::printf("stored log: %zu lines, %.1f MB; unlimited history; wall-clock / processor ms\n\n", lines,
-                logMegabytes);
-    std::printf("%-12s %17s %17s %10s %10s %17s %8s\n", "run", "read+write", "first showing", "conv mean",
-                "conv max", "program end", "RSS +MB");
+    std::printf("stored log: %zu lines, %.1f MB; unlimited history\n", lines, logMegabytes);
+    std::printf("times in ms, wall-clock / processor; plain write = copy to the page cache + fsync\n");
+    std::printf("memory in MB: heap held after the showing; resident before it and at its peak up to the end\n\n");
+    std::printf("%-12s %15s %15s %15s %15s %9s %9s %9s %15s %7s %7s %7s\n", "run", "plain read", "plain write",
+                "plain fsync", "first showing", "conv mean", "conv max", "page key", "program end", "heap+", "RSS",
+                "peak");
     auto print = [](const char* run, const Figures& f) {
-        std::printf("%-12s %8.0f /%7.0f %8.0f /%7.0f %10.3f %10.3f %8.0f /%7.0f %8.0f\n", run, f.plainReadWrite.wall,
-                    f.plainReadWrite.cpu, f.firstShowing.wall, f.firstShowing.cpu, f.conversionMean,
-                    f.conversionMax, f.programEnd.wall, f.programEnd.cpu, f.residentGrowth);
+        std::printf(
+            "%-12s %6.0f / %6.0f %6.0f / %6.0f %6.0f / %6.0f %6.0f / %6.0f %9.3f %9.3f %9.3f %6.0f / %6.0f %7.0f %7.0f "
+            "%7.0f\n",
+            run, f.plainRead.wall, f.plainRead.cpu, f.plainWrite.copy.wall, f.plainWrite.copy.cpu,
+            f.plainWrite.sync.wall, f.plainWrite.sync.cpu, f.firstShowing.wall, f.firstShowing.cpu, f.conversionMean,
+            f.conversionMax, f.pageKeyMean, f.programEnd.wall, f.programEnd.cpu, f.heapGrowth, f.residentBefore,
+            f.peakResident);
     };
     for (int run = 0; run < 3; ++run) print("shown", Run(lines, conversions, true));
     print("never shown", Run(lines, conversions, false));
