@@ -185,7 +185,7 @@ void HistoryWindow::enlargeFont() { setFontPoints(fontPoints() + 1); }
 void HistoryWindow::shrinkFont() { setFontPoints(fontPoints() - 1); }
 
 void HistoryWindow::setFontPoints(int points) {
-    historyList_->setFont(DesignFont(std::max(points, kSmallestHistoryFontPoints)));
+    historyList_->setFont(DesignFont(std::clamp(points, kSmallestHistoryFontPoints, kLargestHistoryFontPoints)));
 }
 
 void HistoryWindow::clearAll() { history_.ClearLog(mainWindow_.logFilePath()); }

@@ -23,6 +23,9 @@ class MainWindow;
 
 // The list's font never gets smaller than this: below it no line can be read.
 inline constexpr int kSmallestHistoryFontPoints = 6;
+// Nor larger than this: a stored size of millions of points would overflow
+// the next step and no longer show a single line.
+inline constexpr int kLargestHistoryFontPoints = 200;
 
 class HistoryWindow : public QWidget {
 public:

@@ -291,6 +291,24 @@ TEST_F(HistoryWindowTest, FontSizeStepsAndStopsAtSixPoints) {
     EXPECT_EQ(Settings().ReadInteger("LOG Window", "Font Size", -1), 6);
 }
 
+TEST_F(HistoryWindowTest, StoredFontSizeIsBroughtWithinBounds) {
+    const struct {
+        const char* stored;
+        int shown;
+    } cases[] = {{"2147483647", 200}, {"201", 200}, {"200", 200}, {"-2147483648", 6}, {"0", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteSettings(std::string("[LOG Window]\r\nFont Size=") + c.stored + "\r\n");
+        Open();
+        ToggleFromMainMenu();
+        Activate();
+        EXPECT_EQ(Window()->fontPoints(), c.shown);
+        QTest::keyClick(List(), Qt::Key_B, Qt::ControlModifier);  // no step past the largest
+        EXPECT_EQ(Window()->fontPoints(), std::min(c.shown + 1, 200));
+        QTest::keyClick(List(), Qt::Key_Q, Qt::ControlModifier);
+    }
+}
+
 TEST_F(HistoryWindowTest, DeletesTheCaretsLineWithoutWritingTheLog) {
     WriteBytes(LogPath(), "a\r\nb\r\nc\r\nd\r\n");
     WriteSettings("[LOG]\r\nSelection=1\r\n");
