@@ -131,6 +131,15 @@ void RemoveStaleTemporaries(const std::string& target) {
     }
 }
 
+// The rename lives in the directory: until the directory reaches the disk,
+// a power cut can bring back the old file. The file is complete either way,
+// so a failure here refuses nothing.
+void SyncDirectoryOf(const std::string& target) {
+    const fs::path directory = fs::path(target).parent_path();
+    FileDescriptor fd(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.ok()) (void)::fsync(fd.get());
+}
+
 }  // namespace
 
 std::string CannotWriteMessage(std::string_view path) {
@@ -186,6 +195,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         Refuse(path);
     }
+    SyncDirectoryOf(target);
     RemoveStaleTemporaries(target);
 }
 
