@@ -111,7 +111,7 @@ long double ExtendedValues::Next(Kind kind) {
             for (int i = 0; i < length; ++i) text += static_cast<char>('0' + random_() % 10);
             if (text[0] == '0') text[0] = '1';
             if (random_() & 1) text.back() = '5';
-            text.insert(1, ".");
+            text = text.substr(0, 1) + "." + text.substr(1);  // insert() trips a false GCC 12 warning
             int k = -4950 + static_cast<int>(random_() % (4931 + 4950 + 1));
             long double v = NearestTo(text + "e" + std::to_string(k));
             if (std::isinf(v)) v = std::nextafter(v, 0.0L);
