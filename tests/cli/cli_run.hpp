@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace tanikon::test {
 
@@ -34,6 +35,19 @@ inline CliRun Cli(const std::string& args, const std::string& input = "") {
     std::ifstream err(errPath);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
     return run;
+}
+
+// `convert --defaults ARGS` succeeds and prints OUT, for each case.
+struct ConvertCase {
+    const char* args;
+    const char* out;
+};
+inline void ExpectConversions(const std::vector<ConvertCase>& cases) {
+    for (const ConvertCase& c : cases) {
+        CliRun r = Cli(std::string("convert --defaults ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args;
+    }
 }
 
 }  // namespace tanikon::test

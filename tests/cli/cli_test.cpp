@@ -31,11 +31,7 @@ TEST(CliList, JsonHoldsEveryTabQuantityAndUnit) {
 }
 
 TEST(CliConvert, OneValue) {
-    struct Case {
-        const char* args;
-        const char* out;
-    };
-    const Case cases[] = {
+    ExpectConversions({
         {"--quantity 長さ --from m --to km 1", "0.001\n"},
         {"--quantity 0:0 --from '#9' --to in 1", "12\n"},
         {"--quantity 長さ --from ' ft （フィート）' --to m --format fixed --digits 5 1", "0.30480\n"},
@@ -44,12 +40,7 @@ TEST(CliConvert, OneValue) {
         {"--quantity 長さ --from mi --to m --notes 1", "1.61E003\n"},  // the mile writes no note in
         {"--quantity 長さ --from ft --to in --notes 1",
          "12\n1ft=12in=0.3048mでSI単位にしています\n1m=1/0.0254inで計算しています\n"},
-    };
-    for (const Case& c : cases) {
-        CliRun r = Cli(std::string("convert --defaults ") + c.args);
-        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
-        EXPECT_EQ(r.out, c.out) << c.args;
-    }
+    });
 }
 
 TEST(CliConvert, FailuresAndUsageErrors) {
@@ -83,11 +74,7 @@ TEST(CliConvert, StreamsOneResultPerLine) {
 }
 
 TEST(CliConvert, NegativeNumbersAreValuesWhereverTheyStand) {
-    struct Case {
-        const char* args;
-        const char* out;
-    };
-    const Case cases[] = {
+    ExpectConversions({
         {"--quantity 長さ --from m --to ft -.5", "-1.64\n"},
         {"--quantity 長さ --from m --to ft -.5e-2", "-0.0164\n"},
         {"--quantity 長さ --from m --to ft -5", "-16.4\n"},
@@ -95,12 +82,7 @@ TEST(CliConvert, NegativeNumbersAreValuesWhereverTheyStand) {
         {"-.5 --quantity 長さ --from m --to ft", "-1.64\n"},
         {"--quantity 長さ --from m --to ft -- -.5", "-1.64\n"},
         {"--quantity 長さ --from m --to ft -.5 --notes", "-1.64\n1m=1/0.3048ftで計算しています\n"},
-    };
-    for (const Case& c : cases) {
-        CliRun r = Cli(std::string("convert --defaults ") + c.args);
-        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
-        EXPECT_EQ(r.out, c.out) << c.args;
-    }
+    });
     // Options that start with "-" stay options.
     CliRun help = Cli("convert -h");
     EXPECT_EQ(help.status, 0);

@@ -12,11 +12,7 @@ using nlohmann::json;
 namespace {
 
 TEST(CliNames, ConvertAcceptsAnyUnambiguousName) {
-    struct Case {
-        const char* args;
-        const char* out;
-    };
-    const Case cases[] = {
+    ExpectConversions({
         {"--quantity 面積 --from 坪 --to m2 1", "3.31\n"},
         {"--quantity 面積 --from tsubo --to m2 1", "3.31\n"},
         {"--quantity 面積 --from ＴＳＵＢＯ --to 'square metre' 1", "3.31\n"},
@@ -24,12 +20,7 @@ TEST(CliNames, ConvertAcceptsAnyUnambiguousName) {
         {"--quantity 圧力 --from Torr --to mmhg 1", "1\n"},
         {"--quantity 質量 --from monme --to g 1", "3.75\n"},
         {"--quantity 1:7 --from 馬力 --to kW 1", "0.735\n"},
-    };
-    for (const Case& c : cases) {
-        CliRun r = Cli(std::string("convert --defaults ") + c.args);
-        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
-        EXPECT_EQ(r.out, c.out) << c.args;
-    }
+    });
 }
 
 TEST(CliNames, AmbiguousNamesListTheirCandidates) {
