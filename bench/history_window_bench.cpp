@@ -229,8 +229,15 @@ Figures Run(std::size_t lines, int conversions, bool showWindow) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::size_t lines = argc > 1 ? std::stoul(argv[1]) : 1000000;
-    const int conversions = argc > 2 ? std::stoi(argv[2]) : 200;
+    std::size_t lines = 1000000;
+    int conversions = 200;
+    try {
+        if (argc > 1) lines = std::stoul(argv[1]);
+        if (argc > 2) conversions = std::stoi(argv[2]);
+    } catch (const std::logic_error&) {
+        std::fprintf(stderr, "usage: history_window_bench [lines] [conversions]\n");
+        return 2;
+    }
     const double logMegabytes =
         static_cast<double>(lines * (Utf8ToCp932(kLine).size() + 2)) / (1024.0 * 1024.0);
 
