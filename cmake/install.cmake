@@ -1,10 +1,7 @@
 # The installed layout and the Debian package. An installed copy keeps its
 # settings and log under the user's configuration directory; only a copy
 # with the marker file beside it (the build tree) keeps them beside itself.
-include(GNUInstallDirs)
-
 set(TANIKON_APP_ID org.tanikon.Tanikon)
-set(TANIKON_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tanikon)
 
 install(TARGETS tanikon-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET tanikon)
