@@ -2,35 +2,52 @@
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 TEST_DIR ?= build/test
+BENCH_DIR ?= build/bench
 FUZZ_DIR ?= build/fuzz
 FUZZ_SECONDS ?= 60
+# What a user runs: the window, the command line and the formula library
+# (the guides are copied when the build is configured).
+PROGRAMS = tanikon tanikon-cli Formulon
+# Ninja for a new build directory; one made earlier keeps its generator.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
-.PHONY: deps run test bench fuzz configure build clean
+.PHONY: deps run test bench bench-build fuzz configure build clean
 
 deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake $(call generator,$(BUILD_DIR)) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DTANIKON_BUILD_BENCH=OFF -DTANIKON_BUILD_SCREENSHOTS=OFF >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(PROGRAMS)
 
 run: build
 	@./scripts/run.sh $(BUILD_DIR)
 
+# Every test with AddressSanitizer and UBSan, side by side.
 test: deps
-	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANIKON_SANITIZE=ON >/dev/null
+	@cmake $(call generator,$(TEST_DIR)) -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANIKON_SANITIZE=ON \
+	  -DBUILD_TESTING=ON -DTANIKON_BUILD_BENCH=OFF -DTANIKON_BUILD_SCREENSHOTS=OFF >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
-	@cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	@cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-bench: build
-	@./bench/stream_throughput.sh $(BUILD_DIR)
+# The benchmarks in Release, built but not run (CI checks they compile).
+bench-build: deps
+	@cmake $(call generator,$(BENCH_DIR)) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DTANIKON_BUILD_BENCH=ON -DTANIKON_BUILD_SCREENSHOTS=ON >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks guide_shot
+
+# The streaming comparison against GNU units and a bare loop.
+bench: bench-build
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tanikon-cli
+	@./bench/stream_throughput.sh $(BENCH_DIR)
 
 # Every parser under libFuzzer with ASan and UBSan, FUZZ_SECONDS each.
 fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTANIKON_FUZZ=ON -DTANIKON_BUILD_UI=OFF -DTANIKON_BUILD_BENCH=OFF >/dev/null
+	@CC=clang CXX=clang++ cmake $(call generator,$(FUZZ_DIR)) -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTANIKON_FUZZ=ON -DTANIKON_BUILD_UI=OFF -DTANIKON_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	@./fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 

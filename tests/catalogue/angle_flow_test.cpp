@@ -12,6 +12,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace angle_flow {  // built in one unit with its neighbours
 
 enum Item : int { angularVelocity = 7, planeAngle = 8, rotation = 9, frequency = 10, flow = 11 };
 
@@ -132,4 +133,5 @@ TEST(AngleFlow, RoundTripThroughEveryUnit) {
         tanikon::test::ExpectRoundTrips(0, item);
 }
 
+}  // namespace angle_flow
 }  // namespace

@@ -12,6 +12,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace area_volume {  // built in one unit with its neighbours
 
 enum Item : int { area = 1, volume = 2 };
 
@@ -148,4 +149,5 @@ TEST(AreaVolume, RoundTripThroughEveryUnit) {
     tanikon::test::ExpectRoundTrips(0, volume);
 }
 
+}  // namespace area_volume
 }  // namespace

@@ -11,6 +11,7 @@ using tanikon::test::kElectromagnetismPage;
 using tanikon::test::UnitIndex;
 
 namespace {
+namespace circuit {  // built in one unit with its neighbours
 
 enum : int { resistance = 7, capacitance = 8, inductance = 9, conductance = 10, permittivity = 11 };
 
@@ -72,4 +73,5 @@ TEST(CircuitUnits, RoundTripThroughEveryUnit) {
         tanikon::test::ExpectRoundTrips(kElectromagnetismPage, item);
 }
 
+}  // namespace circuit
 }  // namespace

@@ -11,6 +11,7 @@ using tanikon::test::kElectromagnetismPage;
 using tanikon::test::UnitIndex;
 
 namespace {
+namespace electric {  // built in one unit with its neighbours
 
 enum : int { charge = 0, current = 1, potential = 2, field = 3, fluxDensity = 4, polarization = 5,
              power = 6 };
@@ -98,4 +99,5 @@ TEST(ElectricUnits, RoundTripThroughEveryUnit) {
         tanikon::test::ExpectRoundTrips(kElectromagnetismPage, item);
 }
 
+}  // namespace electric
 }  // namespace

@@ -8,6 +8,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::ExpectConversions;
 
 namespace {
+namespace energy {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
 constexpr int kEnergy = 2, kSurfaceTension = 3;
@@ -75,4 +76,5 @@ TEST(SurfaceTension, RoundTripThroughEveryUnit) {
     tanikon::test::ExpectRoundTrips(kTab, kSurfaceTension);
 }
 
+}  // namespace energy
 }  // namespace

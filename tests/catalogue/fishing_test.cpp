@@ -11,6 +11,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace fishing {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
 enum : int { sinker = 16, line = 17 };
@@ -118,4 +119,5 @@ TEST(OtherTabFishing, NegativeLineSizeIsAnInvalidOperation) {
     EXPECT_THROW(Convert(kOther, line, mm, gou, -0.2L), EInvalidOp);
 }
 
+}  // namespace fishing
 }  // namespace

@@ -9,6 +9,7 @@
 using namespace tanikon;
 
 namespace {
+namespace golden_dump {  // built in one unit with its neighbours
 
 // The reviewed dump of the whole catalogue. A change to any label, factor or
 // note fails here; when the change is meant, regenerate the file with
@@ -34,4 +35,5 @@ TEST(GoldenDump, MatchesTheReviewedFile) {
     EXPECT_EQ(dump.str(), golden.str());  // line ends and the final newline too
 }
 
+}  // namespace golden_dump
 }  // namespace

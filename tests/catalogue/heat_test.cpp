@@ -11,6 +11,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace heat {  // built in one unit with its neighbours
 
 constexpr int kHeat = 2;
 constexpr int kOther = 4;
@@ -161,4 +162,5 @@ TEST(HeatStored, RoundTripThroughEveryUnit) {
     for (int item : {kCapacity, kSpecific, kLatent}) tanikon::test::ExpectRoundTrips(kHeat, item);
 }
 
+}  // namespace heat
 }  // namespace

@@ -11,6 +11,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace heat_transfer {  // built in one unit with its neighbours
 
 constexpr int kHeat = 2;
 
@@ -159,4 +160,5 @@ TEST(HeatFlow, RoundTripThroughEveryUnit) {
         tanikon::test::ExpectRoundTrips(kHeat, item);
 }
 
+}  // namespace heat_transfer
 }  // namespace

@@ -11,6 +11,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace length {  // built in one unit with its neighbours
 
 const UnitRef m{0, 0, " m"};
 const UnitRef mm{0, 0, " mm"};
@@ -90,4 +91,5 @@ TEST(Length, RoundTripThroughEveryUnit) {
     tanikon::test::ExpectRoundTrips(0, 0);
 }
 
+}  // namespace length
 }  // namespace

@@ -11,6 +11,7 @@ using tanikon::test::kElectromagnetismPage;
 using tanikon::test::UnitIndex;
 
 namespace {
+namespace magnetic {  // built in one unit with its neighbours
 
 enum : int { flux = 12, fluxDensity = 13, field = 14, permeability = 15, reluctance = 16,
              magnetomotive = 17, pole = 18, magnetization = 19 };
@@ -83,4 +84,5 @@ TEST(MagneticUnits, RoundTripThroughEveryUnit) {
         tanikon::test::ExpectRoundTrips(kElectromagnetismPage, item);
 }
 
+}  // namespace magnetic
 }  // namespace

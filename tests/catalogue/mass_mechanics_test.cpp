@@ -13,6 +13,7 @@ using tanikon::test::Convert;
 using tanikon::test::UnitRef;
 
 namespace {
+namespace mass_mechanics {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
 
@@ -139,4 +140,5 @@ TEST(MassMechanicsTab, OrderOfOperationsIsKeptToTheBit) {
     });
 }
 
+}  // namespace mass_mechanics
 }  // namespace

@@ -8,6 +8,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::ExpectConversions;
 
 namespace {
+namespace mass_viscosity {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
 constexpr int kMass = 4, kViscosity = 5, kKinematicViscosity = 6;
@@ -105,4 +106,5 @@ TEST(KinematicViscosity, RoundTripThroughEveryUnit) {
     tanikon::test::ExpectRoundTrips(kTab, kKinematicViscosity);
 }
 
+}  // namespace mass_viscosity
 }  // namespace

@@ -10,6 +10,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace mechanics_other {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
 enum : int { angularMomentum = 0, torsion = 1, impact = 3 };
@@ -123,4 +124,5 @@ TEST(OtherTabMechanics, IndexesOutsideTheList) {
     EXPECT_TRUE(passed.notes.empty());
 }
 
+}  // namespace mechanics_other
 }  // namespace

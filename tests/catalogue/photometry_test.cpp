@@ -10,6 +10,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace photometry {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
 enum : int { flux = 5, illuminance = 6, exitance = 7, intensity = 8, luminance = 9, quantity = 10 };
@@ -207,4 +208,5 @@ TEST(OtherTabPhotometry, OrderOfOperations) {
     });
 }
 
+}  // namespace photometry
 }  // namespace

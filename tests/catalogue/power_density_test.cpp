@@ -10,6 +10,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::ExpectConversions;
 
 namespace {
+namespace power_density {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
 constexpr int kPower = 7, kMomentOfInertia = 8, kTorque = 9, kDensity = 10, kMassFlow = 11;
@@ -132,4 +133,5 @@ TEST(MassFlow, EdgeCases) {
 
 TEST(MassFlow, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kMassFlow); }
 
+}  // namespace power_density
 }  // namespace

@@ -8,6 +8,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::ExpectConversions;
 
 namespace {
+namespace pressure_force {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
 constexpr int kPressure = 0, kForce = 1;
@@ -89,4 +90,5 @@ TEST(Force, ConstantsAreReadAtEachConversion) {
 
 TEST(Force, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kForce); }
 
+}  // namespace pressure_force
 }  // namespace

@@ -10,6 +10,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace radiation {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
 enum : int { activity = 11, absorbed = 12, equivalent = 13, exposure = 14, resolution = 15 };
@@ -169,4 +170,5 @@ TEST(OtherTabRadiation, OrderOfOperations) {
     });
 }
 
+}  // namespace radiation
 }  // namespace

@@ -8,6 +8,7 @@
 using namespace tanikon;
 
 namespace {
+namespace registry {  // built in one unit with its neighbours
 
 // Every caption a tab shows has a table with units, and nothing answers
 // past the last caption.
@@ -49,4 +50,5 @@ TEST(Registry, CaptionsAndLabelsAreUnique) {
     }
 }
 
+}  // namespace registry
 }  // namespace

@@ -12,6 +12,7 @@ using tanikon::test::Convert;
 using tanikon::test::UnitIndex;
 
 namespace {
+namespace standard_definitions {  // built in one unit with its neighbours
 
 // Units that follow the standard definitions (the US bushel of 2150.42 in3,
 // the CGS esu and emu, the pound-force, the electronvolt as the elementary
@@ -120,4 +121,5 @@ TEST(StandardDefinitions, QuotientsKeepTheTabsOrderOfOperations) {
     });
 }
 
+}  // namespace standard_definitions
 }  // namespace

@@ -11,6 +11,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace temperature {  // built in one unit with its neighbours
 
 constexpr int kHeat = 2;
 constexpr int kTemperature = 0;
@@ -84,4 +85,5 @@ TEST(HeatTemperature, RoundTripThroughEveryUnit) {
     tanikon::test::ExpectRoundTrips(kHeat, kTemperature);
 }
 
+}  // namespace temperature
 }  // namespace

@@ -12,6 +12,7 @@ using tanikon::test::UnitRef;
 using tanikon::test::Convert;
 
 namespace {
+namespace time_speed {  // built in one unit with its neighbours
 
 enum Item : int { time = 4, speed = 5, acceleration = 6 };
 
@@ -146,4 +147,5 @@ TEST(TimeSpeed, RoundTripThroughEveryUnit) {
     for (int item : {time, speed, acceleration}) tanikon::test::ExpectRoundTrips(0, item);
 }
 
+}  // namespace time_speed
 }  // namespace

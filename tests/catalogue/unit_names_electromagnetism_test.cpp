@@ -9,6 +9,7 @@
 using namespace tanikon;
 
 namespace {
+namespace unit_names_electromagnetism {  // built in one unit with its neighbours
 
 constexpr int kElectromagnetism = 3;
 
@@ -63,4 +64,5 @@ TEST(UnitNames, CgsNamesSitOnRowsOfTheirSize) {
     }
 }
 
+}  // namespace unit_names_electromagnetism
 }  // namespace

@@ -15,6 +15,7 @@ using namespace tanikon;
 using namespace tanikon::catalogue;
 
 namespace {
+namespace unit_search {  // built in one unit with its neighbours
 
 using UnitId = std::tuple<int, int, int>;
 
@@ -154,4 +155,5 @@ TEST(UnitSearch, QuantitiesByCaptionOrPart) {
     EXPECT_TRUE(QuantitiesNamed("長").empty());
 }
 
+}  // namespace unit_search
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tanikon::test {
@@ -20,7 +21,9 @@ struct CliRun {
 // and standard input.
 inline CliRun Cli(const std::string& args, const std::string& input = "") {
     static int n = 0;
-    std::string base = ::testing::TempDir() + "tanikon_cli_" + std::to_string(n++);
+    // The pid too: CTest runs each test in a process of its own, side by side.
+    std::string base = ::testing::TempDir() + "tanikon_cli_" + std::to_string(getpid()) + "_" +
+                       std::to_string(n++);
     std::string inPath = base + ".in", errPath = base + ".err";
     std::ofstream(inPath) << input;
     std::string cmd = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli " + args + " <" + inPath +

@@ -224,7 +224,7 @@ using namespace tanikon::test;
 namespace {
 
 TEST(CliSettings, ConstantsAndDisplayFormComeFromTheSettingsFile) {
-    std::string path = ::testing::TempDir() + "tanikon_cli_settings.ini";
+    std::string path = ::testing::TempDir() + "tanikon_cli_settings_" + std::to_string(getpid()) + ".ini";
     std::remove(path.c_str());
     tanikon::ProfileFile profile(path);
     profile.WriteString("Const", "Feet", "0.3");

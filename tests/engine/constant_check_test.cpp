@@ -8,6 +8,7 @@
 
 namespace tanikon {
 namespace {
+namespace constant_check {  // built in one unit with its neighbours
 
 TEST(ConstantCheck, PlainNumbersPassAndOthersGetTheirBox) {
     EXPECT_FALSE(CheckConstantText("2.99792458E+8", true, nullptr));
@@ -46,5 +47,6 @@ TEST(ConstantCheck, EveryErrorKindIsAnErrorBoxWithOk) {
     }
 }
 
+}  // namespace constant_check
 }  // namespace
 }  // namespace tanikon

@@ -7,6 +7,7 @@
 
 namespace tanikon {
 namespace {
+namespace constant_texts {  // built in one unit with its neighbours
 
 ConstantTexts Texts(std::initializer_list<std::pair<std::size_t, const char*>> changed) {
     ConstantTexts texts;
@@ -50,5 +51,6 @@ TEST(ConstantTexts, TheFirstFailureStopsTheRest) {
     }
 }
 
+}  // namespace constant_texts
 }  // namespace
 }  // namespace tanikon

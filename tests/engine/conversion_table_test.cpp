@@ -11,6 +11,7 @@
 using namespace tanikon;
 
 namespace {
+namespace conversion_table {  // built in one unit with its neighbours
 
 ConversionRequest From(int page, int item, int from, std::string input) {
     ConversionRequest r;
@@ -124,4 +125,5 @@ TEST(CopyFormats, RowsAsText) {
     EXPECT_EQ(CopyRows({&mpa}, CopyFormat::BothNotations, &failing), "0.0981 MPa");
 }
 
+}  // namespace conversion_table
 }  // namespace

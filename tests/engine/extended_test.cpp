@@ -8,6 +8,7 @@
 using namespace tanikon;
 
 namespace {
+namespace extended {  // built in one unit with its neighbours
 
 template <typename E>
 void ExpectKind(std::function<void()> f, const char* kind, const char* message) {
@@ -48,4 +49,5 @@ TEST(Extended, KeepsEightyBits) {
     EXPECT_NE(x.value(), 1.0L);
 }
 
+}  // namespace extended
 }  // namespace

@@ -21,6 +21,7 @@
 
 namespace tanikon {
 namespace {
+namespace formula_library {  // built in one unit with its neighbours
 
 namespace fs = std::filesystem;
 
@@ -370,5 +371,6 @@ TEST(FormulaLibrary, ErrorCodesBecomeErrorKinds) {
     }
 }
 
+}  // namespace formula_library
 }  // namespace
 }  // namespace tanikon

@@ -15,6 +15,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace history {  // built in one unit with its neighbours
 
 using Lines = std::vector<std::string>;
 
@@ -259,5 +260,6 @@ TEST_F(HistoryFile, TwoProcessesClosingTogetherLoseNoLines) {
     }
 }
 
+}  // namespace history
 }  // namespace
 }  // namespace tanikon::test

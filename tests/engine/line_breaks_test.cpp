@@ -4,6 +4,7 @@
 
 namespace tanikon {
 namespace {
+namespace line_breaks {  // built in one unit with its neighbours
 
 TEST(LineBreaks, EachPairIsOneBreak) {
     const std::pair<const char*, const char*> cases[] = {
@@ -19,5 +20,6 @@ TEST(LineBreaks, EachPairIsOneBreak) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(LfLineBreaks(text), shown) << text;
 }
 
+}  // namespace line_breaks
 }  // namespace
 }  // namespace tanikon

@@ -12,6 +12,7 @@
 
 namespace tanikon {
 namespace {
+namespace render_reference {  // built in one unit with its neighbours
 
 std::string Describe(const reference::RenderingDifference& d) {
     std::ostringstream out;
@@ -77,5 +78,6 @@ TEST(RenderReference, RenderNumberMatchesItOverASampleOfValues) {
     EXPECT_EQ(differences, 0) << "seed " << seed;
 }
 
+}  // namespace render_reference
 }  // namespace
 }  // namespace tanikon

@@ -7,6 +7,7 @@
 using namespace tanikon;
 
 namespace {
+namespace render {  // built in one unit with its neighbours
 
 struct NoteCase {
     long double value;
@@ -131,4 +132,5 @@ TEST(ParseNumber, TheMessageKeepsTheWholeTextWithItsNulBytes) {
     }
 }
 
+}  // namespace render
 }  // namespace

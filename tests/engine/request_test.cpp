@@ -10,6 +10,7 @@ using namespace tanikon;
 namespace msg = tanikon::messages;
 
 namespace {
+namespace request {  // built in one unit with its neighbours
 
 ConversionRequest Length(std::string input, int from = 0, int to = 3) {
     ConversionRequest r;
@@ -156,9 +157,11 @@ TEST(ConversionRequest, ItemWithoutAConverterKeepsTheValue) {
     EXPECT_FALSE(o.notesChanged);
 }
 
+}  // namespace request
 }  // namespace
 
 namespace {
+namespace request {  // built in one unit with its neighbours
 
 // The library reports whichever error kind the input names.
 TEST(ConversionRequest, EvaluationErrorsWithALibrary) {
@@ -216,9 +219,11 @@ TEST(ConversionRequest, FormulasWithOurLibrary) {
     EXPECT_EQ(o.message->help.topic, 1);
 }
 
+}  // namespace request
 }  // namespace
 
 namespace {
+namespace request {  // built in one unit with its neighbours
 
 // A heading row refuses the conversion: its message and focus, and the
 // result box and history keep what they had.
@@ -245,4 +250,5 @@ TEST(ConversionRequest, SeparatorRowLeavesResultAndHistoryAlone) {
     }
 }
 
+}  // namespace request
 }  // namespace

@@ -7,6 +7,7 @@
 
 namespace tanikon {
 namespace {
+namespace settings_cp932 {  // built in one unit with its neighbours
 
 struct Pair {
     const char* utf8;
@@ -79,5 +80,6 @@ TEST(Cp932, TextItCannotWriteIsAnErrorNamingTheText) {
     }
 }
 
+}  // namespace settings_cp932
 }  // namespace
 }  // namespace tanikon

@@ -16,6 +16,7 @@
 
 namespace tanikon {
 namespace {
+namespace settings_crash {  // built in one unit with its neighbours
 
 namespace fs = std::filesystem;
 using test::ReadBytes;
@@ -126,5 +127,6 @@ TEST(CrashSafety, AKilledWriterLeavesTheOldOrTheNewFile) {
     }
 }
 
+}  // namespace settings_crash
 }  // namespace
 }  // namespace tanikon

@@ -17,6 +17,7 @@
 
 namespace tanikon {
 namespace {
+namespace settings_file_io {  // built in one unit with its neighbours
 
 namespace fs = std::filesystem;
 using test::ReadBytes;
@@ -264,5 +265,6 @@ TEST(FileIoLock, ALockReleasedWhileWaitingIsTaken) {
     waitpid(holder, &status, 0);
 }
 
+}  // namespace settings_file_io
 }  // namespace
 }  // namespace tanikon

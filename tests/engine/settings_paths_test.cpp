@@ -8,6 +8,7 @@
 
 namespace tanikon {
 namespace {
+namespace settings_paths {  // built in one unit with its neighbours
 
 TEST(SettingsPaths, TheUserNamesBothFilesInTheProgramsDirectory) {
     std::string exeDir = ExecutableDirectory();
@@ -58,5 +59,6 @@ TEST(SettingsPaths, AnUnwritableProgramDirectoryMovesTheFilesToTheConfigDirector
     EXPECT_TRUE(std::filesystem::is_directory(config));
 }
 
+}  // namespace settings_paths
 }  // namespace
 }  // namespace tanikon

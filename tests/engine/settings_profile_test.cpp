@@ -14,6 +14,7 @@
 
 namespace tanikon {
 namespace {
+namespace settings_profile {  // built in one unit with its neighbours
 
 using test::ReadBytes;
 using test::TempDir;
@@ -311,5 +312,6 @@ TEST(ProfileFileWrite, TwoProcessesLoseNoKeys) {
                 << prefix << i;
 }
 
+}  // namespace settings_profile
 }  // namespace
 }  // namespace tanikon

@@ -8,6 +8,7 @@
 
 namespace tanikon {
 namespace {
+namespace settings_window {  // built in one unit with its neighbours
 
 using test::ReadBytes;
 using test::TempDir;
@@ -238,5 +239,6 @@ TEST(AutoExchange, OnlyOneTurnsItOff) {
     EXPECT_FALSE(AutoConvertOnUnitChange(profile));
 }
 
+}  // namespace settings_window
 }  // namespace
 }  // namespace tanikon

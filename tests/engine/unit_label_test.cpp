@@ -9,6 +9,7 @@
 using namespace tanikon;
 
 namespace {
+namespace unit_label {  // built in one unit with its neighbours
 
 TEST(UnitLabel, LeadingSymbol) {
     const std::pair<const char*, const char*> cases[] = {
@@ -46,4 +47,5 @@ TEST(UnitLabel, ReadingsInBrackets) {
     for (const auto& [label, readings] : cases) EXPECT_EQ(LabelReadings(label), readings) << label;
 }
 
+}  // namespace unit_label
 }  // namespace

@@ -20,6 +20,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace choosing {  // built in one unit with its neighbours
 
 using Choosing = WindowTest;
 
@@ -350,5 +351,6 @@ TEST_F(Choosing, TheUnitListsTakeNoTypedCharacters) {
     EXPECT_TRUE(form->resultEdit()->text().isEmpty());
 }
 
+}  // namespace choosing
 }  // namespace
 }  // namespace tanikon::test

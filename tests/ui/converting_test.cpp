@@ -9,6 +9,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace converting {  // built in one unit with its neighbours
 
 using Converting = WindowTest;
 
@@ -154,5 +155,6 @@ TEST_F(ConverterError, ASourceUnitChangeDropsItAndClearsTheResult) {
     EXPECT_EQ(History().size(), 1u);
 }
 
+}  // namespace converting
 }  // namespace
 }  // namespace tanikon::test

@@ -17,6 +17,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace help_menu {  // built in one unit with its neighbours
 
 class HelpMenu : public WindowTest {
 protected:
@@ -320,5 +321,6 @@ TEST(HelpFiles, TheGuidesHaveTheTopicsTheBoxesName) {
         EXPECT_NE(program.find(topic), std::string::npos) << topic;
 }
 
+}  // namespace help_menu
 }  // namespace
 }  // namespace tanikon::test

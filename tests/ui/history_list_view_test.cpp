@@ -14,6 +14,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace history_list_view {  // built in one unit with its neighbours
 
 using ui::TextPlace;
 
@@ -167,5 +168,6 @@ TEST_F(HistoryListViewTest, ScrollsToEachNewLineAndCoversTheWidestLine) {
     EXPECT_FALSE(view->hasSelection());
 }
 
+}  // namespace history_list_view
 }  // namespace
 }  // namespace tanikon::test

@@ -11,6 +11,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace history_window {  // built in one unit with its neighbours
 
 using Lines = std::vector<std::string>;
 using HistoryList = WindowTest;
@@ -430,5 +431,6 @@ TEST_F(HistoryWindowTest, ProgramEndWritesTheLogButNotTheWindowsPlace) {
     EXPECT_EQ(ReadBytes(LogPath()), Utf8ToCp932("s\r\n" + kLine1 + "\r\n" + kLine2 + "\r\n"));
 }
 
+}  // namespace history_window
 }  // namespace
 }  // namespace tanikon::test

@@ -22,6 +22,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace layout {  // built in one unit with its neighbours
 
 using namespace tanikon::ui;
 
@@ -262,5 +263,6 @@ TEST_F(Layout, KeyboardOrderInsideTheFrame) {
         EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]) << order[i]->objectName().toStdString();
 }
 
+}  // namespace layout
 }  // namespace
 }  // namespace tanikon::test

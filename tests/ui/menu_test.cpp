@@ -7,6 +7,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace menu {  // built in one unit with its neighbours
 
 using Menu = WindowTest;
 
@@ -68,5 +69,6 @@ TEST_F(Menu, TheMessagePanelRemembersItsState) {
     EXPECT_TRUE(form->messagePanelVisible());
 }
 
+}  // namespace menu
 }  // namespace
 }  // namespace tanikon::test

@@ -14,6 +14,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace options_command {  // built in one unit with its neighbours
 
 using ui::OptionsDialog;
 
@@ -181,5 +182,6 @@ TEST_F(OptionsCommand, TheConstantBoxFollowsTheStateInUseNotTheDialogsDefault) {
     });
 }
 
+}  // namespace options_command
 }  // namespace
 }  // namespace tanikon::test

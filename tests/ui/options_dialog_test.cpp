@@ -19,6 +19,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace options_dialog {  // built in one unit with its neighbours
 
 using ui::OptionsDialog;
 
@@ -523,5 +524,6 @@ TEST_F(Options, AWriteTheFileRefusesKeepsTheDialogOpen) {
     EXPECT_TRUE(historyLimits.empty());
 }
 
+}  // namespace options_dialog
 }  // namespace
 }  // namespace tanikon::test

@@ -17,6 +17,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace popup_menu {  // built in one unit with its neighbours
 
 class PopupMenu : public WindowTest {
 protected:
@@ -371,5 +372,6 @@ TEST_F(PopupMenu, AReloadSaysSoInTheMessagePanel) {
     EXPECT_EQ(form->messagePanel()->toPlainText().toStdString(), "Formulon.dllの読み込みに成功しました");
 }
 
+}  // namespace popup_menu
 }  // namespace
 }  // namespace tanikon::test

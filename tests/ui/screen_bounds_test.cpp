@@ -12,6 +12,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace screen_bounds {  // built in one unit with its neighbours
 
 using ui::BoundedToArea;
 
@@ -120,5 +121,6 @@ TEST_F(WindowPlace, TheHistoryWindowBesideAMainWindowAtTheEdge) {
     EXPECT_EQ(placed.size(), QSize(300, 200));
 }
 
+}  // namespace screen_bounds
 }  // namespace
 }  // namespace tanikon::test

@@ -13,6 +13,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace startup {  // built in one unit with its neighbours
 
 using StartUp = WindowTest;
 
@@ -260,5 +261,6 @@ TEST_F(Close, AnUnreadableLogIsNotReplaced) {
     EXPECT_TRUE(std::filesystem::is_directory(LogPath()));
 }
 
+}  // namespace startup
 }  // namespace
 }  // namespace tanikon::test

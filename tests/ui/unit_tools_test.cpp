@@ -13,6 +13,7 @@
 
 namespace tanikon::test {
 namespace {
+namespace unit_tools {  // built in one unit with its neighbours
 
 class UnitTools : public WindowTest {
 protected:
@@ -122,5 +123,6 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     EXPECT_EQ(table->item(7, 1)->text().toStdString(), "0.318");
 }
 
+}  // namespace unit_tools
 }  // namespace
 }  // namespace tanikon::test
