@@ -37,7 +37,7 @@ test: deps
 bench-build: deps
 	@cmake $(call generator,$(BENCH_DIR)) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
 	  -DTANIKON_BUILD_BENCH=ON -DTANIKON_BUILD_SCREENSHOTS=ON >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks guide_shot
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks guide_shot tanikon
 
 # The streaming comparison against GNU units and a bare loop.
 bench: bench-build

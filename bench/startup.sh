@@ -3,19 +3,19 @@
 # exposed and painted, and the peak memory by then, for Tanikon and for a
 # minimal Qt window, run alternately under a private Xvfb.
 # Budget: Tanikon's median within 1.5 times the reference's, peak memory
-# (VmHWM) at most 40 MiB. Use a Release build (make build), not a
+# (VmHWM) at most 40 MiB. Use the Release build of make bench-build, not a
 # sanitizer build.
 #
 # Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 
-build=${1:-build}
+build=${1:-build/bench}
 rounds=${2:-20}
 program=$build/tanikon
 reference=$build/startup_reference
 for exe in "$program" "$reference"; do
   if [ ! -x "$exe" ]; then
-    echo "startup.sh: $exe is missing; build first (make build)" >&2
+    echo "startup.sh: $exe is missing; build first (make bench-build)" >&2
     exit 2
   fi
 done

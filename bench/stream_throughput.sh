@@ -3,14 +3,14 @@
 # tanikon-cli, one after another in the same run, and prints values per second.
 #   bench/stream_throughput.sh [BUILD_DIR] [N]
 set -euo pipefail
-build=${1:-build}
+build=${1:-build/bench}
 n=${2:-1000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 command -v units >/dev/null || { echo "needs GNU units (apt-get install units)" >&2; exit 1; }
 [ -x "$build/tanikon-cli" ] && [ -x "$build/bench_bare_loop" ] ||
-  { echo "build first: make build" >&2; exit 1; }
+  { echo "build first: make bench" >&2; exit 1; }
 
 # Values with a spread of magnitudes and digit counts.
 awk -v n="$n" 'BEGIN { srand(42); for (i = 0; i < n; i++) printf "%.*g\n", 1 + int(rand() * 12), rand() * 10 ^ int(rand() * 8 - 2) }' >"$work/values"
