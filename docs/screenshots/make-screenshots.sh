@@ -3,7 +3,7 @@
 # manager, and trims them to the windows: docs/screenshots/make-screenshots.sh BUILD_DIR
 # Needs Xvfb, ImageMagick and openbox, and the screenshot tool (SCREENSHOT=path).
 set -euo pipefail
-build=$(cd "${1:-build}" && pwd)
+build=$(cd "${1:-build/bench}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 images="$here/../images"
 shot=${SCREENSHOT:-$here/../../../shared/tools/screenshot}
