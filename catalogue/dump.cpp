@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
@@ -28,6 +29,14 @@ std::string DumpConversion(const PhysicalConstants& constants, const UnitConvert
     return text;
 }
 
+// The names a unit answers to besides its label, on a line of their own.
+void WriteNames(const std::vector<std::string_view>& names, std::ostream& out) {
+    if (names.empty()) return;
+    out << "    names:";
+    for (size_t i = 0; i < names.size(); ++i) out << (i ? ", " : " ") << names[i];
+    out << '\n';
+}
+
 }  // namespace
 
 void WriteDump(const PhysicalConstants& constants, std::ostream& out) {
@@ -43,6 +52,7 @@ void WriteDump(const PhysicalConstants& constants, std::ostream& out) {
                 std::string value = DumpConversion(constants, *converter, static_cast<int>(i), 0, in);
                 DumpConversion(constants, *converter, 0, static_cast<int>(i), back);
                 out << '#' << i << " \"" << labels[i] << "\" = " << value << '\n';
+                WriteNames(converter->names(static_cast<int>(i)), out);
                 for (const std::string& line : in) out << "    > " << line << '\n';
                 for (const std::string& line : back) out << "    < " << line << '\n';
             }

@@ -7,8 +7,8 @@
 
 namespace tanikon::catalogue {
 
-// Every unit of every quantity with 1 unit in the quantity's first unit and
-// the notes it writes on the way in and out.
+// Every unit of every quantity with 1 unit in the quantity's first unit, the
+// names it answers to and the notes it writes on the way in and out.
 void WriteDump(const PhysicalConstants& constants, std::ostream& out);
 
 }  // namespace tanikon::catalogue

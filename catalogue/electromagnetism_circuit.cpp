@@ -8,17 +8,19 @@ namespace tanikon::catalogue::electromagnetism {
 // Resistance, in Ω.
 const UnitConverter& Resistance() {
     static const UnitTable table({
-        Unit(" Ω （オーム）(=V/A)", 1),
-        ScaledUnit(" μΩ", 1E-6L, 1000000),
-        ScaledUnit(" mΩ", 0.001L, 1000),
-        ScaledUnit(" kΩ", 1000, 0.001L),
-        ScaledUnit(" MΩ", 1000000, 1E-6L),
-        ScaledUnit(" GΩ", 1000000000, 1E-9L),
+        Unit(" Ω （オーム）(=V/A)", 1).Names({"ohm"}),
+        ScaledUnit(" μΩ", 1E-6L, 1000000).Names({"uohm", "microohm", "マイクロオーム"}),
+        ScaledUnit(" mΩ", 0.001L, 1000).Names({"mohm", "milliohm", "ミリオーム"}),
+        ScaledUnit(" kΩ", 1000, 0.001L).Names({"kohm", "kiloohm", "kilohm", "キロオーム"}),
+        ScaledUnit(" MΩ", 1000000, 1E-6L).Names({"Mohm", "megaohm", "megohm", "メガオーム"}),
+        ScaledUnit(" GΩ", 1000000000, 1E-9L).Names({"Gohm", "gigaohm", "ギガオーム"}),
         ScaledUnit(" esu", LightSpeedSquared() * 1E-5L, 100000 / LightSpeedSquared(),
-                   note("1 esu=c*1E-6(V)/(0.1/c(A))=c2*E-5 ΩでSI単位にしています")),
+                   note("1 esu=c*1E-6(V)/(0.1/c(A))=c2*E-5 ΩでSI単位にしています"))
+            .Names(Esu({"statohm"})),
         ScaledUnit(" emu", 1E-9L, 1000000000,
                    note("1 emu=1E-8(V)/10(A)=1E-9 ΩでSI単位にしています"),
-                   note("1Ω=10/1E-8=1E+9 emuで計算しています")),
+                   note("1Ω=10/1E-8=1E+9 emuで計算しています"))
+            .Names(Emu({"abohm"})),
     });
     return table;
 }
@@ -26,20 +28,18 @@ const UnitConverter& Resistance() {
 // Capacitance, in F.
 const UnitConverter& Capacitance() {
     static const UnitTable table({
-        Unit(" F （ファラド）(=C/V)", 1),
-        ScaledUnit(" pF", 1E-12L, 1E+12L),
-        ScaledUnit(" nF", 1E-9L, 1000000000),
-        ScaledUnit(" μF", 1E-6L, 1000000),
-        ScaledUnit(" mF", 0.001L, 1000),
-        ScaledUnit(" kF", 1000, 0.001L),
+        Unit(" F （ファラド）(=C/V)", 1).Names({"F", "farad"}),
+        Ladder({"F", "farad", "ファラド"}, {Pico, Nano, Micro, Milli, Kilo}),
         Unit(" esu",
              steps(mul(100000), div(LightSpeedSquared())),
              mul(1E-5L * LightSpeedSquared()),
              note("1 esu=(1/(10*Self.LightSpeed))(C)/(c/1E+6(V))=1E+5/c2 FでSI単位にしています"),
-             note("1F=10*c/(1E+6/c)=c2*1E-5 esuで計算しています")),
+             note("1F=10*c/(1E+6/c)=c2*1E-5 esuで計算しています"))
+            .Names(Esu({"statfarad", "statF"})),
         ScaledUnit(" emu", 1000000000, 1E-9L,
                    note("1 emu=10(C)/1E-8(A)=1E+9 FでSI単位にしています"),
-                   note("1F=0.1/1E+8=1E-9 emuで計算しています")),
+                   note("1F=0.1/1E+8=1E-9 emuで計算しています"))
+            .Names(Emu({"abfarad", "abF"})),
     });
     return table;
 }
@@ -47,17 +47,15 @@ const UnitConverter& Capacitance() {
 // Inductance, in H.
 const UnitConverter& Inductance() {
     static const UnitTable table({
-        Unit(" H （ヘンリー）(=Wb/A)", 1),
-        ScaledUnit(" pH", 1E-12L, 1E+12L),
-        ScaledUnit(" nH", 1E-9L, 1000000000),
-        ScaledUnit(" μH", 1E-6L, 1000000),
-        ScaledUnit(" mH", 0.001L, 1000),
-        ScaledUnit(" kH", 1000, 0.001L),
+        Unit(" H （ヘンリー）(=Wb/A)", 1).Names({"H", "henry"}),
+        Ladder({"H", "henry", "ヘンリー"}, {Pico, Nano, Micro, Milli, Kilo}),
         ScaledUnit(" esu", LightSpeedSquared() * 1E-5L, 100000 / LightSpeedSquared(),
-                   note("1 esu=磁束/電流=c*1E-6(Wb)/(1/(10*c)(A))=c2*1E-5 HでSI単位にしています")),
+                   note("1 esu=磁束/電流=c*1E-6(Wb)/(1/(10*c)(A))=c2*1E-5 HでSI単位にしています"))
+            .Names(Esu({"stathenry", "statH"})),
         ScaledUnit(" emu", 1E-9L, 1000000000,
                    note("1 emu=磁束/電流=1E-8(Wb)/10(A)=1E-9 HでSI単位にしています"),
-                   note("1H=10/1E-8=1E+9 emuで計算しています")),
+                   note("1H=10/1E-8=1E+9 emuで計算しています"))
+            .Names(Emu({"abhenry", "abH"})),
     });
     return table;
 }
@@ -65,19 +63,17 @@ const UnitConverter& Inductance() {
 // Conductance, in S; the prefixes run from nano to mega.
 const UnitConverter& Conductance() {
     static const UnitTable table({
-        Unit(" S （ジーメンス）(=A/V)", 1),
-        ScaledUnit(" nS", 1E-9L, 1000000000),
-        ScaledUnit(" μS", 1E-6L, 1000000),
-        ScaledUnit(" mS", 0.001L, 1000),
-        ScaledUnit(" kS", 1000, 0.001L),
-        ScaledUnit(" MS", 1000000, 1E-6L),
+        Unit(" S （ジーメンス）(=A/V)", 1).Names({"S", "siemens", "mho", "シーメンス"}),
+        Ladder({"S", "siemens", "ジーメンス"}, {Nano, Micro, Milli, Kilo, Mega}),
         Unit(" esu",
              steps(mul(100000), div(LightSpeedSquared())),
              mul(1E-5L * LightSpeedSquared()),
-             note("1 esu=(0.1/c)(A)/(c*1E-6)(V)=1E+5/c2 SでSI単位にしています")),
+             note("1 esu=(0.1/c)(A)/(c*1E-6)(V)=1E+5/c2 SでSI単位にしています"))
+            .Names(Esu({"statsiemens", "statmho"})),
         ScaledUnit(" emu", 1000000000, 1E-9L,
                    note("1 emu=10(A)/1E-8(V)=1E+9 SでSI単位にしています"),
-                   note("1S=1E-8/10=1E-9 emuで計算しています")),
+                   note("1S=1E-8/10=1E-9 emuで計算しています"))
+            .Names(Emu({"absiemens", "abmho"})),
     });
     return table;
 }
@@ -85,20 +81,18 @@ const UnitConverter& Conductance() {
 // Permittivity, in F/m.
 const UnitConverter& Permittivity() {
     static const UnitTable table({
-        Unit(" F/m", 1),
-        ScaledUnit(" pF/m", 1E-12L, 1E+12L),
-        ScaledUnit(" nF/m", 1E-9L, 1000000000),
-        ScaledUnit(" μF/m", 1E-6L, 1000000),
-        ScaledUnit(" mF/m", 0.001L, 1000),
-        ScaledUnit(" kF/m", 1000, 0.001L),
+        Unit(" F/m", 1).Names({"F/m", "farad per metre", "farad per meter", "ファラド毎メートル"}),
+        Ladder({"F/m", "farad per metre", "ファラド毎メートル"}, {Pico, Nano, Micro, Milli, Kilo}),
         Unit(" esu",
              steps(mul(10000000), div(kFourPi * LightSpeedSquared())),
              mul(kFourPi * LightSpeedSquared() * 1E-7L),
              note("1 esu=1E+7/(4πc2) FでSI単位にしています"),
-             note("1F=4πc2E-7 esuで計算しています")),
+             note("1F=4πc2E-7 esuで計算しています"))
+            .Names(Esu()),
         Unit(" emu", steps(mul(1E+11L), div(kFourPi)), mul(kFourPi * 1E-11L),
              note("1 emu=1E+11/(4*π) FでSI単位にしています"),
-             note("1F=4πE-11 emuで計算しています")),
+             note("1F=4πE-11 emuで計算しています"))
+            .Names(Emu()),
     });
     return table;
 }

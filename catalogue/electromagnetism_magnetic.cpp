@@ -13,23 +13,21 @@ constexpr long double k40Pi = 40 * kPi;
 // Magnetic flux, in Wb.
 const UnitConverter& MagneticFlux() {
     static const UnitTable table({
-        Unit(" Wb （ウェーバー）(=V・s)", 1),
-        ScaledUnit(" fWb", 1E-15L, 1E+15L),
-        ScaledUnit(" pWb", 1E-12L, 1E+12L),
-        ScaledUnit(" nWb", 1E-9L, 1000000000),
-        ScaledUnit(" μWb", 1E-6L, 1000000),
-        ScaledUnit(" mWb", 0.001L, 1000),
-        ScaledUnit(" kWb", 1000, 0.001L),
-        ScaledUnit(" MWb", 1000000, 1E-6L),
+        Unit(" Wb （ウェーバー）(=V・s)", 1).Names({"Wb", "weber", "ウェーバ"}),
+        ScaledUnit(" fWb", 1E-15L, 1E+15L).Names({"fWb", "femtoweber", "フェムトウェーバー"}),
+        Ladder({"Wb", "weber", "ウェーバー"}, {Pico, Nano, Micro, Milli, Kilo, Mega}),
         ScaledUnit(" esu", LightSpeed * 1E-6L, 1000000 / LightSpeed,
                    note("1 esu = c*1E-6 WbでSI単位にしています"),
-                   note("1Wb = 1E+6/c esuで計算しています")),
+                   note("1Wb = 1E+6/c esuで計算しています"))
+            .Names(Esu({"statweber", "statWb"})),
         ScaledUnit(" emu", 1E-8L, 1E+8L,
                    note("1 emu = 1E-8 WbでSI単位にしています"),
-                   note("1Wb = 1E+8 emuで計算しています")),
+                   note("1Wb = 1E+8 emuで計算しています"))
+            .Names(Emu({"abweber", "abWb"})),
         ScaledUnit(" Mx （マクスウェル）(=1E-8 Wb)", 1E-8L, 1E+8L,
                    note("1 Mx(= emu) = 1E-8 WbでSI単位にしています"),
-                   note("1Wb = 1E+8 Mxで計算しています")),
+                   note("1Wb = 1E+8 Mxで計算しています"))
+            .Names({"Mx", "maxwell"}),
     });
     return table;
 }
@@ -37,25 +35,24 @@ const UnitConverter& MagneticFlux() {
 // Magnetic flux density, in T.
 const UnitConverter& MagneticFluxDensity() {
     static const UnitTable table({
-        Unit(" T （テスラ）(=Wb/m2)", 1),
-        ScaledUnit(" fT", 1E-15L, 1E+15L),
-        ScaledUnit(" pT", 1E-12L, 1E+12L),
-        ScaledUnit(" nT", 1E-9L, 1000000000),
-        ScaledUnit(" μT", 1E-6L, 1000000),
-        ScaledUnit(" mT", 0.001L, 1000),
-        ScaledUnit(" kT", 1000, 0.001L),
-        ScaledUnit(" MT", 1000000, 1E-6L),
+        Unit(" T （テスラ）(=Wb/m2)", 1).Names({"T", "tesla"}),
+        ScaledUnit(" fT", 1E-15L, 1E+15L).Names({"fT", "femtotesla", "フェムトテスラ"}),
+        Ladder({"T", "tesla", "テスラ"}, {Pico, Nano, Micro, Milli, Kilo, Mega}),
         ScaledUnit(" esu", LightSpeed * 0.01L, 100 / LightSpeed,
                    note("1 esu = c*1E-6(Wb)/1E-4(m2)=c*1E-2 TでSI単位にしています"),
-                   note("1T = 1E-4(m2)/(c*1E-6)(Wb)=1E+2/c esuで計算しています")),
+                   note("1T = 1E-4(m2)/(c*1E-6)(Wb)=1E+2/c esuで計算しています"))
+            .Names(Esu({"stattesla", "statT"})),
         ScaledUnit(" emu", 1E-4L, 10000,
-                   note("1 emu = 1E-8(Wb)/1E-4(m2)=1E-4 TでSI単位にしています")),
+                   note("1 emu = 1E-8(Wb)/1E-4(m2)=1E-4 TでSI単位にしています"))
+            .Names(Emu({"abtesla"})),
         ScaledUnit(" G （ガウス）(=1E-4 T)", 1E-4L, 10000,
                    note("1 G(= emu) = 1E-4 TでSI単位にしています"),
-                   note("1T = 1E+4 Gで計算しています")),
+                   note("1T = 1E+4 Gで計算しています"))
+            .Names({"G", "gauss", "Gs"}),
         ScaledUnit(" γ （ガンマ）(=1E-9 T)", 1E-9L, 1000000000,
                    note("1 γ = 1E-9 TでSI単位にしています"),
-                   note("1T = 1E+9 γで計算しています")),
+                   note("1T = 1E+9 γで計算しています"))
+            .Names({"gamma"}),
     });
     return table;
 }
@@ -63,22 +60,21 @@ const UnitConverter& MagneticFluxDensity() {
 // Magnetic field strength, in A/m.
 const UnitConverter& MagneticField() {
     static const UnitTable table({
-        Unit(" A/m", 1),
-        ScaledUnit(" pA/m", 1E-12L, 1E+12L),
-        ScaledUnit(" nA/m", 1E-9L, 1000000000),
-        ScaledUnit(" μA/m", 1E-6L, 1000000),
-        ScaledUnit(" mA/m", 0.001L, 1000),
-        ScaledUnit(" kA/m", 1000, 0.001L),
+        Unit(" A/m", 1).Names({"A/m", "ampere per metre", "ampere per meter", "アンペア毎メートル"}),
+        Ladder({"A/m", "ampere per metre", "アンペア毎メートル"}, {Pico, Nano, Micro, Milli, Kilo}),
         Unit(" esu", steps(mul(10), div(kFourPi * LightSpeed)), mul(kFourPi * LightSpeed * 0.1L),
              note("1 esu = 10/(4πc) A/mでSI単位にしています"),
-             note("1A/m = 4πc*E-1 esuで計算しています")),
+             note("1A/m = 4πc*E-1 esuで計算しています"))
+            .Names(Esu()),
         Unit(" emu", steps(mul(1000), div(kFourPi)), mul(kFourPi * 0.001L),
              note("1 emu = 1E+3/(4π) A/mでSI単位にしています"),
-             note("1A/m = 4π*E-3 emuで計算しています")),
+             note("1A/m = 4π*E-3 emuで計算しています"))
+            .Names(Emu()),
         // An oersted is the emu of field strength.
         Unit(" Oe （エルステッド）", steps(mul(1000), div(kFourPi)), mul(kFourPi * 0.001L),
              note("1 Oe(= emu) = 1E+3/(4π) A/mでSI単位にしています"),
-             note("1A/m = 4π*E-3 Oeで計算しています")),
+             note("1A/m = 4π*E-3 Oeで計算しています"))
+            .Names({"Oe", "oersted"}),
     });
     return table;
 }
@@ -86,20 +82,18 @@ const UnitConverter& MagneticField() {
 // Permeability, in H/m.
 const UnitConverter& Permeability() {
     static const UnitTable table({
-        Unit(" H/m", 1),
-        ScaledUnit(" pH/m", 1E-12L, 1E+12L),
-        ScaledUnit(" nH/m", 1E-9L, 1000000000),
-        ScaledUnit(" μH/m", 1E-6L, 1000000),
-        ScaledUnit(" mH/m", 0.001L, 1000),
-        ScaledUnit(" kH/m", 1000, 0.001L),
+        Unit(" H/m", 1).Names({"H/m", "henry per metre", "henry per meter", "ヘンリー毎メートル"}),
+        Ladder({"H/m", "henry per metre", "ヘンリー毎メートル"}, {Pico, Nano, Micro, Milli, Kilo}),
         ScaledUnit(" esu",
                    kFourPi * LightSpeedSquared() * 0.001L,
                    1000 / (kFourPi * LightSpeedSquared()),
                    note("1 esu=4πc2*1E-3 H/mでSI単位にしています"),
-                   note("1H/m= 1E+3/(4πc2) esuで計算しています")),
+                   note("1H/m= 1E+3/(4πc2) esuで計算しています"))
+            .Names(Esu()),
         ScaledUnit(" emu", kFourPi * 1E-7L, 10000000 / kFourPi,
                    note("1 emu=4π*1E-7 H/mでSI単位にしています"),
-                   note("1H/m= 1E+7/(4π) emuで計算しています")),
+                   note("1H/m= 1E+7/(4π) emuで計算しています"))
+            .Names(Emu()),
     });
     return table;
 }
@@ -107,16 +101,19 @@ const UnitConverter& Permeability() {
 // Reluctance, in 1/H.
 const UnitConverter& Reluctance() {
     static const UnitTable table({
-        Unit(" 1/H (=A/Wb)", 1),
+        Unit(" 1/H (=A/Wb)", 1)
+            .Names({"1/H", "per henry", "毎ヘンリー", "At/Wb", "ampere-turn per weber"}),
         // In by 100000, then by c², writing no line.
         Unit(" esu",
              steps(mul(100000), div(LightSpeedSquared())),
              mul(LightSpeedSquared() * 1E-5L),
              none(),
-             note("1(1/H)=c*1E-6/(1/(10*c))=c2*1E-5 esuで計算しています")),
+             note("1(1/H)=c*1E-6/(1/(10*c))=c2*1E-5 esuで計算しています"))
+            .Names(Esu()),
         ScaledUnit(" emu", 1000000000, 1E-9L,
                    note("1 emu=電流/磁束=10(A)/1E-8(Wb)=1E+9 1/HでSI単位にしています"),
-                   note("1(1/H)=1E-8/10=1E-9 emuで計算しています")),
+                   note("1(1/H)=1E-8/10=1E-9 emuで計算しています"))
+            .Names(Emu()),
     });
     return table;
 }
@@ -124,16 +121,19 @@ const UnitConverter& Reluctance() {
 // Magnetomotive force and magnetic potential, in A.
 const UnitConverter& Magnetomotive() {
     static const UnitTable table({
-        Unit(" A （アンペア）", 1),
+        Unit(" A （アンペア）", 1).Names({"A", "ampere", "At", "ampere-turn", "アンペアターン"}),
         Unit(" esu", div(k40Pi * LightSpeed), mul(k40Pi * LightSpeed),
-             note("1 esu=1/(4πc*10) AでSI単位にしています")),
+             note("1 esu=1/(4πc*10) AでSI単位にしています"))
+            .Names(Esu()),
         // 10/(4π) A, with 10 and 4π applied one after the other both ways.
         Unit(" emu", steps(mul(10), div(kFourPi)), steps(mul(kFourPi), div(10)),
              note("1 emu=10/(4π) AでSI単位にしています"),
-             note("1A=4π/10 emuで計算しています")),
+             note("1A=4π/10 emuで計算しています"))
+            .Names(Emu()),
         Unit(" Gi （ギルバート）", steps(mul(10), div(kFourPi)), steps(mul(kFourPi), div(10)),
              note("1 Gi (=emu)=10/(4π) AでSI単位にしています"),
-             note("1A=4π/10 Giで計算しています")),
+             note("1A=4π/10 Giで計算しています"))
+            .Names({"Gi", "gilbert", "Gb"}),
     });
     return table;
 }
@@ -141,14 +141,16 @@ const UnitConverter& Magnetomotive() {
 // Magnetic pole strength, in Wb.
 const UnitConverter& MagneticPole() {
     static const UnitTable table({
-        Unit(" Wb （ウェーバー）(=V・s)", 1),
+        Unit(" Wb （ウェーバー）(=V・s)", 1).Names({"Wb", "weber", "ウェーバ"}),
         Unit(" esu",
              mul(kFourPi * LightSpeed * 1E-6L),
              steps(mul(1000000), div(kFourPi * LightSpeed)),
-             note("1 esu=4πc*1E-6 WbでSI単位にしています")),
+             note("1 esu=4πc*1E-6 WbでSI単位にしています"))
+            .Names(Esu()),
         ScaledUnit(" emu", kFourPi * 1E-8L, 1E+8L / kFourPi,
                    note("1 emu=4π*1E-8 WbでSI単位にしています"),
-                   note("1Wb=1E+8/(4π) emuで計算しています")),
+                   note("1Wb=1E+8/(4π) emuで計算しています"))
+            .Names(Emu()),
     });
     return table;
 }
@@ -156,13 +158,15 @@ const UnitConverter& MagneticPole() {
 // Magnetization, in A/m.
 const UnitConverter& Magnetization() {
     static const UnitTable table({
-        Unit(" A/m", 1),
+        Unit(" A/m", 1).Names({"A/m", "ampere per metre", "ampere per meter", "アンペア毎メートル"}),
         Unit(" esu", steps(mul(10), div(LightSpeed)), mul(LightSpeed * 0.1L),
              note("1 esu = 10/c A/mでSI単位にしています"),
-             note("1A/m = c*E-1 esuで計算しています")),
+             note("1A/m = c*E-1 esuで計算しています"))
+            .Names(Esu()),
         ScaledUnit(" emu", 1000, 0.001L,
                    note("1 emu = 1E+3 A/mでSI単位にしています"),
-                   note("1A/m = 1E-3 emuで計算しています")),
+                   note("1A/m = 1E-3 emuで計算しています"))
+            .Names(Emu()),
     });
     return table;
 }

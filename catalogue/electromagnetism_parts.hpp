@@ -1,8 +1,10 @@
 #pragma once
 // Internal to the 電磁気 tab: the row shapes its three sources share and the
 // quantities the circuit and magnetic sources hand to the tab.
+#include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "catalogue/unit_table.hpp"
 
@@ -12,6 +14,21 @@ namespace tanikon::catalogue::electromagnetism {
 inline Expr LightSpeedSquared() { return LightSpeed * LightSpeed; }
 
 inline constexpr long double kFourPi = 4 * kPi;
+
+// Every esu and emu row answers to its system's name. A CGS unit's own name
+// (statvolt, abfarad) goes only where the row's factor is that unit's; where
+// a named unit has a row of its own (Mx, G, Oe, Gi) its name stays there.
+inline std::vector<std::string_view> Esu(std::initializer_list<std::string_view> own = {}) {
+    std::vector<std::string_view> names = {"esu", "electrostatic unit", "静電単位", "せいでんたんい"};
+    names.insert(names.end(), own);
+    return names;
+}
+
+inline std::vector<std::string_view> Emu(std::initializer_list<std::string_view> own = {}) {
+    std::vector<std::string_view> names = {"emu", "electromagnetic unit", "電磁単位", "でんじたんい"};
+    names.insert(names.end(), own);
+    return names;
+}
 
 const UnitConverter& Resistance();    // 電気抵抗
 const UnitConverter& Capacitance();   // キャパシタンス

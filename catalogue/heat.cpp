@@ -118,15 +118,18 @@ Expr Inch() { return Feet / 12; }
 // Temperature, in K.
 const UnitConverter& Temperature() {
     static const UnitTable table({
-        TemperatureUnit(" K （ケルビン）", {}),
+        TemperatureUnit(" K （ケルビン）", {}).Names({"K", "kelvin"}),
         TemperatureUnit(" ℃ （摂氏）", {.kelvinAtZero = 273.15L},
-                        note("K=C+273.15でSI単位にしています")),
+                        note("K=C+273.15でSI単位にしています"))
+            .Names({"degC", "°C", "C", "せっし", "celsius", "centigrade", "セルシウス度"}),
         TemperatureUnit(" ゜F （華氏）", {.zero = 32, .num = 5, .den = 9, .kelvinAtZero = 273.15L},
                         note("K= 5*(F-32)/9+273.15でSI単位にしています"),
-                        note("F=9*(K-273.15)/5 + 32で計算しています")),
+                        note("F=9*(K-273.15)/5 + 32で計算しています"))
+            .Names({"degF", "°F", "F", "かし", "fahrenheit", "ファーレンハイト"}),
         TemperatureUnit(" ゜R （ランキン温度）", {.num = 5, .den = 9},
                         note("K=5/9RでSI単位にしています"),
-                        note("R=9/5Kで計算しています")),
+                        note("R=9/5Kで計算しています"))
+            .Names({"degR", "°R", "R", "rankine", "ランキン"}),
     });
     return table;
 }
@@ -134,13 +137,18 @@ const UnitConverter& Temperature() {
 // Heat capacity and entropy, in J/K. A degree Celsius step is a kelvin.
 const UnitConverter& HeatCapacity() {
     static const UnitTable table({
-        Unit(" J/K", 1),
-        Unit(" kJ/K", 1000),
-        Unit(" cal/K", Calorie, CalorieIn(), KilocalorieOut()),
-        Unit(" kcal/K", Calorie * 1000, CalorieIn(), KilocalorieOut()),
-        Unit(" cal/℃", Calorie, CalorieIn(), KilocalorieOut()),
-        Unit(" kcal/℃", Calorie * 1000, CalorieIn(), KilocalorieOut()),
-        Unit(" Btu/゜R", Expr(kBtu) * 9 / 5, BtuRankineIn(), BtuRankineOut()),
+        Unit(" J/K", 1).Names({"J/K", "joule per kelvin", "ジュール毎ケルビン"}),
+        Unit(" kJ/K", 1000).Names({"kJ/K", "kilojoule per kelvin", "キロジュール毎ケルビン"}),
+        Unit(" cal/K", Calorie, CalorieIn(), KilocalorieOut())
+            .Names({"cal/K", "calorie per kelvin", "カロリー毎ケルビン"}),
+        Unit(" kcal/K", Calorie * 1000, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/K", "kilocalorie per kelvin", "キロカロリー毎ケルビン"}),
+        Unit(" cal/℃", Calorie, CalorieIn(), KilocalorieOut())
+            .Names({"cal/degC", "cal/°C", "calorie per degree celsius"}),
+        Unit(" kcal/℃", Calorie * 1000, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/degC", "kcal/°C", "kilocalorie per degree celsius"}),
+        Unit(" Btu/゜R", Expr(kBtu) * 9 / 5, BtuRankineIn(), BtuRankineOut())
+            .Names({"Btu/degR", "Btu/°R", "BTU per degree rankine"}),
     });
     return table;
 }
@@ -148,20 +156,29 @@ const UnitConverter& HeatCapacity() {
 // Specific heat, specific entropy and gas constant, in J/(kg・K).
 const UnitConverter& SpecificHeat() {
     static const UnitTable table({
-        Unit(" J/(kg・K)", 1),
-        Unit(" kJ/(kg・K)", 1000),
-        Unit(" J/(g・K)", 1000),
-        Unit(" cal/(kg・K)", Calorie, CalorieIn(), KilocalorieOut()),
-        Unit(" kcal/(kg・K)", Calorie * 1000, CalorieIn(), KilocalorieOut()),
-        Unit(" cal/(g・K)", Calorie * 1000, CalorieIn(), KilocalorieOut()),
-        Unit(" Btu/(kg・゜R)", Expr(kBtu) * 9 / 5, BtuRankineIn(), BtuRankineOut()),
+        Unit(" J/(kg・K)", 1)
+            .Names({"J/(kg.K)", "J/kgK", "joule per kilogram kelvin", "ジュール毎キログラム毎ケルビン"}),
+        Unit(" kJ/(kg・K)", 1000)
+            .Names({"kJ/(kg.K)", "kJ/kgK", "kilojoule per kilogram kelvin", "キロジュール毎キログラム毎ケルビン"}),
+        Unit(" J/(g・K)", 1000).Names({"J/(g.K)", "J/gK", "joule per gram kelvin", "ジュール毎グラム毎ケルビン"}),
+        Unit(" cal/(kg・K)", Calorie, CalorieIn(), KilocalorieOut())
+            .Names({"cal/(kg.K)", "cal/kgK", "calorie per kilogram kelvin", "カロリー毎キログラム毎ケルビン"}),
+        Unit(" kcal/(kg・K)", Calorie * 1000, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(kg.K)", "kcal/kgK", "kilocalorie per kilogram kelvin",
+                    "キロカロリー毎キログラム毎ケルビン"}),
+        Unit(" cal/(g・K)", Calorie * 1000, CalorieIn(), KilocalorieOut())
+            .Names({"cal/(g.K)", "cal/gK", "calorie per gram kelvin", "カロリー毎グラム毎ケルビン"}),
+        Unit(" Btu/(kg・゜R)", Expr(kBtu) * 9 / 5, BtuRankineIn(), BtuRankineOut())
+            .Names({"Btu/(kg.degR)", "Btu/(kg.°R)", "BTU per kilogram degree rankine"}),
         // 1055.06 * 1800: in by its pieces, out by the product.
         Unit(" Btu/(g・゜R)", steps(mul(kBtu), mul(200), mul(9)), div(1899108),
-             BtuRankineIn(), BtuRankineOut()),
+             BtuRankineIn(), BtuRankineOut())
+            .Names({"Btu/(g.degR)", "Btu/(g.°R)", "BTU per gram degree rankine"}),
         Unit(" Btu/(lb・゜R)", steps(mul(kBtu), mul(9), div(Pound * 5)),
              steps(mul(5), mul(Pound), div(9495.54L)),
              note("1Btu=1055.06J、1lb=", Pound, "kg、K=5/9RでSI単位にしています"),
-             note("1J=1/1055.06Btu、1kg=1/", Pound, "lb、R=9/5Kで計算しています")),
+             note("1J=1/1055.06Btu、1kg=1/", Pound, "lb、R=9/5Kで計算しています"))
+            .Names({"Btu/(lb.degR)", "Btu/(lb.°R)", "Btu/lbR", "BTU per pound degree rankine"}),
     });
     return table;
 }
@@ -171,21 +188,27 @@ const UnitConverter& SpecificHeat() {
 // Latent and sensible heat, enthalpy and lower heating value, in J/kg.
 const UnitConverter& LatentHeat() {
     static const UnitTable table({
-        Unit(" J/kg", 1),
-        Unit(" kJ/kg", mul(1000), mul(0.001L)),
-        Unit(" J/g", mul(1000), mul(0.001L)),
-        Unit(" cal/kg", Calorie, CalorieIn(), KilocalorieOut()),
-        Unit(" kcal/kg", Calorie * 1000, CalorieIn(), KilocalorieOut()),
-        Unit(" cal/g", Calorie * 1000, CalorieIn(), KilocalorieOut()),
-        Unit(" Btu/kg", kBtu, BtuIn(), BtuOut()),
-        Unit(" Btu/g", 1055060, BtuIn(), BtuOut()),
+        Unit(" J/kg", 1).Names({"J/kg", "joule per kilogram", "ジュール毎キログラム"}),
+        Unit(" kJ/kg", mul(1000), mul(0.001L))
+            .Names({"kJ/kg", "kilojoule per kilogram", "キロジュール毎キログラム"}),
+        Unit(" J/g", mul(1000), mul(0.001L)).Names({"J/g", "joule per gram", "ジュール毎グラム"}),
+        Unit(" cal/kg", Calorie, CalorieIn(), KilocalorieOut())
+            .Names({"cal/kg", "calorie per kilogram", "カロリー毎キログラム"}),
+        Unit(" kcal/kg", Calorie * 1000, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/kg", "kilocalorie per kilogram", "キロカロリー毎キログラム"}),
+        Unit(" cal/g", Calorie * 1000, CalorieIn(), KilocalorieOut())
+            .Names({"cal/g", "calorie per gram", "カロリー毎グラム"}),
+        Unit(" Btu/kg", kBtu, BtuIn(), BtuOut()).Names({"Btu/kg", "BTU per kilogram"}),
+        Unit(" Btu/g", 1055060, BtuIn(), BtuOut()).Names({"Btu/g", "BTU per gram"}),
         // Out per 16880.96, the Btu times 16 written as one literal.
         Unit(" Btu/oz", mul(kBtu / (Pound / 16)), steps(mul(Pound), div(16880.96L)),
              note("1Btu=1055.06J、1oz=1/16lb=", Pound / 16, "kgでSI単位にしています"),
-             note("1J=1/1055.06Btu、1kg=1/", Pound / 16, "ozで計算しています")),
+             note("1J=1/1055.06Btu、1kg=1/", Pound / 16, "ozで計算しています"))
+            .Names({"Btu/oz", "BTU per ounce"}),
         Unit(" Btu/lb", mul(kBtu / Pound), steps(mul(Pound), div(kBtu)),
              note("1Btu=1055.06J、1lb=", Pound, "kgでSI単位にしています"),
-             note("1J=1/1055.06Btu、1kg=1/", Pound, "lbで計算しています")),
+             note("1J=1/1055.06Btu、1kg=1/", Pound, "lbで計算しています"))
+            .Names({"Btu/lb", "Btu/lbm", "BTU per pound"}),
     });
     return table;
 }
@@ -195,18 +218,31 @@ namespace {
 // Thermal conductivity, in W/(m・K).
 const UnitConverter& Conductivity() {
     static const UnitTable table({
-        Unit(" W/(m・K)　(=J/(s・m・K))", 1),
-        CalorieRate(" kcal/(m・h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
-        CalorieRate(" kcal/(m・min・℃)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
-        CalorieRate(" kcal/(m・s・℃)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
+        Unit(" W/(m・K)　(=J/(s・m・K))", 1)
+            .Names({"W/(m.K)", "W/mK", "watt per metre kelvin", "watt per meter kelvin",
+                    "ワット毎メートル毎ケルビン"}),
+        CalorieRate(" kcal/(m・h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m.h.degC)", "kcal/mh°C", "kilocalorie per metre hour degree celsius"}),
+        CalorieRate(" kcal/(m・min・℃)", 1000, kPerMinute, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m.min.degC)", "kilocalorie per metre minute degree celsius"}),
+        CalorieRate(" kcal/(m・s・℃)", 1000, kPerSecond, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m.s.degC)", "kcal/ms°C", "kilocalorie per metre second degree celsius"}),
         // Writes its way-in line on the way out as well.
-        CalorieRate(" cal/(cm・s・℃)", 100, kPerSecond, CalorieIn(), CalorieIn()),
-        BtuPerDegree(" Btu/(ft･h・゜F)", Feet, kPerHour, FootKelvinIn(), FootKelvinOut()),
-        BtuPerDegree(" Btu/(ft･min・゜F)", Feet, kPerMinute, FootKelvinIn(), FootKelvinOut()),
-        BtuPerDegree(" Btu/(ft･s・゜F)", Feet, kPerSecond, FootKelvinIn(), FootKelvinOut()),
-        BtuPerDegree(" Btu/(in･h・゜F)", Inch(), kPerHour, InchKelvinIn(), InchKelvinOut()),
-        BtuPerDegree(" Btu/(in･min・゜F)", Inch(), kPerMinute, InchKelvinIn(), InchKelvinOut()),
-        BtuPerDegree(" Btu/(in･s・゜F)", Inch(), kPerSecond, InchKelvinIn(), InchKelvinOut()),
+        CalorieRate(" cal/(cm・s・℃)", 100, kPerSecond, CalorieIn(), CalorieIn())
+            .Names({"cal/(cm.s.degC)", "cal/cms°C",
+                    "calorie per centimetre second degree celsius"}),
+        BtuPerDegree(" Btu/(ft･h・゜F)", Feet, kPerHour, FootKelvinIn(), FootKelvinOut())
+            .Names({"Btu/(ft.h.degF)", "Btu/(hr.ft.degF)", "BTU per hour foot degree fahrenheit"}),
+        BtuPerDegree(" Btu/(ft･min・゜F)", Feet, kPerMinute, FootKelvinIn(), FootKelvinOut())
+            .Names({"Btu/(ft.min.degF)", "BTU per minute foot degree fahrenheit"}),
+        BtuPerDegree(" Btu/(ft･s・゜F)", Feet, kPerSecond, FootKelvinIn(), FootKelvinOut())
+            .Names({"Btu/(ft.s.degF)", "BTU per second foot degree fahrenheit"}),
+        BtuPerDegree(" Btu/(in･h・゜F)", Inch(), kPerHour, InchKelvinIn(), InchKelvinOut())
+            .Names({"Btu/(in.h.degF)", "Btu/(hr.in.degF)", "BTU per hour inch degree fahrenheit"}),
+        BtuPerDegree(" Btu/(in･min・゜F)", Inch(), kPerMinute, InchKelvinIn(), InchKelvinOut())
+            .Names({"Btu/(in.min.degF)", "BTU per minute inch degree fahrenheit"}),
+        BtuPerDegree(" Btu/(in･s・゜F)", Inch(), kPerSecond, InchKelvinIn(), InchKelvinOut())
+            .Names({"Btu/(in.s.degF)", "BTU per second inch degree fahrenheit"}),
     });
     return table;
 }
@@ -214,20 +250,34 @@ const UnitConverter& Conductivity() {
 // Heat-transfer coefficient, in W/(m2・K).
 const UnitConverter& HeatTransfer() {
     static const UnitTable table({
-        Unit(" W/(m2･K)　(=J/(s・m2・K))", 1),
-        CalorieRate(" kcal/(m2･h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
-        CalorieRate(" kcal/(m2･min・℃)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
-        CalorieRate(" kcal/(m2･s・℃)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
-        BtuPerDegree(" Btu/(ft2・h・゜F)", Squared(Feet), kPerHour, FootKelvinIn(), FootKelvinOut()),
+        Unit(" W/(m2･K)　(=J/(s・m2・K))", 1)
+            .Names({"W/(m2.K)", "W/m2K", "watt per square metre kelvin",
+                    "watt per square meter kelvin", "ワット毎平方メートル毎ケルビン"}),
+        CalorieRate(" kcal/(m2･h・℃)", 1000, kPerHour, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m2.h.degC)", "kcal/m2h°C",
+                    "kilocalorie per square metre hour degree celsius"}),
+        CalorieRate(" kcal/(m2･min・℃)", 1000, kPerMinute, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m2.min.degC)", "kilocalorie per square metre minute degree celsius"}),
+        CalorieRate(" kcal/(m2･s・℃)", 1000, kPerSecond, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m2.s.degC)", "kilocalorie per square metre second degree celsius"}),
+        BtuPerDegree(" Btu/(ft2・h・゜F)", Squared(Feet), kPerHour, FootKelvinIn(), FootKelvinOut())
+            .Names({"Btu/(ft2.h.degF)", "Btu/(hr.ft2.degF)",
+                    "BTU per hour square foot degree fahrenheit"}),
         BtuPerDegree(" Btu/(ft2・min・゜F)", Squared(Feet), kPerMinute, FootKelvinIn(),
-                     FootKelvinOut()),
-        BtuPerDegree(" Btu/(ft2・s・゜F)", Squared(Feet), kPerSecond, FootKelvinIn(), FootKelvinOut()),
+                     FootKelvinOut())
+            .Names({"Btu/(ft2.min.degF)", "BTU per minute square foot degree fahrenheit"}),
+        BtuPerDegree(" Btu/(ft2・s・゜F)", Squared(Feet), kPerSecond, FootKelvinIn(), FootKelvinOut())
+            .Names({"Btu/(ft2.s.degF)", "BTU per second square foot degree fahrenheit"}),
         BtuPerDegree(" Btu/(in2・h・゜F)", Squared(Inch()), kPerHour, InchKelvinIn(),
-                     InchKelvinOut()),
+                     InchKelvinOut())
+            .Names({"Btu/(in2.h.degF)", "Btu/(hr.in2.degF)",
+                    "BTU per hour square inch degree fahrenheit"}),
         BtuPerDegree(" Btu/(in2・min・゜F)", Squared(Inch()), kPerMinute, InchKelvinIn(),
-                     InchKelvinOut()),
+                     InchKelvinOut())
+            .Names({"Btu/(in2.min.degF)", "BTU per minute square inch degree fahrenheit"}),
         BtuPerDegree(" Btu/(in2・s・゜F)", Squared(Inch()), kPerSecond, InchKelvinIn(),
-                     InchKelvinOut()),
+                     InchKelvinOut())
+            .Names({"Btu/(in2.s.degF)", "BTU per second square inch degree fahrenheit"}),
     });
     return table;
 }
@@ -235,16 +285,26 @@ const UnitConverter& HeatTransfer() {
 // Heat generation per volume, in W/m3.
 const UnitConverter& HeatGeneration() {
     static const UnitTable table({
-        Unit(" W/m3　(=J/(s・m3))", 1),
-        CalorieRate(" kcal/(m3･h)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
-        CalorieRate(" kcal/(m3･min)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
-        CalorieRate(" kcal/(m3･s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
-        BtuRate(" Btu/(ft3・h)", Cubed(Feet), kPerHour, FootIn(), FootOut()),
-        BtuRate(" Btu/(ft3・min)", Cubed(Feet), kPerMinute, FootIn(), FootOut()),
-        BtuRate(" Btu/(ft3・s)", Cubed(Feet), kPerSecond, FootIn(), FootOut()),
-        BtuRate(" Btu/(in3・h)", Cubed(Inch()), kPerHour, InchIn(), InchOut()),
-        BtuRate(" Btu/(in3・min)", Cubed(Inch()), kPerMinute, InchKelvinIn(), InchOut()),
-        BtuRate(" Btu/(in3・s)", Cubed(Inch()), kPerSecond, InchKelvinIn(), InchOut()),
+        Unit(" W/m3　(=J/(s・m3))", 1)
+            .Names({"W/m3", "watt per cubic metre", "watt per cubic meter", "ワット毎立方メートル"}),
+        CalorieRate(" kcal/(m3･h)", 1000, kPerHour, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m3.h)", "kcal/m3h", "kilocalorie per cubic metre hour"}),
+        CalorieRate(" kcal/(m3･min)", 1000, kPerMinute, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m3.min)", "kilocalorie per cubic metre minute"}),
+        CalorieRate(" kcal/(m3･s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m3.s)", "kilocalorie per cubic metre second"}),
+        BtuRate(" Btu/(ft3・h)", Cubed(Feet), kPerHour, FootIn(), FootOut())
+            .Names({"Btu/(ft3.h)", "Btu/(hr.ft3)", "BTU per hour cubic foot"}),
+        BtuRate(" Btu/(ft3・min)", Cubed(Feet), kPerMinute, FootIn(), FootOut())
+            .Names({"Btu/(ft3.min)", "BTU per minute cubic foot"}),
+        BtuRate(" Btu/(ft3・s)", Cubed(Feet), kPerSecond, FootIn(), FootOut())
+            .Names({"Btu/(ft3.s)", "BTU per second cubic foot"}),
+        BtuRate(" Btu/(in3・h)", Cubed(Inch()), kPerHour, InchIn(), InchOut())
+            .Names({"Btu/(in3.h)", "Btu/(hr.in3)", "BTU per hour cubic inch"}),
+        BtuRate(" Btu/(in3・min)", Cubed(Inch()), kPerMinute, InchKelvinIn(), InchOut())
+            .Names({"Btu/(in3.min)", "BTU per minute cubic inch"}),
+        BtuRate(" Btu/(in3・s)", Cubed(Inch()), kPerSecond, InchKelvinIn(), InchOut())
+            .Names({"Btu/(in3.s)", "BTU per second cubic inch"}),
     });
     return table;
 }
@@ -252,16 +312,26 @@ const UnitConverter& HeatGeneration() {
 // Heat flux, in W/m2. Here the time units run from the second to the hour.
 const UnitConverter& HeatFlux() {
     static const UnitTable table({
-        Unit(" W/m2 (=J/(s・m2))", 1),
-        CalorieRate(" kcal/(m2・s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut()),
-        CalorieRate(" kcal/(m2・min)", 1000, kPerMinute, CalorieIn(), KilocalorieOut()),
-        CalorieRate(" kcal/(m2・h)", 1000, kPerHour, CalorieIn(), KilocalorieOut()),
-        BtuRate(" Btu/(ft2･s)", Squared(Feet), kPerSecond, FootIn(), FootOut()),
-        BtuRate(" Btu/(ft2･min)", Squared(Feet), kPerMinute, FootIn(), FootOut()),
-        BtuRate(" Btu/(ft2･h", Squared(Feet), kPerHour, FootIn(), FootOut()),
-        BtuRate(" Btu/(in2･s)", Squared(Inch()), kPerSecond, InchIn(), InchOut()),
-        BtuRate(" Btu/(in2･min)", Squared(Inch()), kPerMinute, InchKelvinIn(), InchOut()),
-        BtuRate(" Btu/(in2･h)", Squared(Inch()), kPerHour, InchKelvinIn(), InchOut()),
+        Unit(" W/m2 (=J/(s・m2))", 1)
+            .Names({"W/m2", "watt per square metre", "watt per square meter", "ワット毎平方メートル"}),
+        CalorieRate(" kcal/(m2・s)", 1000, kPerSecond, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m2.s)", "kilocalorie per square metre second"}),
+        CalorieRate(" kcal/(m2・min)", 1000, kPerMinute, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m2.min)", "kilocalorie per square metre minute"}),
+        CalorieRate(" kcal/(m2・h)", 1000, kPerHour, CalorieIn(), KilocalorieOut())
+            .Names({"kcal/(m2.h)", "kcal/m2h", "kilocalorie per square metre hour"}),
+        BtuRate(" Btu/(ft2･s)", Squared(Feet), kPerSecond, FootIn(), FootOut())
+            .Names({"Btu/(ft2.s)", "BTU per second square foot"}),
+        BtuRate(" Btu/(ft2･min)", Squared(Feet), kPerMinute, FootIn(), FootOut())
+            .Names({"Btu/(ft2.min)", "BTU per minute square foot"}),
+        BtuRate(" Btu/(ft2･h", Squared(Feet), kPerHour, FootIn(), FootOut())
+            .Names({"Btu/(ft2.h)", "Btu/(hr.ft2)", "BTU per hour square foot"}),
+        BtuRate(" Btu/(in2･s)", Squared(Inch()), kPerSecond, InchIn(), InchOut())
+            .Names({"Btu/(in2.s)", "BTU per second square inch"}),
+        BtuRate(" Btu/(in2･min)", Squared(Inch()), kPerMinute, InchKelvinIn(), InchOut())
+            .Names({"Btu/(in2.min)", "BTU per minute square inch"}),
+        BtuRate(" Btu/(in2･h)", Squared(Inch()), kPerHour, InchKelvinIn(), InchOut())
+            .Names({"Btu/(in2.h)", "Btu/(hr.in2)", "BTU per hour square inch"}),
     });
     return table;
 }
@@ -269,11 +339,13 @@ const UnitConverter& HeatFlux() {
 // Coefficient of linear expansion, in 1/K.
 const UnitConverter& Expansion() {
     static const UnitTable table({
-        Unit(" 1/K (=1/℃)", 1),
-        Unit(" ppm/K　(=1E-6/K)", mul(1E-6L), mul(1E+6L)),
+        Unit(" 1/K (=1/℃)", 1).Names({"1/K", "/K", "1/degC", "per kelvin", "毎ケルビン"}),
+        Unit(" ppm/K　(=1E-6/K)", mul(1E-6L), mul(1E+6L))
+            .Names({"ppm/K", "ppm/degC", "ppm/°C", "ppm per kelvin"}),
         Unit(" 1/゜F (=1/゜R)", steps(mul(9), div(5)), steps(mul(5), div(9)),
              note("K=5/9RでSI単位にしています"),
-             note("R=9/5KでSI単位にしています")),
+             note("R=9/5KでSI単位にしています"))
+            .Names({"1/degF", "1/°F", "1/°R", "/°F", "per degree fahrenheit"}),
     });
     return table;
 }

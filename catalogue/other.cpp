@@ -13,23 +13,33 @@ const UnitConverter& AngularMomentum() {
     static const Note kgfIn = note("1kgf=", Gravity, "NでSI単位にしています");
     static const Note kgfOut = note("1N=1/", Gravity, "kgfで計算しています");
     static const UnitTable table({
-        Unit(" kg・m2/s", 1),
-        ScaledUnit(" g・cm2/s", 1E-7L, 1E7L),
-        ScaledUnit(" g・mm2/s", 1E-9L, 1E9L),
+        Unit(" kg・m2/s", 1)
+            .Names({"kg.m2/s", "kgm2/s", "kilogram square metre per second", "キログラム平方メートル毎秒"}),
+        ScaledUnit(" g・cm2/s", 1E-7L, 1E7L)
+            .Names({"g.cm2/s", "gcm2/s", "gram square centimetre per second"}),
+        ScaledUnit(" g・mm2/s", 1E-9L, 1E9L)
+            .Names({"g.mm2/s", "gmm2/s", "gram square millimetre per second"}),
         Unit("lb・ft2/s", Pound * Feet * Feet,
              note("1lb=", Pound, "kg、1ft=", Feet, "mでSI単位にしています"),
-             note("1kg=1/", Pound, "kg、1ft=1/", Feet, "mで計算しています")),
+             note("1kg=1/", Pound, "kg、1ft=1/", Feet, "mで計算しています"))
+            .Names({"lb.ft2/s", "lbft2/s", "pound square foot per second"}),
         Unit("oz・in2/s", (Pound / 16) * (Feet / 12) * (Feet / 12),
              note("1oz=lb/16=", Pound / 16, "kg、1in=", Feet / 12, "mでSI単位にしています"),
-             note("1kg=1/", Pound / 16, "oz、1m=1/", Feet / 12, "inで計算しています")),
-        Unit(" kgf・m・s", Gravity, kgfIn, kgfOut),
-        Unit(" kgf・cm・s", 0.01L * Gravity, kgfIn, kgfOut),
+             note("1kg=1/", Pound / 16, "oz、1m=1/", Feet / 12, "inで計算しています"))
+            .Names({"oz.in2/s", "ozin2/s", "ounce square inch per second"}),
+        Unit(" kgf・m・s", Gravity, kgfIn, kgfOut)
+            .Names({"kgf.m.s", "kgfms", "kilogram-force metre second"}),
+        Unit(" kgf・cm・s", 0.01L * Gravity, kgfIn, kgfOut)
+            .Names({"kgf.cm.s", "kgfcms", "kilogram-force centimetre second"}),
         Unit(" kg・m2・deg/s", Pi() / 180,
-             note("1°=2*π/360radでSI単位にしています")),
+             note("1°=2*π/360radでSI単位にしています"))
+            .Names({"kg.m2.deg/s", "kilogram square metre degree per second"}),
         Unit("lb・ft2・deg/s", Pound * Feet * Feet * Pi() / 180,
-             note("1lb=", Pound, "kg、1ft=", Feet, "m、1°=2*π/360radでSI単位にしています")),
+             note("1lb=", Pound, "kg、1ft=", Feet, "m、1°=2*π/360radでSI単位にしています"))
+            .Names({"lb.ft2.deg/s", "pound square foot degree per second"}),
         Unit("oz・in2・deg/s", (Pound / 16) * (Feet / 12) * (Feet / 12) * Pi() / 180,
-             note("1oz=lb/16=", Pound / 16, "kg、1in=", Feet / 12, "m、1°=2*π/360radでSI単位にしています")),
+             note("1oz=lb/16=", Pound / 16, "kg、1in=", Feet / 12, "m、1°=2*π/360radでSI単位にしています"))
+            .Names({"oz.in2.deg/s", "ounce square inch degree per second"}),
     });
     return table;
 }
@@ -37,23 +47,29 @@ const UnitConverter& AngularMomentum() {
 // Torsional rigidity, in N・m/rad.
 const UnitConverter& TorsionalRigidity() {
     static const UnitTable table({
-        Unit(" N・m/rad", 1),
+        Unit(" N・m/rad", 1)
+            .Names({"N.m/rad", "Nm/rad", "newton metre per radian", "ニュートンメートル毎ラジアン"}),
         Unit(" kgf・m/rad", Gravity,
              note("1kgf=", Gravity, "NでSI単位にしています"),
-             note("1N=1/", Gravity, "kgfで計算しています")),
+             note("1N=1/", Gravity, "kgfで計算しています"))
+            .Names({"kgf.m/rad", "kgfm/rad", "kilogram-force metre per radian"}),
         Unit(" lbf・ft/rad", Gravity * Pound * Feet,
              note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "mでSI単位にしています"),
-             note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet, "ftで計算しています")),
+             note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet, "ftで計算しています"))
+            .Names({"lbf.ft/rad", "ft.lbf/rad", "pound-force foot per radian"}),
         Unit(" N・m/deg", 180 / Pi(),
              note("1°=2*π/360radでSI単位にしています"),
-             note("1rad=360/(2*π)°で計算しています")),
+             note("1rad=360/(2*π)°で計算しています"))
+            .Names({"N.m/deg", "Nm/deg", "newton metre per degree"}),
         Unit(" kgf・m/deg", Gravity * 180 / Pi(),
              note("1kgf=", Gravity, "N、1°=2*π/360radでSI単位にしています"),
-             note("1N=1/", Gravity, "kgf、1rad=360/(2*π)°で計算しています")),
+             note("1N=1/", Gravity, "kgf、1rad=360/(2*π)°で計算しています"))
+            .Names({"kgf.m/deg", "kgfm/deg", "kilogram-force metre per degree"}),
         Unit(" lbf・ft/deg", Gravity * Pound * Feet * 180 / Pi(),
              note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "m、1°=2*π/360radでSI単位にしています"),
              note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet,
-                  "ft、1rad=360/(2*π)°で計算しています")),
+                  "ft、1rad=360/(2*π)°で計算しています"))
+            .Names({"lbf.ft/deg", "ft.lbf/deg", "pound-force foot per degree"}),
     });
     return table;
 }
@@ -63,19 +79,27 @@ const UnitConverter& ImpactValue() {
     static const Note kgfIn = note("1kgf=", Gravity, "NでSI単位にしています");
     static const Note kgfOut = note("1N=1/", Gravity, "kgfで計算しています");
     static const UnitTable table({
-        Unit(" J/m2", 1),
-        ScaledUnit(" kJ/m2", 1000, 0.001L),
-        ScaledUnit(" MJ/m2 (=J/mm2)", 1000000, 1E-6L),
-        ScaledUnit(" J/cm2", 10000, 1E-4L),
-        Unit(" kgf・cm/cm2", Gravity * 100, kgfIn, kgfOut),
-        Unit(" kgf・m/m2", Gravity, kgfIn, kgfOut),
+        Unit(" J/m2", 1)
+            .Names({"J/m2", "joule per square metre", "joule per square meter", "ジュール毎平方メートル"}),
+        ScaledUnit(" kJ/m2", 1000, 0.001L)
+            .Names({"kJ/m2", "kilojoule per square metre", "キロジュール毎平方メートル"}),
+        ScaledUnit(" MJ/m2 (=J/mm2)", 1000000, 1E-6L)
+            .Names({"MJ/m2", "megajoule per square metre", "メガジュール毎平方メートル"}),
+        ScaledUnit(" J/cm2", 10000, 1E-4L)
+            .Names({"J/cm2", "joule per square centimetre", "ジュール毎平方センチメートル"}),
+        Unit(" kgf・cm/cm2", Gravity * 100, kgfIn, kgfOut)
+            .Names({"kgf.cm/cm2", "kgfcm/cm2", "kilogram-force centimetre per square centimetre"}),
+        Unit(" kgf・m/m2", Gravity, kgfIn, kgfOut)
+            .Names({"kgf.m/m2", "kgfm/m2", "kilogram-force metre per square metre"}),
         Unit(" lbf・ft/ft2", Gravity * Pound / Feet,
              note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "mでSI単位にしています"),
-             note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet, "ftで計算しています")),
+             note("1N=1/", Gravity * Pound, "lbf、1m=1/", Feet, "ftで計算しています"))
+            .Names({"lbf.ft/ft2", "ft.lbf/ft2", "foot-pound per square foot"}),
         Unit(" lbf・ft/in2", Gravity * Pound * Feet / ((Feet / 12) * (Feet / 12)),
              note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "m、1in=", Feet / 12, "mでSI単位にしています"),
              note("1N=1/", Gravity * Pound, "lbf、1m=1/",
-                  Feet, "ft、1m=1/", Feet / 12, "inで計算しています")),
+                  Feet, "ft、1m=1/", Feet / 12, "inで計算しています"))
+            .Names({"lbf.ft/in2", "ft.lbf/in2", "foot-pound per square inch"}),
     });
     return table;
 }

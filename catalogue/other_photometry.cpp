@@ -3,7 +3,9 @@
 // quantity's units below a heading, through a perfectly diffusing surface
 // (luminance * π = exitance).
 #include <cassert>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "catalogue/other_parts.hpp"
 
@@ -11,20 +13,33 @@ namespace tanikon::catalogue::other {
 
 namespace {
 
+// A label of a relabelled list and the names people type for it.
+struct Relabel {
+    std::string_view label;
+    std::vector<std::string_view> names;
+};
+
 // One conversion shown under another quantity's unit labels.
 class Relabelled final : public UnitConverter {
 public:
-    Relabelled(const UnitConverter& conversion, std::vector<std::string_view> labels)
-        : conversion_(conversion), labels_(std::move(labels)) {
+    Relabelled(const UnitConverter& conversion, std::vector<Relabel> rows)
+        : conversion_(conversion), rows_(std::move(rows)) {
+        for (const Relabel& row : rows_) labels_.push_back(row.label);
         assert(labels_.size() == conversion_.labels().size());
     }
     const std::vector<std::string_view>& labels() const override { return labels_; }
+    bool isHeading(int unit) const override { return conversion_.isHeading(unit); }
+    const std::vector<std::string_view>& names(int unit) const override {
+        static const std::vector<std::string_view> kNone;
+        return unit >= 0 && static_cast<size_t>(unit) < rows_.size() ? rows_[unit].names : kNone;
+    }
     Extended Convert(Extended value, ConversionContext& ctx) const override {
         return conversion_.Convert(value, ctx);
     }
 
 private:
     const UnitConverter& conversion_;
+    std::vector<Relabel> rows_;
     std::vector<std::string_view> labels_;
 };
 
@@ -34,15 +49,8 @@ private:
 // shares.
 const UnitConverter& LuminousFlux() {
     static const UnitTable table({
-        Unit(" lm (ルーメン)", 1),
-        ScaledUnit(" plm", 1E-12L, 1E12L),
-        ScaledUnit(" nlm", 1E-9L, 1E9L),
-        ScaledUnit(" μlm", 1E-6L, 1E6L),
-        ScaledUnit(" mlm", 0.001L, 1000),
-        ScaledUnit(" klm", 1000, 0.001L),
-        ScaledUnit(" Mlm", 1E6L, 1E-6L),
-        ScaledUnit(" Glm", 1E9L, 1E-9L),
-        ScaledUnit(" Tlm", 1E12L, 1E-12L),
+        Unit(" lm (ルーメン)", 1).Names({"lm", "lumen"}),
+        Ladder({"lm", "lumen", "ルーメン"}, {Pico, Nano, Micro, Milli, Kilo, Mega, Giga, Tera}),
     });
     return table;
 }
@@ -50,7 +58,15 @@ const UnitConverter& LuminousFlux() {
 // Luminous intensity, in cd: the flux ladder under candela labels.
 const UnitConverter& LuminousIntensity() {
     static const Relabelled table(LuminousFlux(), {
-        " cd (カンデラ)", " pcd", " ncd", " μcd", " mcd", " kcd", " Mcd", " Gcd", " Tcd",
+        {" cd (カンデラ)", {"cd", "candela"}},
+        {" pcd", {"pcd", "picocandela", "ピコカンデラ"}},
+        {" ncd", {"ncd", "nanocandela", "ナノカンデラ"}},
+        {" μcd", {"ucd", "microcandela", "マイクロカンデラ"}},
+        {" mcd", {"mcd", "millicandela", "ミリカンデラ"}},
+        {" kcd", {"kcd", "kilocandela", "キロカンデラ"}},
+        {" Mcd", {"Mcd", "megacandela", "メガカンデラ"}},
+        {" Gcd", {"Gcd", "gigacandela", "ギガカンデラ"}},
+        {" Tcd", {"Tcd", "teracandela", "テラカンデラ"}},
     });
     return table;
 }
@@ -58,16 +74,14 @@ const UnitConverter& LuminousIntensity() {
 // Illuminance, in lx.
 const UnitConverter& Illuminance() {
     static const UnitTable table({
-        Unit(" lx (ルクス) (=lm/m2)", 1),
-        ScaledUnit(" μlx", 1E-6L, 1E6L),
-        ScaledUnit(" mlx", 0.001L, 1000),
-        ScaledUnit(" klx", 1000, 0.001L),
-        ScaledUnit(" Mlx", 1E6L, 1E-6L),
-        ScaledUnit(" ph (フォト) (=lm/cm2)", 10000, 1E-4L),
+        Unit(" lx (ルクス) (=lm/m2)", 1).Names({"lx", "lux"}),
+        Ladder({"lx", "lux", "ルクス"}, {Micro, Milli, Kilo, Mega}),
+        ScaledUnit(" ph (フォト) (=lm/cm2)", 10000, 1E-4L).Names({"ph", "phot"}),
         // Per square foot: in by dividing by the area, out by multiplying.
         Unit(" ft-cd (フート・カンデラ) (=lm/ft2)", div(Feet * Feet), mul(Feet * Feet),
              note("1ft=", Feet, "mでSI単位にしています"),
-             note("1m=1/", Feet, "ftで計算しています")),
+             note("1m=1/", Feet, "ftで計算しています"))
+            .Names({"ft-cd", "fc", "foot-candle", "footcandle", "フートカンデラ", "フィートカンデラ"}),
     });
     return table;
 }
@@ -75,22 +89,28 @@ const UnitConverter& Illuminance() {
 // Luminous exitance, in lm/m2; below the heading, luminance units.
 const UnitConverter& LuminousExitance() {
     static const UnitTable table({
-        Unit(" lm/m2", 1),
-        ScaledUnit(" L (ランベルト)(=lm/cm2)", 10000, 1E-4L),
-        Unit(" rlx (ラドルクス) (=lm/m2)", 1),
-        ScaledUnit(" rph (ラドフォト) (=lm/cm2)", 10000, 1E-4L),
+        Unit(" lm/m2", 1)
+            .Names({"lm/m2", "lumen per square metre", "lumen per square meter", "ルーメン毎平方メートル"}),
+        ScaledUnit(" L (ランベルト)(=lm/cm2)", 10000, 1E-4L).Names({"L", "lambert"}),
+        Unit(" rlx (ラドルクス) (=lm/m2)", 1).Names({"rlx", "radlux"}),
+        ScaledUnit(" rph (ラドフォト) (=lm/cm2)", 10000, 1E-4L).Names({"rph", "radphot"}),
         Unit(" ft-L (フート・ランベルト) (=lm/ft2)", 1 / (Feet * Feet),
              note("1ft=", Feet, "mでSI単位にしています"),
-             note("1ft=", Feet, "mで計算しています")),
-        Unit(" asb (アポスチルブ) (=lm/m2)", 1),
+             note("1ft=", Feet, "mで計算しています"))
+            .Names({"ft-L", "fL", "foot-lambert", "footlambert", "フートランベルト"}),
+        Unit(" asb (アポスチルブ) (=lm/m2)", 1).Names({"asb", "apostilb", "blondel"}),
         Separator("↓輝度単位への変換"),
-        Unit(" cd/m2 (=π lm/m2)", Pi()),
-        Unit(" nt (=π lm/m2)", Pi()),
+        Unit(" cd/m2 (=π lm/m2)", Pi())
+            .Names({"cd/m2", "candela per square metre", "candela per square meter",
+                    "カンデラ毎平方メートル"}),
+        Unit(" nt (=π lm/m2)", Pi()).Names({"nt", "nit", "ニト"}),
         // Out by the product written as one constant.
-        Unit(" sb (=π lm/cm2)", mul(Pi() * 10000), div(31415.926535897932386L)),
+        Unit(" sb (=π lm/cm2)", mul(Pi() * 10000), div(31415.926535897932386L))
+            .Names({"sb", "stilb", "スチルブ"}),
         Unit(" cd/ft2 (=π lm/ft2)", steps(mul(Pi()), div(Feet * Feet)), div(Pi() / (Feet * Feet)),
              note("1ft=", Feet, "mでSI単位にしています"),
-             note("1m=1/", Feet, "ftで計算しています")),
+             note("1m=1/", Feet, "ftで計算しています"))
+            .Names({"cd/ft2", "candela per square foot", "カンデラ毎平方フィート"}),
     });
     return table;
 }
@@ -98,23 +118,31 @@ const UnitConverter& LuminousExitance() {
 // Luminance, in cd/m2; below the heading, exitance units.
 const UnitConverter& Luminance() {
     static const UnitTable table({
-        Unit(" cd/m2", 1),
-        Unit(" nt (ニト) (=cd/m2)", 1),
-        Unit(" sb (スチルブ) (=cd/cm2)", 10000),  // divided out, not times 1E-4
+        Unit(" cd/m2", 1)
+            .Names({"cd/m2", "candela per square metre", "candela per square meter",
+                    "カンデラ毎平方メートル"}),
+        Unit(" nt (ニト) (=cd/m2)", 1).Names({"nt", "nit"}),
+        Unit(" sb (スチルブ) (=cd/cm2)", 10000).Names({"sb", "stilb"}),  // divided out, not times 1E-4
         Unit(" cd/ft2", 1 / (Feet * Feet),
              note("1ft=", Feet, "mでSI単位にしています"),
-             note("1m=1/", Feet, "ftで計算しています")),
+             note("1m=1/", Feet, "ftで計算しています"))
+            .Names({"cd/ft2", "candela per square foot", "カンデラ毎平方フィート"}),
         Separator("↓光束発散度への変換(完全拡散面)"),
-        Unit(" lm/m2 (=1/π cd/m2)", div(Pi()), mul(Pi())),
+        Unit(" lm/m2 (=1/π cd/m2)", div(Pi()), mul(Pi()))
+            .Names({"lm/m2", "lumen per square metre", "lumen per square meter", "ルーメン毎平方メートル"}),
         // Per square centimetre: in by 10000 then π, out by the quotient
         // written as one constant.
-        Unit(" L (=1/π cd/cm2)", steps(mul(10000), div(Pi())), div(3183.0988618379067154L)),
-        Unit(" rlx (=1/π cd/m2)", div(Pi()), mul(Pi())),
-        Unit(" rph (=1/π cd/cm2)", steps(mul(10000), div(Pi())), div(3183.0988618379067154L)),
+        Unit(" L (=1/π cd/cm2)", steps(mul(10000), div(Pi())), div(3183.0988618379067154L))
+            .Names({"L", "lambert", "ランベルト"}),
+        Unit(" rlx (=1/π cd/m2)", div(Pi()), mul(Pi())).Names({"rlx", "radlux", "ラドルクス"}),
+        Unit(" rph (=1/π cd/cm2)", steps(mul(10000), div(Pi())), div(3183.0988618379067154L))
+            .Names({"rph", "radphot", "ラドフォト"}),
         Unit(" ft-L (=1/π cd/ft2)", 1 / (Pi() * Feet * Feet),
              note("1ft=", Feet, "mでSI単位にしています"),
-             note("1m=1/", Feet, "ftでSI単位にしています")),
-        Unit(" asb (=1/π cd/m2)", div(Pi()), mul(Pi())),
+             note("1m=1/", Feet, "ftでSI単位にしています"))
+            .Names({"ft-L", "fL", "foot-lambert", "footlambert", "フートランベルト"}),
+        Unit(" asb (=1/π cd/m2)", div(Pi()), mul(Pi()))
+            .Names({"asb", "apostilb", "blondel", "アポスチルブ"}),
     });
     return table;
 }
@@ -122,17 +150,17 @@ const UnitConverter& Luminance() {
 // Light quantity, in lm・s.
 const UnitConverter& LightQuantity() {
     static const UnitTable table({
-        Unit(" lm・s", 1),
-        Unit(" lm・min", 60),
-        Unit(" lm・h", 3600),
-        ScaledUnit(" plm・s", 1E-12L, 1E12L),
-        ScaledUnit(" nlm・s", 1E-9L, 1E9L),
-        ScaledUnit(" μlm・s", 1E-6L, 1E6L),
-        ScaledUnit(" mlm・s", 0.001L, 1000),
-        ScaledUnit(" klm・s", 1000, 0.001L),
-        ScaledUnit(" Mlm・s", 1E6L, 1E-6L),
-        ScaledUnit(" Glm・s", 1E9L, 1E-9L),
-        ScaledUnit(" Tlm・s", 1E12L, 1E-12L),
+        Unit(" lm・s", 1).Names({"lm.s", "lumen second", "talbot", "ルーメン秒"}),
+        Unit(" lm・min", 60).Names({"lm.min", "lumen minute", "ルーメン分"}),
+        Unit(" lm・h", 3600).Names({"lm.h", "lumen hour", "ルーメン時"}),
+        ScaledUnit(" plm・s", 1E-12L, 1E12L).Names({"plm.s", "picolumen second"}),
+        ScaledUnit(" nlm・s", 1E-9L, 1E9L).Names({"nlm.s", "nanolumen second"}),
+        ScaledUnit(" μlm・s", 1E-6L, 1E6L).Names({"ulm.s", "microlumen second"}),
+        ScaledUnit(" mlm・s", 0.001L, 1000).Names({"mlm.s", "millilumen second"}),
+        ScaledUnit(" klm・s", 1000, 0.001L).Names({"klm.s", "kilolumen second"}),
+        ScaledUnit(" Mlm・s", 1E6L, 1E-6L).Names({"Mlm.s", "megalumen second"}),
+        ScaledUnit(" Glm・s", 1E9L, 1E-9L).Names({"Glm.s", "gigalumen second"}),
+        ScaledUnit(" Tlm・s", 1E12L, 1E-12L).Names({"Tlm.s", "teralumen second"}),
     });
     return table;
 }

@@ -4,8 +4,6 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/search_text.hpp"
-#include "catalogue/unit_names.hpp"
-#include "engine/converter/heading_rows.hpp"
 #include "engine/text/unit_label.hpp"
 
 namespace tanikon::catalogue {
@@ -48,43 +46,11 @@ void AddKey(std::vector<Key>& keys, std::string_view written) {
     keys.push_back({std::string(written), std::move(folded)});
 }
 
-const std::vector<QuantityNames>& TabNames(int page) {
-    static const std::vector<QuantityNames> kNone;
-    switch (page) {
-        case 0: return LengthTimeNames();
-        case 1: return MassMechanicsNames();
-        case 2: return HeatNames();
-        case 3: return ElectromagnetismNames();
-        case 4: return OtherNames();
-    }
-    return kNone;
-}
-
-const QuantityNames* OwnNames(int page, int item) {
-    const std::string_view caption = QuantityCaption(page, item);
-    for (const QuantityNames& q : TabNames(page))
-        if (q.quantity == caption) return &q;
-    return nullptr;
-}
-
-// A quantity that shows another quantity's table takes that table's names.
-const QuantityNames* NamesFor(int page, int item) {
-    if (const QuantityNames* own = OwnNames(page, item)) return own;
-    const UnitConverter* converter = FindConverter(page, item);
-    for (const Page& p : Pages())
-        for (size_t i = 0; i < p.items.size(); ++i)
-            if (FindConverter(p.index, static_cast<int>(i)) == converter)
-                if (const QuantityNames* shared = OwnNames(p.index, static_cast<int>(i))) return shared;
-    return nullptr;
-}
-
-std::vector<Key> UnitKeys(std::string_view label, const QuantityNames* names) {
+std::vector<Key> UnitKeys(const UnitConverter& converter, int unit) {
+    const std::string_view label = converter.labels()[unit];
     std::vector<Key> keys;
     AddKey(keys, LeadingSymbol(label));
-    if (names)
-        for (const UnitNames& row : names->units)
-            if (row.label == label)
-                for (std::string_view name : row.names) AddKey(keys, name);
+    for (std::string_view name : converter.names(unit)) AddKey(keys, name);
     for (const std::string& reading : LabelReadings(label)) AddKey(keys, reading);
     AddKey(keys, TrimLabel(label));
     return keys;
@@ -127,12 +93,10 @@ Index BuildIndex() {
             index.quantities.push_back({{page.index, item}, QuantityKeys(page.items[i])});
             const UnitConverter* converter = FindConverter(page.index, item);
             if (!converter) continue;
-            const QuantityNames* names = NamesFor(page.index, item);
-            const auto& labels = converter->labels();
-            for (size_t u = 0; u < labels.size(); ++u) {
+            for (size_t u = 0; u < converter->labels().size(); ++u) {
                 const int unit = static_cast<int>(u);
-                if (IsHeadingRow(*converter, unit)) continue;
-                index.units.push_back({page.index, item, unit, UnitKeys(labels[u], names)});
+                if (converter->isHeading(unit)) continue;
+                index.units.push_back({page.index, item, unit, UnitKeys(*converter, unit)});
             }
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Finding units and quantities by what people call them: a unit answers to
-// its symbol, the names in the names tables, the readings in its label's
+// its symbol, the names written on its row, the readings in its label's
 // brackets, the romaji of its kana readings and its whole label; a quantity
 // to its caption and each part of it ("圧力" of "応力/圧力/弾性率"). Matching
 // folds width, case and kana (see FoldForSearch). The index is built once,

@@ -1,5 +1,8 @@
 #include "catalogue/unit_table.hpp"
 
+#include <deque>
+#include <mutex>
+
 namespace tanikon::catalogue {
 
 namespace {
@@ -89,7 +92,34 @@ UnitRow WithRemark(Note remark, UnitRow row) {
     return row;
 }
 
-UnitTable::UnitTable(std::vector<UnitRow> rows) : rows_(std::move(rows)) {
+namespace {
+// Text a helper puts together for a row, kept for the program's life since
+// rows hold views. Tables are built on first use, possibly on two threads.
+std::string_view Kept(std::string text) {
+    static std::mutex mutex;
+    static std::deque<std::string> kept;
+    std::lock_guard lock(mutex);
+    return kept.emplace_back(std::move(text));
+}
+}  // namespace
+
+std::vector<UnitRow> Ladder(PrefixedUnit unit, std::initializer_list<Prefix> prefixes) {
+    std::vector<UnitRow> rows;
+    for (const Prefix& p : prefixes) {
+        auto joined = [](std::string_view a, std::string_view b) {
+            return Kept(std::string(a).append(b));
+        };
+        rows.push_back(ScaledUnit(Kept(" " + std::string(p.label).append(unit.symbol)), p.factor,
+                                  p.reciprocal)
+                           .Names({joined(p.typed, unit.symbol), joined(p.english, unit.english),
+                                   joined(p.kana, unit.kana)}));
+    }
+    return rows;
+}
+
+UnitTable::UnitTable(std::vector<Rows> rows) {
+    for (Rows& run : rows)
+        for (UnitRow& row : run.rows) rows_.push_back(std::move(row));
     labels_.reserve(rows_.size());
     for (const UnitRow& row : rows_) labels_.push_back(row.label);
 }
@@ -102,6 +132,15 @@ void Write(const Note& note, ConversionContext& ctx) {
 
 bool InRange(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
 }  // namespace
+
+bool UnitTable::isHeading(int unit) const {
+    return InRange(unit, rows_.size()) && rows_[unit].kind == RowKind::Separator;
+}
+
+const std::vector<std::string_view>& UnitTable::names(int unit) const {
+    static const std::vector<std::string_view> kNone;
+    return InRange(unit, rows_.size()) ? rows_[unit].names : kNone;
+}
 
 Extended UnitTable::Convert(Extended value, ConversionContext& ctx) const {
     ctx.notes.clear();

@@ -4,7 +4,8 @@
 //
 //   Unit(" in （インチ）", Feet / 12,
 //        note("1in=", Feet / 12, "mでSI単位にしています"),
-//        note("1m=1/", Feet / 12, "inで計算しています")),
+//        note("1m=1/", Feet / 12, "inで計算しています"))
+//       .Names({"in", "inch", "inches"}),
 //
 // Unit() multiplies by the factor on the way in and divides by it on the
 // way out. Where a table fixes another order of operations the row spells
@@ -15,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -125,6 +127,16 @@ struct UnitRow {
     // on the way in, and before the note on the way out unless the unit
     // was the source as well.
     Note remark = {};
+    // What people type for the unit besides its label: symbols (ft, kgf/cm2),
+    // the Japanese name and its kana reading, English names. Search also
+    // reads the label's bracketed readings, so those need not be repeated.
+    std::vector<std::string_view> names = {};
+
+    // The row with its names, written at the end of its declaration.
+    UnitRow Names(std::vector<std::string_view> typed) && {
+        names = std::move(typed);
+        return std::move(*this);
+    }
 };
 
 // A unit with one factor: multiplied in, divided out.
@@ -136,6 +148,37 @@ UnitRow Unit(std::string_view label, Way in, Way out, Note noteIn = {}, Note not
 // the last bits.
 UnitRow ScaledUnit(std::string_view label, Expr factor, Expr reciprocal, Note noteIn = {},
                    Note noteOut = {});
+// An SI prefix: as a label writes it and as people type it (μ, u), its
+// names, its factor and the written reciprocal its rows go out by.
+struct Prefix {
+    std::string_view label;
+    std::string_view typed;
+    std::string_view english;
+    std::string_view kana;
+    long double factor;
+    long double reciprocal;
+};
+
+inline constexpr Prefix Pico{"p", "p", "pico", "ピコ", 1E-12L, 1E12L};
+inline constexpr Prefix Nano{"n", "n", "nano", "ナノ", 1E-9L, 1E9L};
+inline constexpr Prefix Micro{"μ", "u", "micro", "マイクロ", 1E-6L, 1E6L};
+inline constexpr Prefix Milli{"m", "m", "milli", "ミリ", 0.001L, 1000};
+inline constexpr Prefix Kilo{"k", "k", "kilo", "キロ", 1000, 0.001L};
+inline constexpr Prefix Mega{"M", "M", "mega", "メガ", 1E6L, 1E-6L};
+inline constexpr Prefix Giga{"G", "G", "giga", "ギガ", 1E9L, 1E-9L};
+inline constexpr Prefix Tera{"T", "T", "tera", "テラ", 1E12L, 1E-12L};
+
+// The unit a prefix ladder is built on: "V", "volt", "ボルト".
+struct PrefixedUnit {
+    std::string_view symbol;
+    std::string_view english;
+    std::string_view kana;
+};
+
+// One ScaledUnit row per prefix, in the order given: " kV" in by 1000 and out
+// by 0.001, answering to "kV", "kilovolt" and "キロボルト".
+std::vector<UnitRow> Ladder(PrefixedUnit unit, std::initializer_list<Prefix> prefixes);
+
 // Powers, as repeated multiplication.
 Expr Squared(Expr e);
 Expr Cubed(Expr e);
@@ -146,11 +189,20 @@ UnitRow WithRemark(Note remark, UnitRow row);
 
 inline constexpr std::string_view kChooseUnitMessage = "単位を選択してください";
 
+// One row of a table, or a run of rows a helper builds (a prefix ladder).
+struct Rows {
+    Rows(UnitRow row) { rows.push_back(std::move(row)); }
+    Rows(std::vector<UnitRow> run) : rows(std::move(run)) {}
+    std::vector<UnitRow> rows;
+};
+
 // A quantity declared as its table of rows.
 class UnitTable final : public UnitConverter {
 public:
-    explicit UnitTable(std::vector<UnitRow> rows);
+    explicit UnitTable(std::vector<Rows> rows);
     const std::vector<std::string_view>& labels() const override { return labels_; }
+    bool isHeading(int unit) const override;
+    const std::vector<std::string_view>& names(int unit) const override;
     Extended Convert(Extended value, ConversionContext& ctx) const override;
     const std::vector<UnitRow>& rows() const { return rows_; }
 

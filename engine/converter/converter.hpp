@@ -53,6 +53,12 @@ public:
     virtual ~UnitConverter() = default;
     // The unit labels in list order.
     virtual const std::vector<std::string_view>& labels() const = 0;
+    // True when the row heads a group of units ("↓輝度単位への変換") and
+    // names no unit itself; false outside the list.
+    virtual bool isHeading(int unit) const = 0;
+    // What people type for the unit besides its label ("ft", "foot", "つぼ"):
+    // empty for a heading and outside the list.
+    virtual const std::vector<std::string_view>& names(int unit) const = 0;
     // Clears the notes, carries value from unit ctx.from into the base unit
     // and from there into unit ctx.to. A target with no case gives NaN; a
     // source with no case passes the value through. Arithmetic errors

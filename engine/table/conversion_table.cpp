@@ -1,7 +1,5 @@
 #include "engine/table/conversion_table.hpp"
 
-#include "engine/converter/heading_rows.hpp"
-
 namespace tanikon {
 
 std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
@@ -17,7 +15,7 @@ std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
         TableRow row;
         row.unit = static_cast<int>(u);
         row.label = labels[u];
-        if (IsHeadingRow(*converter, row.unit)) {
+        if (converter->isHeading(row.unit)) {
             row.heading = true;
             rows.push_back(std::move(row));
             continue;

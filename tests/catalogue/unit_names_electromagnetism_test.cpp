@@ -13,9 +13,8 @@ namespace unit_names_electromagnetism {  // built in one unit with its neighbour
 
 constexpr int kElectromagnetism = 3;
 
-TEST(UnitNames, ElectromagnetismNamesEveryUnitOnce) {
-    test::ExpectNamesCoverTab({kElectromagnetism, catalogue::ElectromagnetismNames(), {},
-                               {{"電力", "erg/s"}}});  // esu and emu power are both erg/s
+TEST(UnitNames, ElectromagnetismNamesAreSound) {
+    test::ExpectNamesOnTab({kElectromagnetism, {{"電力", "erg/s"}}});  // esu and emu power are both erg/s
 }
 
 // A CGS unit's name leads to a row worth that unit, in the quantity's first
@@ -48,15 +47,11 @@ TEST(UnitNames, CgsNamesSitOnRowsOfTheirSize) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.quantity) + " " + std::string(k.name));
         const int item = test::ItemOf(kElectromagnetism, k.quantity);
-        const auto& labels = catalogue::UnitLabels(kElectromagnetism, item);
+        const UnitConverter& converter = *catalogue::FindConverter(kElectromagnetism, item);
         int unit = -1;
-        for (const auto& q : catalogue::ElectromagnetismNames()) {
-            if (q.quantity != k.quantity) continue;
-            for (const auto& u : q.units) {
-                if (std::find(u.names.begin(), u.names.end(), k.name) == u.names.end()) continue;
-                unit = static_cast<int>(std::find(labels.begin(), labels.end(), u.label) - labels.begin());
-                break;
-            }
+        for (int u = 0; u < static_cast<int>(converter.labels().size()) && unit < 0; ++u) {
+            const auto& names = converter.names(u);
+            if (std::find(names.begin(), names.end(), k.name) != names.end()) unit = u;
         }
         ASSERT_GE(unit, 0) << "no row carries the name";
         const double got = static_cast<double>(test::Convert(kElectromagnetism, item, unit, 0, 1).value.value());

@@ -2,6 +2,6 @@
 
 #include "unit_names_checks.hpp"
 
-TEST(UnitNames, HeatNamesEveryUnitOnce) {
-    tanikon::test::ExpectNamesCoverTab({2, tanikon::catalogue::HeatNames(), {"輻射熱"}});
+TEST(UnitNames, HeatNamesAreSound) {
+    tanikon::test::ExpectNamesOnTab({2});
 }

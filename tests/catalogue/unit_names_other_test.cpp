@@ -2,7 +2,6 @@
 
 #include "unit_names_checks.hpp"
 
-TEST(UnitNames, OtherNamesEveryUnitOnce) {
-    tanikon::test::ExpectNamesCoverTab(
-        {4, tanikon::catalogue::OtherNames(), {"慣性能率", "低位発熱量"}});
+TEST(UnitNames, OtherNamesAreSound) {
+    tanikon::test::ExpectNamesOnTab({4});
 }

@@ -9,7 +9,6 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/search_text.hpp"
 #include "catalogue/unit_search.hpp"
-#include "engine/converter/heading_rows.hpp"
 
 using namespace tanikon;
 using namespace tanikon::catalogue;
@@ -115,13 +114,13 @@ TEST(UnitSearch, ExactThenPrefixThenContainsEachInListOrder) {
 }
 
 TEST(UnitSearch, HeadingsAreNoUnits) {
-    EXPECT_TRUE(IsHeadingRow(*FindConverter(4, 7), 6));
-    EXPECT_TRUE(IsHeadingRow(*FindConverter(4, 9), 4));
-    EXPECT_FALSE(IsHeadingRow(*FindConverter(4, 7), 5));
-    EXPECT_FALSE(IsHeadingRow(*FindConverter(0, 0), 99));
+    EXPECT_TRUE(FindConverter(4, 7)->isHeading(6));
+    EXPECT_TRUE(FindConverter(4, 9)->isHeading(4));
+    EXPECT_FALSE(FindConverter(4, 7)->isHeading(5));
+    EXPECT_FALSE(FindConverter(0, 0)->isHeading(99));
     for (const char* query : {"変換", "輝度単位"})
         for (const UnitHit& h : SearchUnits(query))
-            EXPECT_FALSE(IsHeadingRow(*FindConverter(h.page, h.item), h.unit)) << h.label;
+            EXPECT_FALSE(FindConverter(h.page, h.item)->isHeading(h.unit)) << h.label;
 }
 
 TEST(UnitSearch, NamesWithinAQuantity) {

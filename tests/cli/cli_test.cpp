@@ -262,6 +262,7 @@ TEST(CliDump, ListsEveryUnitWithItsValueAndNotes) {
     EXPECT_EQ(quantities, 74u);
     EXPECT_EQ(units, 734u);
     EXPECT_NE(r.out.find("#9 \" ft （フィート）\" = 0.3048\n"
+                         "    names: ft, foot, feet\n"
                          "    > 1ft=12in=0.3048mでSI単位にしています\n"
                          "    < 1m=1/0.3048ftで計算しています\n"),
               std::string::npos);
