@@ -37,10 +37,10 @@
 #include "engine/settings/file_io.hpp"
 #include "engine/settings/paths.hpp"
 #include "engine/text/cp932.hpp"
-#include "ui/dialogs.hpp"
-#include "ui/history_list_view.hpp"
-#include "ui/history_window.hpp"
-#include "ui/main_window.hpp"
+#include "ui/common/dialogs.hpp"
+#include "ui/history/history_window.hpp"
+#include "ui/main_window/main_window.hpp"
+#include "ui/widgets/history_list_view.hpp"
 
 using namespace tanikon;
 
@@ -178,8 +178,8 @@ Figures Run(std::size_t lines, int conversions, bool showWindow) {
     ui::MainWindow window(ui::WindowEnvironment{dir.path(), dir.path() + "/tanikon"}, dialogs);
     window.show();
     QApplication::processEvents();
-    window.tabs()->setCurrentIndex(0);
-    window.quantityButtons(0)->button(0)->click();
+    window.unitChooser().tabs()->setCurrentIndex(0);
+    window.unitChooser().quantityButtons(0)->button(0)->click();
     window.inputEdit()->setText(QStringLiteral("1.5"));
 
     ResetPeakResident();
@@ -187,7 +187,7 @@ Figures Run(std::size_t lines, int conversions, bool showWindow) {
     const double heapBefore = HeapMegabytes();
     if (showWindow) {
         figures.firstShowing = Measure([&] {
-            window.historyAction()->trigger();
+            window.mainMenu().historyAction->trigger();
             QApplication::processEvents();
         });
     }

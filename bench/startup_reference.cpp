@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/startup_probe.hpp"
+#include "ui/main_window/startup_probe.hpp"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -4,11 +4,11 @@
 #include <QLocale>
 
 #include "engine/render/render.hpp"
-#include "ui/main_window.hpp"
-#include "ui/dialogs.hpp"
-#include "ui/leak_suppressions.hpp"
-#include "ui/startup_probe.hpp"
-#include "ui/window_font.hpp"
+#include "ui/common/dialogs.hpp"
+#include "ui/common/leak_suppressions.hpp"
+#include "ui/common/window_font.hpp"
+#include "ui/main_window/main_window.hpp"
+#include "ui/main_window/startup_probe.hpp"
 
 namespace {
 

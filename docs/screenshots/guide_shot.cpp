@@ -19,11 +19,11 @@
 #include <string>
 
 #include "engine/settings/paths.hpp"
-#include "ui/conversion_table_window.hpp"
-#include "ui/dialogs.hpp"
-#include "ui/main_window.hpp"
-#include "ui/unit_search_box.hpp"
-#include "ui/window_font.hpp"
+#include "ui/common/dialogs.hpp"
+#include "ui/common/window_font.hpp"
+#include "ui/main_window/main_window.hpp"
+#include "ui/search/unit_search_box.hpp"
+#include "ui/table/conversion_table_window.hpp"
 
 using tanikon::ui::MainWindow;
 
@@ -41,8 +41,8 @@ void WriteSettings(const std::string& directory, const std::string& libraryPath)
 void Choose(MainWindow& window, int page, int item, int from, int to) {
     // An empty input keeps the automatic conversion on a unit change quiet.
     window.inputEdit()->clear();
-    window.tabs()->setCurrentIndex(page);
-    window.quantityButtons(page)->button(item)->click();
+    window.unitChooser().tabs()->setCurrentIndex(page);
+    window.unitChooser().quantityButtons(page)->button(item)->click();
     window.sourceUnitCombo()->setCurrentIndex(from);
     window.targetUnitCombo()->setCurrentIndex(to);
 }
@@ -79,14 +79,14 @@ int main(int argc, char** argv) {
 
     const std::map<std::string, std::function<void()>> views = {
         {"main-window", [&] { ConvertSome(window); }},
-        {"messages", [&] { ConvertSome(window); window.messagePanelAction()->trigger(); }},
-        {"history", [&] { ConvertSome(window); window.historyAction()->trigger(); }},
-        {"options", [&] { window.optionsAction()->trigger(); }},
+        {"messages", [&] { ConvertSome(window); window.mainMenu().messagePanelAction->trigger(); }},
+        {"history", [&] { ConvertSome(window); window.mainMenu().historyAction->trigger(); }},
+        {"options", [&] { window.mainMenu().optionsAction->trigger(); }},
         {"search", [&] {
-            window.unitSearchAction()->trigger();
+            window.mainMenu().unitSearchAction->trigger();
             window.unitSearchBox()->queryEdit()->setText(QStringLiteral("つぼ"));
         }},
-        {"table", [&] { Choose(window, 0, 1, 19, 0); window.inputEdit()->setText(QStringLiteral("1")); window.conversionTableAction()->trigger(); }},
+        {"table", [&] { Choose(window, 0, 1, 19, 0); window.inputEdit()->setText(QStringLiteral("1")); window.mainMenu().conversionTableAction->trigger(); }},
         {"formula", [&] {
             Choose(window, 0, 0, 0, 9);
             Convert(window, "2*pi*0.5");
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             window.editMenu()->popup(window.inputEdit()->mapToGlobal(QPoint(40, 12)));
         }},
         {"error", [&] { Choose(window, 0, 0, 0, 9); Convert(window, "12,5"); }},
-        {"about", [&] { window.aboutAction()->trigger(); }},
+        {"about", [&] { window.mainMenu().aboutAction->trigger(); }},
     };
     const auto chosen = views.find(view);
     if (chosen == views.end()) {

@@ -15,7 +15,7 @@
 #include <QTabWidget>
 
 #include "engine/messages/messages.hpp"
-#include "ui/designer_names.hpp"
+#include "ui/common/designer_names.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -26,26 +26,26 @@ using Choosing = WindowTest;
 
 TEST_F(Choosing, TabsAndRadioGroupsFollowTheCatalogue) {
     Open();
-    ASSERT_EQ(form->tabs()->count(), 5);
+    ASSERT_EQ(form->unitChooser().tabs()->count(), 5);
     int items = 0;
     for (const catalogue::Page& page : catalogue::Pages()) {
-        QGroupBox* group = form->quantityGroup(page.index);
-        EXPECT_EQ(form->tabs()->tabText(page.index).toStdString(), page.caption);
+        QGroupBox* group = form->unitChooser().quantityGroup(page.index);
+        EXPECT_EQ(form->unitChooser().tabs()->tabText(page.index).toStdString(), page.caption);
         EXPECT_EQ(group->objectName().toStdString(), ui::QuantityGroupDesignerName(page.index));
         EXPECT_EQ(group->title().toStdString(), page.groupCaption);
-        const auto buttons = form->quantityButtons(page.index)->buttons();
+        const auto buttons = form->unitChooser().quantityButtons(page.index)->buttons();
         ASSERT_EQ(buttons.size(), static_cast<qsizetype>(page.items.size()));
         for (int i = 0; i < buttons.size(); ++i)
-            EXPECT_EQ(form->quantityButtons(page.index)->button(i)->text().toStdString(), page.items[i]);
+            EXPECT_EQ(form->unitChooser().quantityButtons(page.index)->button(i)->text().toStdString(), page.items[i]);
         items += static_cast<int>(buttons.size());
     }
     EXPECT_EQ(items, 74);
 
     // Items run down the columns: 12 items in 3 columns give 4 rows, so
     // "時間" (item 4) heads the second column.
-    auto* grid = static_cast<QGridLayout*>(form->quantityGroup(0)->layout());
+    auto* grid = static_cast<QGridLayout*>(form->unitChooser().quantityGroup(0)->layout());
     int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(grid->indexOf(form->quantityButtons(0)->button(4)), &row, &column, &rowSpan,
+    grid->getItemPosition(grid->indexOf(form->unitChooser().quantityButtons(0)->button(4)), &row, &column, &rowSpan,
                           &columnSpan);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(column, 1);
@@ -69,19 +69,19 @@ TEST_F(Choosing, SwitchingTabsKeepsEachTabsChoice) {
     Open();
     Choose(0, 1);  // 面積
     PickTarget(3);
-    form->tabs()->setCurrentIndex(2);  // 熱: nothing chosen there
+    form->unitChooser().tabs()->setCurrentIndex(2);  // 熱: nothing chosen there
     EXPECT_EQ(form->sourceUnitCombo()->count(), 0);
     EXPECT_EQ(form->targetUnitCombo()->count(), 0);
     EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), -1);
 
-    form->tabs()->setCurrentIndex(0);
-    EXPECT_EQ(form->selectedItem(0), 1);
+    form->unitChooser().tabs()->setCurrentIndex(0);
+    EXPECT_EQ(form->unitChooser().selectedItem(0), 1);
     EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(0, 1).size()));
     EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), 0);
     EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 0);
 
     // And "変換" on the empty tab asks for a quantity.
-    form->tabs()->setCurrentIndex(2);
+    form->unitChooser().tabs()->setCurrentIndex(2);
     form->convertButton()->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].box.text, messages::kChooseQuantity);
@@ -133,7 +133,7 @@ TEST_F(Choosing, ChoosingByProgramFillsTheListsWithoutConverting) {
     WriteSettings("[LOG]\r\nSelection=1\r\n[StartUp]\r\nTab=0\r\nAcrive Tab=0\r\nRadioGroup=0\r\nUnit1=1\r\nUnit2=2\r\n");
     Open();
     form->inputEdit()->setText("1");
-    form->quantityButtons(0)->button(1)->setChecked(true);
+    form->unitChooser().quantityButtons(0)->button(1)->setChecked(true);
     EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(0, 1).size()));
     EXPECT_TRUE(History().empty());
     EXPECT_TRUE(form->resultEdit()->text().isEmpty());
@@ -191,10 +191,10 @@ TEST_F(Choosing, LongUnitLabelsShowWhole) {
     form->swapButton()->click();
     EXPECT_EQ(source->toolTip(), source->itemText(1));
     EXPECT_EQ(target->toolTip(), longest);
-    form->tabs()->setCurrentIndex(2);  // 熱: nothing chosen, no tip
+    form->unitChooser().tabs()->setCurrentIndex(2);  // 熱: nothing chosen, no tip
     EXPECT_TRUE(source->toolTip().isEmpty());
     EXPECT_TRUE(target->toolTip().isEmpty());
-    form->tabs()->setCurrentIndex(4);
+    form->unitChooser().tabs()->setCurrentIndex(4);
 
     for (const QSize size : {QSize(480, 360), QSize(900, 700)}) {
         form->resize(size);
@@ -315,7 +315,7 @@ TEST_F(Choosing, PastedFullWidthNumbersEnterAsAscii) {
     QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Text(input), "12.5E-3");
     input->clear();
-    form->pasteAction()->trigger();  // the edit menu's command
+    form->editMenu()->pasteAction()->trigger();  // the edit menu's command
     EXPECT_EQ(Text(input), "2.5E-3");
 
     input->clear();

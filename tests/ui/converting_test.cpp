@@ -37,7 +37,7 @@ TEST_F(Converting, EnterFromTheListsAndTheTabsToo) {
     QTest::keyClick(form->targetUnitCombo(), Qt::Key_Enter);
     EXPECT_EQ(Text(form->resultEdit()), "0.002");
     form->inputEdit()->setText("3");
-    QTest::keyClick(form->quantityButtons(0)->button(0), Qt::Key_Return);
+    QTest::keyClick(form->unitChooser().quantityButtons(0)->button(0), Qt::Key_Return);
     EXPECT_EQ(Text(form->resultEdit()), "0.003");
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/messages/messages.hpp"
-#include "ui/dialogs.hpp"
-#include "ui/help_files.hpp"
+#include "ui/common/dialogs.hpp"
+#include "ui/common/help_files.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -23,8 +23,8 @@ class HelpMenu : public WindowTest {
 protected:
     // The user opens the help menu.
     void OpenHelpMenu() {
-        form->helpMenu()->popup(QPoint());
-        form->helpMenu()->hide();
+        form->mainMenu().helpMenu->popup(QPoint());
+        form->mainMenu().helpMenu->hide();
     }
     void Touch(std::string_view name) { WriteBytes(dir.File(name), "x"); }
 };
@@ -34,27 +34,27 @@ TEST_F(HelpMenu, LibraryItemsOnlyWithALibraryFile) {
     WriteLibrarySettings(path);
     Open();
     OpenHelpMenu();
-    EXPECT_FALSE(form->libraryGuideAction()->isVisible());
-    EXPECT_FALSE(form->libraryVersionAction()->isVisible());
-    EXPECT_TRUE(form->userGuideAction()->isVisible());
-    EXPECT_TRUE(form->aboutAction()->isVisible());
+    EXPECT_FALSE(form->mainMenu().libraryGuideAction->isVisible());
+    EXPECT_FALSE(form->mainMenu().libraryVersionAction->isVisible());
+    EXPECT_TRUE(form->mainMenu().userGuideAction->isVisible());
+    EXPECT_TRUE(form->mainMenu().aboutAction->isVisible());
 
     // A file that is no library still counts: the items speak of the file.
     Touch("libFormulon.so");
     OpenHelpMenu();
-    for (QAction* item : {form->libraryGuideAction(), form->libraryVersionAction()}) {
+    for (QAction* item : {form->mainMenu().libraryGuideAction, form->mainMenu().libraryVersionAction}) {
         EXPECT_TRUE(item->isVisible());
         EXPECT_TRUE(item->isEnabled());
     }
     // A directory of that name is no file.
     form->reloadFormulaLibrary(dir.path());
     OpenHelpMenu();
-    EXPECT_FALSE(form->libraryGuideAction()->isVisible());
+    EXPECT_FALSE(form->mainMenu().libraryGuideAction->isVisible());
 }
 
 TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
     Open();
-    form->userGuideAction()->trigger();
+    form->mainMenu().userGuideAction->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kErrorCaption);
@@ -64,9 +64,9 @@ TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
     EXPECT_TRUE(dialogs.helpOpened.empty());
 
     Touch("tanikon.html");
-    form->userGuideAction()->trigger();
+    form->mainMenu().userGuideAction->trigger();
     Touch("tanikon.chm");
-    form->userGuideAction()->trigger();
+    form->mainMenu().userGuideAction->trigger();
     EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{dir.File("tanikon.html"), 0},
                                                                            {dir.File("tanikon.chm"), 0}}));
     EXPECT_EQ(dialogs.boxes.size(), 1u);
@@ -96,7 +96,7 @@ TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
         dialogs.helpOpened.clear();
         WriteLibrarySettings(libraryDir.File("libFormulon.so"));
         Open();
-        form->libraryGuideAction()->trigger();
+        form->mainMenu().libraryGuideAction->trigger();
         if (c.opened) {
             EXPECT_TRUE(dialogs.boxes.empty());
             EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{libraryDir.File(c.opened), 0}}));
@@ -114,13 +114,13 @@ TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
 TEST_F(HelpMenu, LibraryVersionBox) {
     WriteLibrarySettings(FormulonLibrary());
     Open();
-    form->libraryVersionAction()->trigger();
+    form->mainMenu().libraryVersionAction->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kApplicationTitle);
     EXPECT_EQ(box.icon, BoxIcon::None);
     EXPECT_EQ(box.buttons, BoxButtons::Ok);
-    const std::string version = *form->library()->Version();
+    const std::string version = *form->session().library->Version();
     EXPECT_FALSE(version.empty());
     EXPECT_EQ(box.text, "Formulon.dll Version " + version + "\r\n\r\n   　　　　作成　Tanikon 開発チーム");
 }
@@ -129,7 +129,7 @@ TEST_F(HelpMenu, LibraryVersionBoxOfALibraryWithoutVersion) {
     WriteBytes(dir.File("tanikon.hlp"), "");  // the program's help file, for the help button
     WriteLibrarySettings(FixtureLibrary("formulon_no_version"));
     Open();
-    form->libraryVersionAction()->trigger();
+    form->mainMenu().libraryVersionAction->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const RecordedBox& shown = dialogs.boxes[0];
     EXPECT_EQ(shown.box.caption, messages::kErrorCaption);
@@ -146,14 +146,14 @@ TEST_F(HelpMenu, NoLibraryVersionWithoutALoadedLibrary) {
     WriteLibrarySettings(FormulonLibrary(), "[DLL]\r\nValue Only=1\r\n");
     Open();
     OpenHelpMenu();
-    EXPECT_TRUE(form->libraryVersionAction()->isVisible());
-    form->libraryVersionAction()->trigger();
+    EXPECT_TRUE(form->mainMenu().libraryVersionAction->isVisible());
+    form->mainMenu().libraryVersionAction->trigger();
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(HelpMenu, AboutBoxWithItsOddLineBreaks) {
     Open();
-    form->aboutAction()->trigger();
+    form->mainMenu().aboutAction->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kApplicationTitle);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/history_list_view.hpp"
-#include "ui/window_font.hpp"
+#include "ui/common/window_font.hpp"
+#include "ui/widgets/history_list_view.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/text/cp932.hpp"
-#include "ui/texts.hpp"
+#include "ui/common/texts.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -18,7 +18,7 @@ using HistoryList = WindowTest;
 
 TEST_F(HistoryList, FollowsAppendsTrimsAndErasures) {
     Create();
-    tanikon::History& history = form->history();
+    tanikon::History& history = form->session().history;
     EXPECT_EQ(history.limit(), kHistoryOff);  // by default
     history.Append("a");
     EXPECT_TRUE(History().empty());
@@ -46,11 +46,11 @@ TEST_F(HistoryList, ShowsTheStoredLogMergedInFrontOnce) {
     WriteBytes(LogPath(), "\r\nold\xFF\n");
     WriteSettings("[LOG]\r\nSelection=1\r\n");
     Open();
-    form->history().Append("new");
-    ASSERT_TRUE(form->history().MergeStoredLog(LogPath()));
-    ASSERT_TRUE(form->history().MergeStoredLog(LogPath()));
+    form->session().history.Append("new");
+    ASSERT_TRUE(form->session().history.MergeStoredLog(LogPath()));
+    ASSERT_TRUE(form->session().history.MergeStoredLog(LogPath()));
     EXPECT_EQ(History(), (Lines{"", "old\uFFFD", "new"}));
-    form->history().Append("newer");
+    form->session().history.Append("newer");
     EXPECT_EQ(History(), (Lines{"", "old\uFFFD", "new", "newer"}));
     form->close();  // merged already: not again
     EXPECT_EQ(ReadBytes(LogPath()), "\r\nold\xFF\r\nnew\r\nnewer\r\n");
@@ -62,10 +62,10 @@ class HistoryWindowTest : public WindowTest {
 protected:
     ui::HistoryWindow* Window() const { return form->historyWindow(); }
     ui::HistoryListView* List() const { return Window()->historyList(); }
-    std::string MenuCaption() const { return form->historyAction()->text().toStdString(); }
+    std::string MenuCaption() const { return form->mainMenu().historyAction->text().toStdString(); }
 
     // The main menu's item, once to show the window and once to close it.
-    void ToggleFromMainMenu() { form->historyAction()->trigger(); }
+    void ToggleFromMainMenu() { form->mainMenu().historyAction->trigger(); }
     void Activate() {
         Window()->activateWindow();
         // The platform may call the window active before the application does.
@@ -83,7 +83,7 @@ protected:
     // Selects the first occurrence of text in the list.
     void Select(const char* text) {
         const QString wanted = QString::fromUtf8(text);
-        const std::vector<std::string> lines = form->history().Texts();
+        const std::vector<std::string> lines = form->session().history.Texts();
         for (size_t line = 0; line < lines.size(); ++line) {
             const int from = static_cast<int>(QString::fromStdString(lines[line]).indexOf(wanted));
             if (from < 0) continue;

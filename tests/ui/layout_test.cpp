@@ -17,7 +17,7 @@
 
 #include <climits>
 
-#include "ui/layout.hpp"
+#include "ui/main_window/layout.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -110,7 +110,7 @@ void ExpectLaidOut(ui::MainWindow& form) {
         ComputeFormLayout(form.width(), form.height(), form.clientArea()->height(), form.messagePanelVisible());
     EXPECT_EQ(form.clientArea()->font().pointSize(), f.fontPoints);
     EXPECT_EQ(form.inputEdit()->font().pointSize(), f.fontPoints);
-    EXPECT_EQ(form.tabs()->geometry(), R(f.tabs));
+    EXPECT_EQ(form.unitChooser().tabs()->geometry(), R(f.tabs));
     EXPECT_EQ(form.conversionBox()->geometry(), R(f.conversionBox));
     EXPECT_EQ(form.messagePanel()->geometry(), R(f.messagePanel));
     EXPECT_EQ(form.targetUnitLabel()->pos(), QPoint(f.targetUnitLabel.left, f.targetUnitLabel.top));
@@ -124,7 +124,7 @@ void ExpectLaidOut(ui::MainWindow& form) {
 TEST_F(Layout, TheWindowScalesItsControls) {
     Open();
     EXPECT_EQ(form->clientArea()->font().pointSize(), 11);
-    EXPECT_EQ(form->tabs()->width(), 472);
+    EXPECT_EQ(form->unitChooser().tabs()->width(), 472);
     ExpectLaidOut(*form);
 
     form->resize(700, 500);
@@ -144,7 +144,7 @@ TEST_F(Layout, SnapsBackToTheSmallestSize) {
     form->resize(300, 200);
     EXPECT_EQ(form->size(), QSize(428, 298));
     EXPECT_EQ(form->clientArea()->font().pointSize(), 10);
-    form->messagePanelAction()->trigger();
+    form->mainMenu().messagePanelAction->trigger();
     form->resize(300, 200);
     EXPECT_EQ(form->size(), QSize(428, 360));
 }
@@ -171,9 +171,9 @@ TEST_F(Layout, ALockedLayoutSizesTheWindowToItsContent) {
 TEST_F(Layout, ThePanelGrowsAndShrinksTheWindow) {
     Open();
     const QSize before = form->size();
-    form->messagePanelAction()->trigger();
+    form->mainMenu().messagePanelAction->trigger();
     EXPECT_TRUE(form->messagePanelVisible());
-    EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを隠す");
+    EXPECT_EQ(form->mainMenu().messagePanelAction->text(), "メッセージを隠す");
     EXPECT_EQ(form->width(), before.width());
     EXPECT_GT(form->height(), before.height());
     EXPECT_FALSE(form->autoSizing());
@@ -184,9 +184,9 @@ TEST_F(Layout, ThePanelGrowsAndShrinksTheWindow) {
     form->resize(900, 700);
     EXPECT_EQ(form->size(), QSize(900, 700));
 
-    form->messagePanelAction()->trigger();
+    form->mainMenu().messagePanelAction->trigger();
     EXPECT_FALSE(form->messagePanelVisible());
-    EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを表示");
+    EXPECT_EQ(form->mainMenu().messagePanelAction->text(), "メッセージを表示");
     EXPECT_LT(form->height(), 700);
     EXPECT_EQ(form->conversionBox()->geometry().bottom() + 1, form->clientArea()->height());
 }
@@ -198,7 +198,7 @@ TEST_F(Layout, RestartsWithThePanelKeepTheStoredSize) {
         SCOPED_TRACE(std::string("Resize NG=") + lock);
         WriteSettings(std::string("[Form]\r\nResize NG=") + lock + "\r\n");
         Open();
-        form->messagePanelAction()->trigger();
+        form->mainMenu().messagePanelAction->trigger();
         const QSize withPanel = form->size();
         const QRect panel = form->messagePanel()->geometry();
         form->close();
@@ -234,8 +234,8 @@ TEST_F(Layout, EveryRadioCaptionShowsWhole) {
         form->resize(size);
         ASSERT_EQ(form->size(), size);
         for (int page = 0; page < kQuantityPages; ++page) {
-            form->tabs()->setCurrentIndex(page);
-            auto* grid = static_cast<QGridLayout*>(form->quantityGroup(page)->layout());
+            form->unitChooser().tabs()->setCurrentIndex(page);
+            auto* grid = static_cast<QGridLayout*>(form->unitChooser().quantityGroup(page)->layout());
             grid->activate();
             for (int i = 0; i < grid->count(); ++i) {
                 auto* button = static_cast<QRadioButton*>(grid->itemAt(i)->widget());

@@ -1,1 +1,1 @@
-#include "ui/leak_suppressions.hpp"
+#include "ui/common/leak_suppressions.hpp"

@@ -19,8 +19,8 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
         const char* shortcut;
     };
     const std::vector<std::pair<QMenu*, std::vector<Item>>> menus = {
-        {form->fileMenu(), {{"Exit1", "終了(&X)", "Ctrl+X"}}},
-        {form->viewMenu(),
+        {form->mainMenu().fileMenu, {{"Exit1", "終了(&X)", "Ctrl+X"}}},
+        {form->mainMenu().viewMenu,
          {{"W1", "メッセージを表示(&W)", "Ctrl+W"},
           {"N8", "変換履歴を表示(&A)", "Ctrl+A"},
           {"N4", "", ""},
@@ -28,7 +28,7 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
           {"", "", ""},
           {"unitSearchAction", "単位を検索(&F)", "Ctrl+F"},
           {"conversionTableAction", "換算表(&T)", "Ctrl+T"}}},
-        {form->helpMenu(),
+        {form->mainMenu().helpMenu,
          {{"Help1", "使い方(&U)", ""},
           {"Formulondll1", "Formulon.dllに関して(&S)", ""},
           {"N6", "", ""},
@@ -55,14 +55,14 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
 
 TEST_F(Menu, ExitClosesLikeTheCloseBox) {
     Open();
-    form->exitAction()->trigger();
+    form->mainMenu().exitAction->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(Settings().ReadInteger("Form Size", "Width", -1), 480);
 }
 
 TEST_F(Menu, TheMessagePanelRemembersItsState) {
     Open();
-    form->messagePanelAction()->trigger();
+    form->mainMenu().messagePanelAction->trigger();
     form->close();
     EXPECT_EQ(Settings().ReadInteger("Show", "Window", -1), 1);
     Open();

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "ui/options_dialog.hpp"
-#include "ui/radio_group.hpp"
+#include "ui/options/options_dialog.hpp"
+#include "ui/widgets/radio_group.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -39,7 +39,7 @@ protected:
             user(*dialog);
             if (dialog->isVisible()) dialog->reject();  // never leave the test waiting
         });
-        form->optionsAction()->trigger();
+        form->mainMenu().optionsAction->trigger();
         EXPECT_TRUE(shown);
         EXPECT_EQ(OpenOptionsDialog(), nullptr);
         EXPECT_TRUE(form->findChildren<OptionsDialog*>().isEmpty());  // destroyed
@@ -61,12 +61,12 @@ TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
         d.okButton()->click();
     });
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(form->resizeLocked(), 1);
+    EXPECT_EQ(form->session().resizeLocked, 1);
     EXPECT_TRUE(form->autoSizing());
-    EXPECT_EQ(form->resultFormat(), ResultFormat::Exponent);
-    EXPECT_EQ(form->resultDigits(), 4);
-    EXPECT_TRUE(form->valueOnly());  // the dialog ticks numbers only when the file says nothing
-    EXPECT_EQ(form->historyLimit(), 0);
+    EXPECT_EQ(form->session().resultFormat, ResultFormat::Exponent);
+    EXPECT_EQ(form->session().resultDigits, 4);
+    EXPECT_TRUE(form->session().valueOnly);  // the dialog ticks numbers only when the file says nothing
+    EXPECT_EQ(form->session().history.limit(), 0);
     EXPECT_EQ(HistoryCaption(), "変換履歴　～無限に記録(ディスク容量に注意！)");
 
     // The next conversion shows its result in the new form.
@@ -80,13 +80,13 @@ TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
         d.resizeGroup()->item(0)->click();
         d.okButton()->click();
     });
-    EXPECT_EQ(form->resizeLocked(), 0);
+    EXPECT_EQ(form->session().resizeLocked, 0);
     EXPECT_FALSE(form->autoSizing());
 }
 
 TEST_F(OptionsCommand, CancelKeepsTheWindowsStateWhileSetHasWritten) {
     Open();
-    const PhysicalConstants before = form->constants();
+    const PhysicalConstants before = form->session().constants;
     OpenOptions([](OptionsDialog& d) {
         d.constantPicker()->setCurrentIndex(1);
         d.constantEdit()->setText("9.8");
@@ -95,15 +95,15 @@ TEST_F(OptionsCommand, CancelKeepsTheWindowsStateWhileSetHasWritten) {
         d.cancelButton()->click();
     });
     EXPECT_EQ(Settings().ReadString("Const", "Gravity", ""), "9.8");
-    EXPECT_EQ(form->constants().Gravity, before.Gravity);
-    EXPECT_EQ(form->resultFormat(), ResultFormat::General);
+    EXPECT_EQ(form->session().constants.Gravity, before.Gravity);
+    EXPECT_EQ(form->session().resultFormat, ResultFormat::General);
     EXPECT_EQ(Settings().ReadInteger("EditBox", "Format", -1), -1);
 }
 
 TEST_F(OptionsCommand, OkEvaluatesTheConstantsAndReloadsTheLibrary) {
     WriteSettings("[DLL]\r\nValue Only=0\r\n");
     Open();
-    ASSERT_EQ(form->library(), nullptr);
+    ASSERT_EQ(form->session().library.get(), nullptr);
     OpenOptions([](OptionsDialog& d) {
         d.valueOnlyCheck()->setChecked(false);
         d.libraryPathEdit()->setText(QString::fromStdString(FormulonLibrary()));
@@ -115,11 +115,11 @@ TEST_F(OptionsCommand, OkEvaluatesTheConstantsAndReloadsTheLibrary) {
         d.okButton()->click();
     });
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(form->constants().Gravity, Extended::FromDouble(9.8));
-    EXPECT_EQ(form->libraryPath(), FormulonLibrary());
-    ASSERT_NE(form->library(), nullptr);
+    EXPECT_EQ(form->session().constants.Gravity, Extended::FromDouble(9.8));
+    EXPECT_EQ(form->session().libraryPath, FormulonLibrary());
+    ASSERT_NE(form->session().library.get(), nullptr);
     EXPECT_NE(MessagePanel().find("Formulon.dllの読み込みに成功しました"), std::string::npos);
-    EXPECT_EQ(form->historyLimit(), -1);
+    EXPECT_EQ(form->session().history.limit(), -1);
     EXPECT_EQ(HistoryCaption(), "変換履歴　～記録しない設定になってます");
 
     // Numbers only frees the library and loads none.
@@ -127,9 +127,9 @@ TEST_F(OptionsCommand, OkEvaluatesTheConstantsAndReloadsTheLibrary) {
         d.valueOnlyCheck()->setChecked(true);
         d.okButton()->click();
     });
-    EXPECT_TRUE(form->valueOnly());
-    EXPECT_EQ(form->library(), nullptr);
-    EXPECT_EQ(form->libraryPath(), FormulonLibrary());
+    EXPECT_TRUE(form->session().valueOnly);
+    EXPECT_EQ(form->session().library.get(), nullptr);
+    EXPECT_EQ(form->session().libraryPath, FormulonLibrary());
 }
 
 TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
@@ -137,9 +137,9 @@ TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
     WriteLibrarySettings(FormulonLibrary(), "[DLL]\r\nValue Only=0\r\n[Const]\r\nLight Speed=3E+8\r\n"
                                             "Gravity=1/3\r\nPound=0.5\r\n");
     Open();
-    const FormulaLibrary* library = form->library();
+    const FormulaLibrary* library = form->session().library.get();
     ASSERT_NE(library, nullptr);
-    const PhysicalConstants before = form->constants();
+    const PhysicalConstants before = form->session().constants;
     const std::string panel = MessagePanel();
     OpenOptions([](OptionsDialog& d) {
         d.valueOnlyCheck()->setChecked(true);
@@ -154,16 +154,16 @@ TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].box.caption, "各種単位変換ソフト");
     EXPECT_EQ(dialogs.boxes[0].box.text, "'1/3' は浮動小数点数ではありません.");
-    EXPECT_EQ(form->resizeLocked(), 1);
+    EXPECT_EQ(form->session().resizeLocked, 1);
     EXPECT_TRUE(form->autoSizing());
-    EXPECT_EQ(form->resultFormat(), ResultFormat::Fixed);
-    EXPECT_EQ(form->resultDigits(), 6);
-    EXPECT_TRUE(form->valueOnly());
-    EXPECT_EQ(form->constants().LightSpeed, Extended::FromDouble(3E+8));
-    EXPECT_EQ(form->constants().Gravity, before.Gravity);
-    EXPECT_EQ(form->constants().Pound, before.Pound);
-    EXPECT_EQ(form->libraryPath(), FormulonLibrary());
-    EXPECT_EQ(form->library(), library);
+    EXPECT_EQ(form->session().resultFormat, ResultFormat::Fixed);
+    EXPECT_EQ(form->session().resultDigits, 6);
+    EXPECT_TRUE(form->session().valueOnly);
+    EXPECT_EQ(form->session().constants.LightSpeed, Extended::FromDouble(3E+8));
+    EXPECT_EQ(form->session().constants.Gravity, before.Gravity);
+    EXPECT_EQ(form->session().constants.Pound, before.Pound);
+    EXPECT_EQ(form->session().libraryPath, FormulonLibrary());
+    EXPECT_EQ(form->session().library.get(), library);
     EXPECT_EQ(MessagePanel(), panel);
     // The dialog itself wrote its settings all the same.
     EXPECT_EQ(Settings().ReadString("Formulon", "Path", ""), "/elsewhere/libFormulon.so");
@@ -172,7 +172,7 @@ TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
 TEST_F(OptionsCommand, TheConstantBoxFollowsTheStateInUseNotTheDialogsDefault) {
     // Start-up reads numbers only as off; the dialog shows it ticked.
     Open();
-    ASSERT_FALSE(form->valueOnly());
+    ASSERT_FALSE(form->session().valueOnly);
     OpenOptions([this](OptionsDialog& d) {
         EXPECT_TRUE(d.valueOnlyCheck()->isChecked());
         d.constantPicker()->setCurrentIndex(0);

@@ -13,8 +13,8 @@
 #include <filesystem>
 
 #include "engine/messages/messages.hpp"
-#include "ui/options_dialog.hpp"
-#include "ui/radio_group.hpp"
+#include "ui/options/options_dialog.hpp"
+#include "ui/widgets/radio_group.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {

@@ -42,11 +42,11 @@ protected:
     // Each entry of the constants submenu as the user reads it.
     std::vector<std::string> Constants() const {
         std::vector<std::string> captions;
-        for (const QAction* a : form->constantsMenu()->actions())
+        for (const QAction* a : form->editMenu()->constantsMenu()->actions())
             captions.push_back(a->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString());
         return captions;
     }
-    QAction* Constant(int index) const { return form->constantsMenu()->actions().at(index); }
+    QAction* Constant(int index) const { return form->editMenu()->constantsMenu()->actions().at(index); }
 
     void Activate() {
         form->activateWindow();
@@ -81,7 +81,7 @@ TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
         EXPECT_EQ(a->text().toStdString(), items[i].caption);
         EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].shortcut) << items[i].name;
     }
-    EXPECT_EQ(actions[7]->menu(), form->constantsMenu());
+    EXPECT_EQ(actions[7]->menu(), form->editMenu()->constantsMenu());
     for (QLineEdit* box : {form->inputEdit(), form->resultEdit()})
         EXPECT_EQ(box->contextMenuPolicy(), Qt::CustomContextMenu);
 }
@@ -96,7 +96,7 @@ TEST_F(PopupMenu, WithoutALibraryOnlyTheEditingItems) {
         RightClick(form->inputEdit());
         EXPECT_EQ(VisibleItems(), kEditingItems);
         form->editMenu()->hide();
-        EXPECT_TRUE(form->constantsMenu()->actions().isEmpty());
+        EXPECT_TRUE(form->editMenu()->constantsMenu()->actions().isEmpty());
     }
 }
 
@@ -109,15 +109,15 @@ TEST_F(PopupMenu, CutCopyAndDeleteFollowTheTargetsSelection) {
     form->resultEdit()->selectAll();
     OpenPopup(form->resultEdit());
     for (QAction* a :
-         {form->undoAction(), form->cutAction(), form->copyAction(), form->pasteAction(), form->deleteAction()})
+         {form->editMenu()->undoAction(), form->editMenu()->cutAction(), form->editMenu()->copyAction(), form->editMenu()->pasteAction(), form->editMenu()->deleteAction()})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 
     form->resultEdit()->deselect();
     OpenPopup(form->resultEdit());  // the input box's selection does not count
-    for (QAction* a : {form->cutAction(), form->copyAction(), form->deleteAction()})
+    for (QAction* a : {form->editMenu()->cutAction(), form->editMenu()->copyAction(), form->editMenu()->deleteAction()})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(form->undoAction()->isEnabled());
-    EXPECT_TRUE(form->pasteAction()->isEnabled());
+    EXPECT_TRUE(form->editMenu()->undoAction()->isEnabled());
+    EXPECT_TRUE(form->editMenu()->pasteAction()->isEnabled());
 }
 
 TEST_F(PopupMenu, CommandsActOnTheBoxLastOpenedOnOrEntered) {
@@ -127,16 +127,16 @@ TEST_F(PopupMenu, CommandsActOnTheBoxLastOpenedOnOrEntered) {
     form->inputEdit()->selectAll();
     form->resultEdit()->selectAll();
     OpenPopup(form->resultEdit());
-    EXPECT_EQ(form->editTarget(), form->resultEdit());
-    form->deleteAction()->trigger();
+    EXPECT_EQ(form->editMenu()->target(), form->resultEdit());
+    form->editMenu()->deleteAction()->trigger();
     EXPECT_EQ(Text(form->resultEdit()), "");
     EXPECT_EQ(Text(form->inputEdit()), "333");
 
     Activate();
     form->inputEdit()->setFocus();  // entering makes it the target
-    EXPECT_EQ(form->editTarget(), form->inputEdit());
+    EXPECT_EQ(form->editMenu()->target(), form->inputEdit());
     form->inputEdit()->selectAll();
-    form->deleteAction()->trigger();
+    form->editMenu()->deleteAction()->trigger();
     EXPECT_EQ(Text(form->inputEdit()), "");
 }
 
@@ -149,27 +149,27 @@ TEST_F(PopupMenu, EditingCommandsAreNotFilteredByTheKeyFilters) {
         box->setText("12345");
         box->setSelection(1, 3);
         OpenPopup(box);
-        form->cutAction()->trigger();
+        form->editMenu()->cutAction()->trigger();
         EXPECT_EQ(Text(box), "15");
         EXPECT_EQ(Clipboard(), "234");
-        form->undoAction()->trigger();
+        form->editMenu()->undoAction()->trigger();
         EXPECT_EQ(Text(box), "12345");
 
         SetClipboard("abc");
         box->setSelection(0, 2);
         OpenPopup(box);
-        form->pasteAction()->trigger();
+        form->editMenu()->pasteAction()->trigger();
         EXPECT_EQ(Text(box), "abc345");
 
         box->setSelection(3, 1);
         OpenPopup(box);
-        form->copyAction()->trigger();
+        form->editMenu()->copyAction()->trigger();
         EXPECT_EQ(Clipboard(), "3");
-        form->deleteAction()->trigger();
+        form->editMenu()->deleteAction()->trigger();
         EXPECT_EQ(Text(box), "abc45");
         box->deselect();
-        ASSERT_TRUE(form->deleteAction()->isEnabled());
-        form->deleteAction()->trigger();  // nothing selected: nothing deleted
+        ASSERT_TRUE(form->editMenu()->deleteAction()->isEnabled());
+        form->editMenu()->deleteAction()->trigger();  // nothing selected: nothing deleted
         EXPECT_EQ(Text(box), "abc45");
     }
 }
@@ -190,14 +190,14 @@ TEST_F(PopupMenu, TheBoxesShortcutsWinOverTheMainMenus) {
     EXPECT_EQ(Text(form->inputEdit()), "1234");
 
     // The popup has no Ctrl+A: the main menu's history item keeps it.
-    QSignalSpy history(form->historyAction(), &QAction::triggered);
+    QSignalSpy history(form->mainMenu().historyAction, &QAction::triggered);
     form->inputEdit()->setSelection(0, 1);
     QTest::keyClick(form->inputEdit(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(history.count(), 1);
     EXPECT_EQ(form->inputEdit()->selectedText().toStdString(), "1");
 
     // On a radio group Ctrl+X ends the program.
-    QAbstractButton* radio = form->quantityButtons(0)->button(0);
+    QAbstractButton* radio = form->unitChooser().quantityButtons(0)->button(0);
     radio->setFocus();
     QTest::keyClick(radio, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
@@ -207,7 +207,7 @@ TEST_F(PopupMenu, TheBoxesShortcutsWinOverTheMainMenus) {
 TEST_F(PopupMenu, ConstantsAreListedOnceAndKeptAcrossReloads) {
     WriteLibrarySettings(FixtureLibrary("formulon_three_constants"));
     Open();
-    EXPECT_TRUE(form->constantsMenu()->actions().isEmpty());  // built at the first opening
+    EXPECT_TRUE(form->editMenu()->constantsMenu()->actions().isEmpty());  // built at the first opening
     RightClick(form->inputEdit());
     EXPECT_EQ(VisibleItems(), (std::vector<std::string>{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1", "N9",
                                                         "I1", "S1"}));
@@ -217,7 +217,7 @@ TEST_F(PopupMenu, ConstantsAreListedOnceAndKeptAcrossReloads) {
     EXPECT_EQ(Constant(2)->data().toInt(), 2);
 
     form->reloadFormulaLibrary(FormulonLibrary());  // twenty constants of its own
-    ASSERT_NE(form->library(), nullptr);
+    ASSERT_NE(form->session().library.get(), nullptr);
     OpenPopup(form->inputEdit());
     EXPECT_EQ(Constants(), three);
 
@@ -233,11 +233,11 @@ TEST_F(PopupMenu, ALibraryThatCannotListItsConstants) {
         WriteLibrarySettings(FixtureLibrary(fixture));
         Open();
         OpenPopup(form->inputEdit());
-        ASSERT_EQ(form->constantsMenu()->actions().size(), 1) << fixture;
+        ASSERT_EQ(form->editMenu()->constantsMenu()->actions().size(), 1) << fixture;
         EXPECT_EQ(Constant(0)->text().toStdString(), "Formulonが対応していないバージョンです");
         EXPECT_FALSE(Constant(0)->isEnabled());
         OpenPopup(form->inputEdit());
-        EXPECT_EQ(form->constantsMenu()->actions().size(), 1) << "built once";
+        EXPECT_EQ(form->editMenu()->constantsMenu()->actions().size(), 1) << "built once";
     }
 }
 
@@ -266,7 +266,7 @@ TEST_F(PopupMenu, ALongListOfConstantsIsCut) {
         Open();
         OpenPopup(form->inputEdit());
         EXPECT_EQ(namesAsked(), c.listed);
-        const QList<QAction*> entries = form->constantsMenu()->actions();
+        const QList<QAction*> entries = form->editMenu()->constantsMenu()->actions();
         ASSERT_EQ(entries.size(), c.listed + (c.cut ? 1 : 0));
         if (c.listed > 0) {
             EXPECT_EQ(entries.at(c.listed - 1)->text(), QStringLiteral("c%1").arg(c.listed - 1));
@@ -327,7 +327,7 @@ TEST_F(PopupMenu, EvaluateSelectionReplacesItByItsValue) {
         form->inputEdit()->setText(c.text);
         form->inputEdit()->setSelection(c.start, c.length);
         OpenPopup(form->inputEdit());
-        form->evaluateSelectionAction()->trigger();
+        form->editMenu()->evaluateSelectionAction()->trigger();
         EXPECT_EQ(Text(form->inputEdit()), c.expected) << c.text;
     }
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -354,7 +354,7 @@ TEST_F(PopupMenu, EvaluateSelectionErrorsLeaveTheBoxAlone) {
         form->resultEdit()->setText(c.text);
         form->resultEdit()->setSelection(c.start, c.length);
         OpenPopup(form->resultEdit());
-        form->evaluateSelectionAction()->trigger();
+        form->editMenu()->evaluateSelectionAction()->trigger();
         EXPECT_EQ(Text(form->resultEdit()), c.text);
         ASSERT_EQ(dialogs.boxes.size(), 1u) << c.text;
         EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
@@ -366,7 +366,7 @@ TEST_F(PopupMenu, EvaluateSelectionErrorsLeaveTheBoxAlone) {
 TEST_F(PopupMenu, AReloadSaysSoInTheMessagePanel) {
     Open();
     form->reloadFormulaLibrary(dir.File("missing.so"));
-    EXPECT_EQ(form->libraryPath(), dir.File("missing.so"));
+    EXPECT_EQ(form->session().libraryPath, dir.File("missing.so"));
     EXPECT_TRUE(form->messagePanel()->toPlainText().isEmpty());
     form->reloadFormulaLibrary(FormulonLibrary());
     EXPECT_EQ(form->messagePanel()->toPlainText().toStdString(), "Formulon.dllの読み込みに成功しました");

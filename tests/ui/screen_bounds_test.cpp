@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/screen_bounds.hpp"
+#include "ui/common/screen_bounds.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -104,7 +104,7 @@ TEST_F(WindowPlace, TheHistoryWindowStaysOnTheScreen) {
         WriteSettings(std::string("[LOG Window]\r\nTop=") + c.top + "\r\nLeft=" + c.left + "\r\nWidth=" + c.width +
                       "\r\nHeight=" + c.height + "\r\n");
         Open();
-        form->historyAction()->trigger();
+        form->mainMenu().historyAction->trigger();
         ExpectPlaced(*form->historyWindow(), c, QSize(1, 1));
         form.reset();
     }
@@ -115,7 +115,7 @@ TEST_F(WindowPlace, TheHistoryWindowStaysOnTheScreen) {
 TEST_F(WindowPlace, TheHistoryWindowBesideAMainWindowAtTheEdge) {
     WriteSettings("[Form Position]\r\nTop=2147483647\r\nLeft=2147483647\r\n");
     Open();
-    form->historyAction()->trigger();
+    form->mainMenu().historyAction->trigger();
     const QRect placed(form->historyWindow()->pos(), form->historyWindow()->size());
     EXPECT_TRUE(FreeArea().contains(placed));
     EXPECT_EQ(placed.size(), QSize(300, 200));

@@ -22,18 +22,18 @@ TEST_F(StartUp, WithoutASettingsFile) {
     EXPECT_EQ(form->pos(), QPoint(300, 300));
     EXPECT_EQ(form->size(), QSize(480, 360));
     EXPECT_EQ(form->windowTitle(), "Tanikon");
-    EXPECT_EQ(form->tabs()->currentIndex(), 0);
-    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->selectedItem(page), -1) << page;
+    EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 0);
+    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->unitChooser().selectedItem(page), -1) << page;
     EXPECT_EQ(form->sourceUnitCombo()->count(), 0);
-    EXPECT_EQ(form->resultFormat(), ResultFormat::General);
-    EXPECT_EQ(form->resultDigits(), 3);
-    EXPECT_EQ(form->historyLimit(), -1);
-    EXPECT_EQ(form->resizeLocked(), 0);
+    EXPECT_EQ(form->session().resultFormat, ResultFormat::General);
+    EXPECT_EQ(form->session().resultDigits, 3);
+    EXPECT_EQ(form->session().history.limit(), -1);
+    EXPECT_EQ(form->session().resizeLocked, 0);
     EXPECT_FALSE(form->messagePanelVisible());
-    EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを表示(&W)");
+    EXPECT_EQ(form->mainMenu().messagePanelAction->text(), "メッセージを表示(&W)");
     EXPECT_NE(form->focusWidget(), form->inputEdit());
-    EXPECT_EQ(form->library(), nullptr);
-    EXPECT_EQ(form->helpFile(), HelpTarget{});
+    EXPECT_EQ(form->session().library.get(), nullptr);
+    EXPECT_EQ(form->session().helpFile, HelpTarget{});
     EXPECT_FALSE(form->historyWindow()->isVisible());
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_FALSE(std::filesystem::exists(SettingsPath()));  // reading writes nothing
@@ -47,9 +47,9 @@ TEST_F(StartUp, RestoresThePlaceAndTheOptions) {
     Open();
     EXPECT_EQ(form->pos(), QPoint(40, 120));
     EXPECT_EQ(form->size(), QSize(600, 420));
-    EXPECT_EQ(form->historyLimit(), 5);
-    EXPECT_EQ(form->resultFormat(), ResultFormat::Exponent);
-    EXPECT_EQ(form->resultDigits(), 10);
+    EXPECT_EQ(form->session().history.limit(), 5);
+    EXPECT_EQ(form->session().resultFormat, ResultFormat::Exponent);
+    EXPECT_EQ(form->session().resultDigits, 10);
     EXPECT_EQ(form->focusWidget(), form->inputEdit());
 }
 
@@ -66,7 +66,7 @@ TEST_F(StartUp, HistoryChoice) {
     for (const Case& c : cases) {
         WriteSettings(std::string("[LOG]\r\n") + c.log);
         Create();
-        EXPECT_EQ(form->historyLimit(), c.limit) << c.log;
+        EXPECT_EQ(form->session().history.limit(), c.limit) << c.log;
     }
 }
 
@@ -74,15 +74,15 @@ TEST_F(StartUp, ShowsTheMessagePanel) {
     WriteSettings("[Show]\r\nWindow=1\r\n");
     Open();
     EXPECT_TRUE(form->messagePanelVisible());
-    EXPECT_EQ(form->messagePanelAction()->text(), "メッセージを隠す");
+    EXPECT_EQ(form->mainMenu().messagePanelAction->text(), "メッセージを隠す");
     EXPECT_GE(form->height(), 360);
 }
 
 TEST_F(StartUp, ReopensTheLastTabWithItsChoice) {
     WriteSettings("[StartUp]\r\nTab=0\r\nAcrive Tab=2\r\nRadioGroup=2\r\nUnit1=2\r\nUnit2=5\r\n");
     Open();
-    EXPECT_EQ(form->tabs()->currentIndex(), 2);
-    EXPECT_EQ(form->selectedItem(2), 2);
+    EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 2);
+    EXPECT_EQ(form->unitChooser().selectedItem(2), 2);
     EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(2, 2).size()));
     EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), 2);
     EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 5);
@@ -92,8 +92,8 @@ TEST_F(StartUp, ReopensTheLastTabWithItsChoice) {
 TEST_F(StartUp, AStartUpTabOpensWithNothingChosen) {
     WriteSettings("[StartUp]\r\nTab=4\r\nAcrive Tab=2\r\nRadioGroup=2\r\n");
     Open();
-    EXPECT_EQ(form->tabs()->currentIndex(), 3);
-    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->selectedItem(page), -1);
+    EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 3);
+    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->unitChooser().selectedItem(page), -1);
 }
 
 TEST_F(StartUp, OutOfRangeChoicesSelectWhatExists) {
@@ -101,19 +101,19 @@ TEST_F(StartUp, OutOfRangeChoicesSelectWhatExists) {
     // beyond the list selects nothing, a page beyond the tabs opens the first.
     WriteSettings("[StartUp]\r\nTab=0\r\nAcrive Tab=1\r\nRadioGroup=99\r\nUnit1=999\r\nUnit2=1\r\n");
     Open();
-    EXPECT_EQ(form->selectedItem(1), 11);
+    EXPECT_EQ(form->unitChooser().selectedItem(1), 11);
     EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), -1);
     EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 1);
 
     WriteSettings("[StartUp]\r\nTab=9\r\n");
     Open();
-    EXPECT_EQ(form->tabs()->currentIndex(), 0);
+    EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 0);
 }
 
 TEST_F(StartUp, ReadsTheConstants) {
     WriteSettings("[Const]\r\nFeet=0.5\r\nmmHG=1/0\r\n");
     Create();
-    EXPECT_EQ(form->constants().Feet.value(), 0.5L);
+    EXPECT_EQ(form->session().constants.Feet.value(), 0.5L);
     // Without a formula library "1/0" is no number: its error is shown and
     // this constant and the ones after it keep their built-in values.
     ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -123,36 +123,36 @@ TEST_F(StartUp, ReadsTheConstants) {
     EXPECT_EQ(box.icon, BoxIcon::Error);
     EXPECT_EQ(box.buttons, BoxButtons::Ok);
     const PhysicalConstants builtIn = PhysicalConstants::BuiltIn();
-    EXPECT_EQ(form->constants().MmHg.value(), builtIn.MmHg.value());
-    EXPECT_EQ(form->constants().Calorie.value(), builtIn.Calorie.value());
+    EXPECT_EQ(form->session().constants.MmHg.value(), builtIn.MmHg.value());
+    EXPECT_EQ(form->session().constants.Calorie.value(), builtIn.Calorie.value());
 }
 
 TEST_F(StartUp, AFailedStepKeepsWhatWasSetBefore) {
     WriteSettings("[EditBox]\r\nFormat=1\r\n[Const]\r\nLight Speed=abc\r\n");
     Create();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(form->resultFormat(), ResultFormat::Fixed);  // step 9 ran before the constants
+    EXPECT_EQ(form->session().resultFormat, ResultFormat::Fixed);  // step 9 ran before the constants
 }
 
 TEST_F(StartUp, LoadsTheFormulaLibrary) {
     const std::string library = std::string(TANIKON_BUILD_DIR) + "/libFormulon.so";
     WriteSettings("[Formulon]\r\nPath=" + library + "\r\n[Const]\r\nFeet=12*0.0254\r\n");
     Create();
-    ASSERT_NE(form->library(), nullptr);
+    ASSERT_NE(form->session().library.get(), nullptr);
     EXPECT_EQ(form->messagePanel()->toPlainText(),
               "Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。");
-    EXPECT_DOUBLE_EQ(static_cast<double>(form->constants().Feet.value()), 12 * 0.0254);
+    EXPECT_DOUBLE_EQ(static_cast<double>(form->session().constants.Feet.value()), 12 * 0.0254);
 
     WriteSettings("[Formulon]\r\nPath=" + library + "\r\n[DLL]\r\nValue Only=1\r\n");
     Create();
-    EXPECT_EQ(form->library(), nullptr);
+    EXPECT_EQ(form->session().library.get(), nullptr);
     EXPECT_TRUE(form->messagePanel()->toPlainText().isEmpty());
 }
 
 TEST_F(StartUp, ProgramHelpBesideTheProgram) {
     WriteBytes(dir.File("tanikon.hlp"), "");
     Create();
-    EXPECT_EQ(form->helpFile(), (HelpTarget{dir.File("tanikon.hlp"), "vexo"}));
+    EXPECT_EQ(form->session().helpFile, (HelpTarget{dir.File("tanikon.hlp"), "vexo"}));
 }
 
 using Close = WindowTest;
@@ -187,7 +187,7 @@ TEST_F(Close, WritesTheWindowStateInOrder) {
     Open();
     EXPECT_EQ(form->pos(), QPoint(50, 60));
     EXPECT_EQ(form->size(), QSize(500, 400));
-    EXPECT_EQ(form->selectedItem(2), 2);
+    EXPECT_EQ(form->unitChooser().selectedItem(2), 2);
     EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), 2);
     EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 5);
 }

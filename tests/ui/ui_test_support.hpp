@@ -26,10 +26,10 @@
 #include "engine/settings/paths.hpp"
 #include "engine/settings/profile_file.hpp"
 #include "engine/settings_temp_dir.hpp"
-#include "ui/main_window.hpp"
-#include "ui/history_list_view.hpp"
-#include "ui/history_window.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/common/dialogs.hpp"
+#include "ui/history/history_window.hpp"
+#include "ui/main_window/main_window.hpp"
+#include "ui/widgets/history_list_view.hpp"
 
 namespace tanikon::test {
 
@@ -132,7 +132,7 @@ protected:
 
     // The history's lines, with the window's list checked to be in step.
     std::vector<std::string> History() const {
-        const std::vector<std::string> lines = form->history().Texts();
+        const std::vector<std::string> lines = form->session().history.Texts();
         // The list's rows reach every line, and its caret is on one of them.
         const ui::HistoryListView* list = form->historyWindow()->historyList();
         const int rows = static_cast<int>(lines.size());
@@ -144,8 +144,8 @@ protected:
 
     // The user picks a quantity.
     void Choose(int page, int item) {
-        form->tabs()->setCurrentIndex(page);
-        form->quantityButtons(page)->button(item)->click();
+        form->unitChooser().tabs()->setCurrentIndex(page);
+        form->unitChooser().quantityButtons(page)->button(item)->click();
     }
     // The user picks units (each pick is a change of the list).
     void PickSource(int index) { form->sourceUnitCombo()->setCurrentIndex(index); }

@@ -7,8 +7,8 @@
 #include <QTableWidget>
 #include <QTabWidget>
 
-#include "ui/conversion_table_window.hpp"
-#include "ui/unit_search_box.hpp"
+#include "ui/search/unit_search_box.hpp"
+#include "ui/table/conversion_table_window.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -43,8 +43,8 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     std::tuple<int, int, int, int> Choice() const {
-        const int page = form->tabs()->currentIndex();
-        return {page, form->selectedItem(page), form->sourceUnitCombo()->currentIndex(),
+        const int page = form->unitChooser().tabs()->currentIndex();
+        return {page, form->unitChooser().selectedItem(page), form->sourceUnitCombo()->currentIndex(),
                 form->targetUnitCombo()->currentIndex()};
     }
 };

@@ -1,0 +1,91 @@
+#include "ui/common/dialogs.hpp"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QUrl>
+
+#include "engine/messages/messages.hpp"
+#include "engine/text/line_breaks.hpp"
+#include "ui/common/help_files.hpp"
+#include "ui/common/texts.hpp"
+
+namespace tanikon::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::Icon IconOf(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Error: return QMessageBox::Critical;
+        case BoxIcon::Information: return QMessageBox::Information;
+        case BoxIcon::Warning: return QMessageBox::Warning;
+        case BoxIcon::Question: return QMessageBox::Question;
+        case BoxIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString FilterText(const std::vector<FileFilter>& filters) {
+    QStringList entries;
+    for (const FileFilter& f : filters) entries << Q(f.description) + " (" + Q(f.pattern) + ")";
+    return entries.join(";;");
+}
+
+}  // namespace
+
+BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, const HelpTarget& help) {
+    // No box goes without a caption.
+    const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
+    QMessageBox box(IconOf(message.icon), Q(caption), Q(LfLineBreaks(message.text)), QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(Q(std::string(messages::kOkButton)), QMessageBox::AcceptRole);
+    QPushButton* cancel = nullptr;
+    QPushButton* helpButton = nullptr;
+    if (message.buttons == BoxButtons::OkHelp)
+        helpButton = box.addButton(Q(std::string(messages::kHelpButton)), QMessageBox::HelpRole);
+    if (message.buttons == BoxButtons::OkCancel)
+        cancel = box.addButton(Q(std::string(messages::kCancelButton)), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
+    if (helpButton) {
+        // The help button opens help and the box stays.
+        QObject::disconnect(helpButton, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(helpButton, &QAbstractButton::clicked, &box, [this, owner, help] { OpenHelp(owner, help); });
+    }
+    box.exec();
+    return box.clickedButton() == cancel && cancel ? BoxAnswer::Cancel : BoxAnswer::Ok;
+}
+
+void QtDialogs::OpenHelp(QWidget* owner, const HelpTarget& help) {
+    const std::optional<HelpPage> page = FindHelpPage(help, QCoreApplication::applicationFilePath().toStdString());
+    if (!page) {
+        ShowBox(owner, ErrorBox(texts::kNoHelpFile), {});
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(Q(page->path));
+    if (!page->fragment.empty()) url.setFragment(Q(page->fragment));
+    if (!QDesktopServices::openUrl(url)) ShowBox(owner, ErrorBox(page->path + std::string(texts::kCannotOpenAfterPath)), {});
+}
+
+std::optional<std::string> QtDialogs::AskSaveFileName(QWidget* owner,
+                                                      const std::vector<FileFilter>& filters) {
+    QString name = QFileDialog::getSaveFileName(owner, QString(), QString(), FilterText(filters), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+}
+
+std::optional<std::string> QtDialogs::AskOpenFileName(QWidget* owner,
+                                                      const std::vector<FileFilter>& filters,
+                                                      const std::string& initialPath) {
+    QString name = QFileDialog::getOpenFileName(owner, QString(), Q(initialPath), FilterText(filters));
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+}
+
+}  // namespace tanikon::ui

@@ -1,0 +1,59 @@
+#include "ui/common/session.hpp"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "engine/settings/paths.hpp"
+#include "engine/text/file_names.hpp"
+
+namespace tanikon::ui {
+
+WindowEnvironment WindowEnvironment::ForThisProgram() {
+    return {tanikon::SettingsDirectory(), QCoreApplication::applicationFilePath().toStdString()};
+}
+
+Session::Session(WindowEnvironment environment, Dialogs& dialogs)
+    : environment(std::move(environment)), dialogs(dialogs) {}
+
+void Session::nameFiles() {
+    settingsBaseName = tanikon::SettingsBaseName();
+    settings = ProfileFile(SettingsFilePath(environment.settingsDirectory, settingsBaseName));
+    logFilePath = tanikon::LogFilePath(environment.settingsDirectory, settingsBaseName);
+    // Program help, when there is a help file beside the program.
+    const std::string programHelp = ChangeFileExt(environment.executablePath, ".hlp");
+    if (QFileInfo::exists(QString::fromStdString(programHelp)))
+        helpFile = HelpTarget{programHelp, std::string(kProgramHelpWindow)};
+}
+
+void Session::takeStartUpOptions(const StartUpSettings& s) {
+    history.setLimit(s.historyLimit);
+    resizeLocked = s.resizeLocked;
+    resultFormat = s.resultFormat;
+    resultDigits = s.resultDigits;
+}
+
+void Session::takeOptions(const OptionsChoice& choice) {
+    resizeLocked = choice.resizeLocked;
+    resultFormat = choice.resultFormat;
+    resultDigits = choice.resultDigits;
+    valueOnly = choice.valueOnly;
+}
+
+BoxAnswer Session::showBox(QWidget* owner, const MessageBoxSpec& box) const {
+    HelpTarget help = box.help;
+    if (help.file.empty()) {
+        help.file = helpFile.file;
+        help.window = helpFile.window;
+    }
+    return dialogs.ShowBox(owner, box, help);
+}
+
+bool Session::reloadFormulaLibrary(const std::string& path) {
+    libraryPath = path;
+    library.reset();
+    if (valueOnly) return false;
+    library = FormulaLibrary::Load(libraryPath);
+    return library != nullptr;
+}
+
+}  // namespace tanikon::ui

@@ -1,0 +1,84 @@
+#pragma once
+// What the windows share for the whole run: the files, the options in use,
+// the constants, the formula library and the history. The main window owns
+// it; every other window gets it by reference and never asks the main
+// window for any of it.
+#include <memory>
+#include <string>
+
+#include "engine/constants/physical_constants.hpp"
+#include "engine/formula_library/formula_library.hpp"
+#include "engine/history/history.hpp"
+#include "engine/request/request.hpp"
+#include "engine/settings/profile_file.hpp"
+#include "engine/settings/window_settings.hpp"
+#include "ui/common/dialogs.hpp"
+
+class QWidget;
+
+namespace tanikon::ui {
+
+// Where the windows find their files. The program uses its own place; a
+// test points it at a temporary directory.
+struct WindowEnvironment {
+    std::string settingsDirectory;  // holds <user>.ini and <user>.log
+    std::string executablePath;     // the help files are named after it
+
+    static WindowEnvironment ForThisProgram();
+};
+
+// What the window takes over from the options dialog after OK.
+struct OptionsChoice {
+    int resizeLocked = 0;
+    ResultFormat resultFormat = ResultFormat::General;
+    int resultDigits = 0;
+    bool valueOnly = false;
+    ConstantTexts constantTexts;
+    std::string libraryPath;
+};
+
+struct Session {
+    Session(WindowEnvironment environment, Dialogs& dialogs);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Names the files after the user and finds the program's help file.
+    void nameFiles();
+
+    // The plain options, from the settings file at start and from the
+    // options dialog after OK. The library and the constants have steps of
+    // their own.
+    void takeStartUpOptions(const StartUpSettings& settings);
+    void takeOptions(const OptionsChoice& choice);
+
+    // Shows a box through the dialogs; a box without a help file of its own
+    // leads to the program's current help file.
+    BoxAnswer showBox(QWidget* owner, const MessageBoxSpec& box) const;
+
+    // Takes the path over and frees the library; unless only numbers are
+    // accepted, loads it again. True when a library is loaded.
+    bool reloadFormulaLibrary(const std::string& path);
+
+    WindowEnvironment environment;
+    Dialogs& dialogs;
+
+    // The files, named by nameFiles().
+    std::string settingsBaseName;
+    ProfileFile settings{""};
+    std::string logFilePath;
+    HelpTarget helpFile;  // the program's current help file and window
+
+    // The options in use (the history limit is the history's own).
+    bool valueOnly = false;
+    int resizeLocked = 0;
+    // How results are written: these two always change together.
+    ResultFormat resultFormat = ResultFormat::General;
+    int resultDigits = 3;
+    std::string libraryPath;
+
+    PhysicalConstants constants = PhysicalConstants::BuiltIn();
+    std::unique_ptr<FormulaLibrary> library;
+    History history;
+};
+
+}  // namespace tanikon::ui

@@ -1,0 +1,206 @@
+#include "ui/main_window/main_window.hpp"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+#include "catalogue/catalogue.hpp"
+#include "engine/constants/constant_texts.hpp"
+#include "engine/settings/window_settings.hpp"
+#include "ui/common/qt_text.hpp"
+#include "ui/common/screen_bounds.hpp"
+#include "ui/common/texts.hpp"
+#include "ui/common/window_font.hpp"
+#include "ui/history/history_window.hpp"
+#include "ui/main_window/layout.hpp"
+#include "ui/widgets/key_filters.hpp"
+
+namespace tanikon::ui {
+
+MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      session_(std::move(environment), dialogs),
+      errorHandler_(dialogs, this) {
+    buildControls();
+    buildMainMenu();
+    setKeyboardOrder();
+    assignDesignerNames();
+    guarded([this] { loadSettings(); });
+    historyWindow_ = new HistoryWindow(session_, this);
+    connect(historyWindow_, &HistoryWindow::numberSent, this, [this](const QString& number) {
+        // As selected, blanks and all; the user converts when ready.
+        inputEdit_->setText(number);
+    });
+    connect(historyWindow_, &HistoryWindow::closedByUser, this, &MainWindow::historyWindowClosed);
+}
+
+// The formula library goes before the window's controls, and the history
+// window before the history it shows.
+MainWindow::~MainWindow() {
+    session_.library.reset();
+    delete historyWindow_;
+}
+
+void MainWindow::buildControls() {
+    setWindowTitle(ToQString(texts::kMainWindowTitle));
+    setFont(DesignFont(kDesignFontPoints));
+    // The window's frame on the design: the client area sits inside it.
+    setContentsMargins(4, 0, 4, 0);
+
+    clientArea_ = new QWidget;
+    setCentralWidget(clientArea_);
+
+    // Every place and size comes from relayout().
+    tabs_ = new QTabWidget(clientArea_);
+    unitChooser_ = new UnitChooser(tabs_, errorHandler_, this);
+
+    conversionBox_ = new QGroupBox(clientArea_);
+    // Created in keyboard order.
+    inputLabel_ = new QLabel(ToQString(texts::kInputLabel), conversionBox_);
+    sourceUnitLabel_ = new QLabel(ToQString(texts::kSourceUnitLabel), conversionBox_);
+    resultLabel_ = new QLabel(ToQString(texts::kResultLabel), conversionBox_);
+    targetUnitLabel_ = new QLabel(ToQString(texts::kTargetUnitLabel), conversionBox_);
+    inputEdit_ = new NumberEdit(
+        [this](char32_t typed, const std::string& text) {
+            return InputAcceptsChar(typed, text, session_.valueOnly);
+        },
+        errorHandler_, conversionBox_);
+    convertButton_ = new QPushButton(ToQString(texts::kConvertButton), conversionBox_);
+    resultEdit_ = new NumberEdit([](char32_t typed, const std::string&) { return ResultAcceptsChar(typed); },
+                                 errorHandler_, conversionBox_);
+    targetUnitCombo_ = new QComboBox(conversionBox_);
+    swapButton_ = new QPushButton(ToQString(texts::kSwapButton), conversionBox_);
+    sourceUnitCombo_ = new QComboBox(conversionBox_);
+
+    // "変換" is the default button whatever has the focus, and Enter presses
+    // it from anywhere. Outside a dialog an auto-default button drops the
+    // default mark when the focus leaves it, "変換"'s own mark included, so
+    // neither button is one; a blank still presses the button in focus.
+    convertButton_->setAutoDefault(false);
+    convertButton_->setDefault(true);
+    swapButton_->setAutoDefault(false);
+
+    messagePanel_ = new QPlainTextEdit(clientArea_);
+    messagePanel_->setReadOnly(true);
+    messagePanel_->hide();
+
+    for (QComboBox* list : {sourceUnitCombo_, targetUnitCombo_}) list->installEventFilter(this);
+
+    editMenu_ = new EditMenu(
+        session_, errorHandler_, [this](const QKeySequence& keys) { return mainMenu_.hasShortcut(keys); }, this);
+    // The input box is acted on once entered; before that, the result box.
+    editMenu_->attach(inputEdit_);
+    editMenu_->attach(resultEdit_);
+
+    connect(convertButton_, &QPushButton::clicked, this, slot(&MainWindow::convert));
+    connect(swapButton_, &QPushButton::clicked, this, slot(&MainWindow::swapValuesAndUnits));
+    unitChooser_->attachUnitLists(sourceUnitCombo_, targetUnitCombo_);
+    connect(unitChooser_, &UnitChooser::sourceUnitPicked, this,
+            [this] { guarded([this] { unitChanged(EscapedErrors::DiscardAndClearResult); }); });
+    connect(unitChooser_, &UnitChooser::targetUnitPicked, this,
+            [this] { guarded([this] { unitChanged(EscapedErrors::Show); }); });
+}
+
+void MainWindow::setKeyboardOrder() {
+    setTabOrder(inputEdit_, convertButton_);
+    setTabOrder(convertButton_, resultEdit_);
+    setTabOrder(resultEdit_, targetUnitCombo_);
+    setTabOrder(targetUnitCombo_, swapButton_);
+    setTabOrder(swapButton_, sourceUnitCombo_);
+}
+
+void MainWindow::loadSettings() {
+    // 1. The initial state is the members' own.
+    // 2. The files are named after the user; 3. program help.
+    session_.nameFiles();
+    // 4.
+    applyStartUpSettings();
+}
+
+void MainWindow::applyStartUpSettings() {
+    const StartUpSettings s = ReadStartUpSettings(session_.settings);
+    session_.libraryPath = s.libraryPath;
+    session_.valueOnly = s.valueOnly;
+    if (!session_.valueOnly) session_.library = FormulaLibrary::Load(session_.libraryPath);
+
+    const QRect place = BoundedToScreen({s.formLeft, s.formTop}, {s.formWidth, s.formHeight},
+                                       {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)});
+    move(place.topLeft());
+    // A size stored with the panel open already holds the panel: shown
+    // before the size is applied, it does not add its height once more.
+    if (s.showMessagePanel) setMessagePanelShown(true);
+    resize(place.size());
+    relayout();
+
+    // After the first layout: a locked size skips it.
+    session_.takeStartUpOptions(s);
+    focusInputOnShow_ = s.focusInputOnShow;
+
+    // The tab to open on and, for the last open tab, what was chosen there.
+    // A page the window does not have leaves the first page open with
+    // nothing chosen.
+    if (s.tab.page >= 0 && s.tab.page < tabs_->count()) {
+        unitChooser_->setActivePage(s.tab.page);
+        if (s.tab.restoreSelection) {
+            unitChooser_->selectQuantity(s.tab.page, s.tab.radioItem);
+            unitChooser_->selectUnits(s.tab.unit1, s.tab.unit2);
+        }
+    }
+
+    EvaluateConstantTexts(s.constantTexts, session_.valueOnly, session_.library.get(), session_.constants);
+
+    if (session_.library)
+        messagePanel_->setPlainText(
+            ToQString(texts::kLibraryLoaded));
+}
+
+void MainWindow::onFirstShow() {
+    if (focusInputOnShow_) {
+        activateWindow();
+        inputEdit_->setFocus();
+    }
+    focusInputOnShow_ = false;
+}
+
+void MainWindow::saveSettings() {
+    CloseState state;
+    state.top = y();
+    state.left = x();
+    state.height = height();
+    state.width = width();
+    state.messagePanelShown = messagePanelVisible();
+    state.activePage = tabs_->currentIndex();
+    for (size_t page = 0; page < state.radioItems.size(); ++page)
+        state.radioItems[page] = unitChooser_->selectedItem(static_cast<int>(page));
+    state.unit1 = sourceUnitCombo_->currentIndex();
+    state.unit2 = targetUnitCombo_->currentIndex();
+    WriteCloseSettings(session_.settings, state);
+    session_.history.WriteLog(session_.logFilePath);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) guarded([this] { onFirstShow(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The history window ends with the program: the last write of the
+    // history, which may merge the stored log, need not fill its list.
+    session_.history.setObserver(nullptr);
+    // A failed write is shown; the program ends all the same.
+    guarded([this] { saveSettings(); });
+    event->accept();
+}
+
+BoxAnswer MainWindow::showBox(const MessageBoxSpec& box) { return session_.showBox(this, box); }
+
+bool MainWindow::messagePanelVisible() const { return !messagePanel_->isHidden(); }
+
+}  // namespace tanikon::ui

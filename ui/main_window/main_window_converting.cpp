@@ -1,0 +1,84 @@
+// "変換": the window hands its state to the conversion request and shows
+// what comes back.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+
+#include "catalogue/catalogue.hpp"
+#include "ui/history/history_window.hpp"
+#include "ui/main_window/main_window.hpp"
+
+namespace tanikon::ui {
+
+void MainWindow::convert() { runConversion(EscapedErrors::Show); }
+
+void MainWindow::runConversion(EscapedErrors escaped) {
+    const ConversionRequest request = currentRequest();
+    showOutcome(RunConversion(request), escaped);
+    refreshConversionTable(request);
+}
+
+ConversionRequest MainWindow::currentRequest() const {
+    ConversionRequest request;
+    request.quantities = &catalogue::Directory();
+    request.page = tabs_->currentIndex();
+    request.item = unitChooser_->selectedItem(request.page);
+    request.input = inputEdit_->text().toStdString();
+    request.from = sourceUnitCombo_->currentIndex();
+    request.to = targetUnitCombo_->currentIndex();
+    request.resultFormat = session_.resultFormat;
+    request.resultDigits = session_.resultDigits;
+    request.historyLimit = session_.history.limit();
+    request.valueOnly = session_.valueOnly;
+    request.library = session_.library.get();
+    request.libraryPath = session_.libraryPath;
+    request.constants = session_.constants;
+    request.previousResult = resultEdit_->text().toStdString();
+    return request;
+}
+
+void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors escaped) {
+    if (outcome.notesChanged) {
+        QStringList notes;
+        for (const std::string& note : outcome.notes) notes << QString::fromStdString(note);
+        messagePanel_->setPlainText(notes.join(QLatin1Char('\n')));
+    }
+    if (outcome.error) {
+        if (escaped == EscapedErrors::Show) {
+            errorHandler_.Show(*outcome.error);
+        } else {
+            // Not shown; but the result box must not go on showing a value
+            // for the unit chosen before as if it were the answer.
+            resultEdit_->clear();
+        }
+        return;
+    }
+    if (outcome.resultText) resultEdit_->setText(QString::fromStdString(*outcome.resultText));
+    if (outcome.appendHistory && outcome.historyLine) session_.history.Append(*outcome.historyLine);
+    if (outcome.message) showBox(*outcome.message);
+    moveFocus(outcome.focus);
+}
+
+void MainWindow::moveFocus(FocusTarget target) {
+    switch (target) {
+        case FocusTarget::Input: inputEdit_->setFocus(); break;
+        case FocusTarget::SourceList: sourceUnitCombo_->setFocus(); break;
+        case FocusTarget::TargetList: targetUnitCombo_->setFocus(); break;
+        case FocusTarget::None: break;
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the default button wherever the focus is.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && convertButton_->isEnabled()) {
+        convertButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace tanikon::ui

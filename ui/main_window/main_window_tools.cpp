@@ -1,0 +1,50 @@
+// Unit search and the conversion table: two windows beside the main one
+// that the view menu opens.
+#include <QAction>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "catalogue/unit_search.hpp"
+#include "ui/common/menu_items.hpp"
+#include "ui/common/texts.hpp"
+#include "ui/main_window/main_window.hpp"
+#include "ui/search/unit_search_box.hpp"
+#include "ui/table/conversion_table_window.hpp"
+
+namespace tanikon::ui {
+
+void MainWindow::openUnitSearch() {
+    if (!unitSearchBox_)
+        unitSearchBox_ = new UnitSearchBox(this, [this](const catalogue::UnitHit& hit, UnitRole role) {
+            guarded([&] { goToUnit(hit, role); });
+        });
+    unitSearchBox_->open();
+}
+
+void MainWindow::goToUnit(const catalogue::UnitHit& hit, UnitRole role) {
+    // As the user would: the tab, then the quantity (each refills both unit
+    // lists only when it changes), then the one unit.
+    tabs_->setCurrentIndex(hit.page);
+    unitChooser_->selectQuantity(hit.page, hit.item);
+    QComboBox* list = role == UnitRole::Source ? sourceUnitCombo_ : targetUnitCombo_;
+    list->setCurrentIndex(hit.unit);
+    activateWindow();
+    inputEdit_->setFocus();
+}
+
+void MainWindow::openConversionTable() {
+    if (!conversionTableWindow_) conversionTableWindow_ = new ConversionTableWindow(this);
+    conversionTableWindow_->update(currentRequest());
+    conversionTableWindow_->show();
+    conversionTableWindow_->raise();
+    conversionTableWindow_->activateWindow();
+}
+
+void MainWindow::refreshConversionTable(const ConversionRequest& request) {
+    if (conversionTableWindow_ && conversionTableWindow_->isVisible()) conversionTableWindow_->update(request);
+}
+
+}  // namespace tanikon::ui

@@ -1,0 +1,204 @@
+#include "ui/main_window/unit_chooser.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "catalogue/catalogue.hpp"
+#include "ui/common/general_error_handler.hpp"
+#include "ui/common/qt_text.hpp"
+#include "ui/widgets/compact_radio_style.hpp"
+
+namespace tanikon::ui {
+
+namespace {
+
+// A label longer than its closed list is shown whole as the list's tip.
+void ShowWholeLabel(QComboBox* list) { list->setToolTip(list->currentText()); }
+
+// Changes the program makes to the unit lists are not the user's picks:
+// they fire no change handler. The tips follow all the same.
+class ProgramChange {
+public:
+    ProgramChange(QComboBox* a, QComboBox* b) : a_(a), b_(b), blockA_(a), blockB_(b) {}
+    ~ProgramChange() {
+        ShowWholeLabel(a_);
+        ShowWholeLabel(b_);
+    }
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
+
+private:
+    QComboBox* a_;
+    QComboBox* b_;
+    QSignalBlocker blockA_;
+    QSignalBlocker blockB_;
+};
+
+}  // namespace
+
+UnitChooser::UnitChooser(QTabWidget* tabs, GeneralErrorHandler& errors, QObject* parent)
+    : QObject(parent), tabs_(tabs), errors_(errors) {
+    buildPages();
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (!changingPage_) errors_.Run([this] { tabChanged(); });
+    });
+}
+
+void UnitChooser::attachUnitLists(QComboBox* sourceList, QComboBox* targetList) {
+    sourceList_ = sourceList;
+    targetList_ = targetList;
+    connect(sourceList_, &QComboBox::currentIndexChanged, this, [this] {
+        ShowWholeLabel(sourceList_);
+        emit sourceUnitPicked();
+    });
+    connect(targetList_, &QComboBox::currentIndexChanged, this, [this] {
+        ShowWholeLabel(targetList_);
+        emit targetUnitPicked();
+    });
+}
+
+void UnitChooser::buildPages() {
+    for (const catalogue::Page& page : catalogue::Pages()) {
+        auto* tab = new QWidget;
+        auto* tabLayout = new QVBoxLayout(tab);
+        tabLayout->setContentsMargins(0, 0, 0, 0);
+
+        auto* group = new QGroupBox(ToQString(page.groupCaption), tab);
+        tabLayout->addWidget(group);
+        quantityGroups_[page.index] = group;
+
+        // Items run down the columns, as many rows as the longest column needs.
+        auto* grid = new QGridLayout(group);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setHorizontalSpacing(4);
+        grid->setVerticalSpacing(0);
+        auto* buttons = new QButtonGroup(group);
+        quantityButtons_[page.index] = buttons;
+        const int count = static_cast<int>(page.items.size());
+        const int rows = (count + page.columns - 1) / page.columns;
+        for (int i = 0; i < count; ++i) {
+            auto* radio = new QRadioButton(ToQString(page.items[i]), group);
+            radio->setStyle(CompactRadioStyle());
+            buttons->addButton(radio, i);
+            grid->addWidget(radio, i % rows, i / rows);
+        }
+
+        // Choosing runs when an item becomes selected, by the user or by
+        // the program.
+        connect(buttons, &QButtonGroup::idToggled, this, [this, index = page.index](int, bool checked) {
+            if (checked) errors_.Run([this, index] { quantityChosen(index); });
+        });
+        tabs_->addTab(tab, ToQString(page.caption));
+
+        // Each column's share of the width follows its widest caption in the
+        // window's font, so every column has room in the same measure.
+        std::vector<int> columnWidths(static_cast<size_t>(page.columns), 0);
+        for (int i = 0; i < count; ++i) {
+            int& widest = columnWidths[static_cast<size_t>(i / rows)];
+            widest = std::max(widest, buttons->button(i)->sizeHint().width());
+        }
+        for (int c = 0; c < page.columns; ++c) grid->setColumnStretch(c, columnWidths[static_cast<size_t>(c)]);
+    }
+}
+
+int UnitChooser::selectedItem(int page) const {
+    if (page < 0 || static_cast<size_t>(page) >= quantityButtons_.size()) return -1;
+    return quantityButtons_[page]->checkedId();
+}
+
+void UnitChooser::clearUnitLists() {
+    ProgramChange change(sourceList_, targetList_);
+    sourceList_->setCurrentIndex(-1);
+    targetList_->setCurrentIndex(-1);
+    sourceList_->clear();
+    targetList_->clear();
+}
+
+void UnitChooser::fillUnitLists() {
+    ProgramChange change(sourceList_, targetList_);
+    sourceList_->setCurrentIndex(0);
+    QStringList labels;
+    for (int i = 0; i < sourceList_->count(); ++i) labels << sourceList_->itemText(i);
+    targetList_->clear();
+    targetList_->addItems(labels);
+    targetList_->setCurrentIndex(0);
+}
+
+void UnitChooser::quantityChosen(int page) {
+    clearUnitLists();
+    {
+        ProgramChange change(sourceList_, targetList_);
+        const int item = selectedItem(page);
+        QStringList labels;
+        if (item >= 0)
+            for (std::string_view label : catalogue::UnitLabels(page, item))
+                labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+        sourceList_->addItems(labels);
+    }
+    fillUnitLists();
+    widenUnitListPopups();
+}
+
+void UnitChooser::widenUnitListPopups() {
+    // The open list is as wide as its longest label, with room for a scroll bar.
+    for (QComboBox* list : {sourceList_, targetList_}) {
+        QAbstractItemView* view = list->view();
+        view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() +
+                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+    }
+}
+
+void UnitChooser::tabChanged() {
+    clearUnitLists();
+    quantityChosen(tabs_->currentIndex());
+}
+
+void UnitChooser::setActivePage(int page) {
+    changingPage_ = true;
+    tabs_->setCurrentIndex(page);
+    changingPage_ = false;
+}
+
+void UnitChooser::selectQuantity(int page, int item) {
+    QButtonGroup* buttons = quantityButtons_[page];
+    const int count = static_cast<int>(buttons->buttons().size());
+    item = std::clamp(item, -1, count - 1);
+    if (item == buttons->checkedId()) return;
+    if (item >= 0) {
+        buttons->button(item)->setChecked(true);  // runs quantityChosen
+        return;
+    }
+    // Nothing selected: an exclusive group cannot uncheck its last button.
+    QAbstractButton* checked = buttons->checkedButton();
+    buttons->setExclusive(false);
+    checked->setChecked(false);
+    buttons->setExclusive(true);
+}
+
+void UnitChooser::selectUnits(int sourceUnit, int targetUnit) {
+    ProgramChange change(sourceList_, targetList_);
+    sourceList_->setCurrentIndex(sourceUnit >= 0 && sourceUnit < sourceList_->count() ? sourceUnit : -1);
+    targetList_->setCurrentIndex(targetUnit >= 0 && targetUnit < targetList_->count() ? targetUnit : -1);
+}
+
+void UnitChooser::swapUnits() {
+    ProgramChange change(sourceList_, targetList_);
+    const int source = sourceList_->currentIndex();
+    sourceList_->setCurrentIndex(targetList_->currentIndex());
+    targetList_->setCurrentIndex(source);
+}
+
+}  // namespace tanikon::ui

@@ -1,0 +1,339 @@
+#include "ui/options/options_dialog.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+#include <utility>
+
+#include "catalogue/catalogue.hpp"
+#include "engine/messages/messages.hpp"
+#include "engine/request/constant_check.hpp"
+#include "engine/settings/ini_text.hpp"
+#include "engine/settings/keys.hpp"
+#include "engine/text/file_names.hpp"
+#include "ui/common/qt_text.hpp"
+#include "ui/common/texts.hpp"
+#include "ui/common/window_font.hpp"
+#include "ui/widgets/key_filters.hpp"
+#include "ui/widgets/radio_group.hpp"
+#include "ui/widgets/typed_keys.hpp"
+
+namespace tanikon::ui {
+
+namespace {
+
+constexpr int kClientWidth = 385;
+constexpr int kClientHeight = 426;
+constexpr int kFontPoints = 9;
+constexpr int kDigitEntries = 16;  // "0" to "15": the position is the digit count
+
+std::vector<std::string_view> StartUpTabItems() {
+    std::vector<std::string_view> items{texts::kLastOpenTab};
+    for (const catalogue::Page& page : catalogue::Pages()) items.push_back(page.caption);
+    return items;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+// A number the way the settings' integers are read: nothing for an empty
+// text or one that is no integer.
+std::optional<int> IntegerIn(const QString& text) {
+    int value = 0;
+    if (!ini::ParseInteger(S(text), value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(OptionsContext context, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), context_(std::move(context)), dialogs_(dialogs), errorHandler_(dialogs, this) {
+    buildControls();
+    placeControls();
+    assignDesignerNames();
+}
+
+void OptionsDialog::buildControls() {
+    setWindowTitle(ToQString(texts::kOptionsCaption));
+    setFont(DesignFont(kFontPoints));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    // Created in keyboard order.
+    startupTabGroup_ = new RadioGroup(texts::kStartUpTabGroup, StartUpTabItems(), 1, this);
+    formatGroup_ = new RadioGroup(texts::kFormatGroup,
+                                  {texts::kFormatGeneral, texts::kFormatFixed, texts::kFormatExponent}, 1, this);
+    resizeGroup_ = new RadioGroup(texts::kResizeGroup, {texts::kResizeAllowed, texts::kResizeNotAllowed}, 2, this);
+
+    digitsBox_ = new QGroupBox(ToQString(texts::kDigitsGroup), this);
+    digitsCombo_ = new QComboBox(digitsBox_);
+    digitsCombo_->setEditable(true);
+    digitsCombo_->setInsertPolicy(QComboBox::NoInsert);
+    for (int digits = 0; digits < kDigitEntries; ++digits) digitsCombo_->addItem(QString::number(digits));
+    digitsCombo_->setCurrentIndex(kDefaultResultDigits);
+    digitsUnitLabel_ = new QLabel(ToQString(texts::kDigitsUnit), digitsBox_);
+    auto* digitsRow = new QHBoxLayout(digitsBox_);
+    digitsRow->setContentsMargins(8, 0, 8, 4);
+    digitsRow->addWidget(digitsCombo_, 1);
+    digitsRow->addWidget(digitsUnitLabel_);
+    digitsNote1_ = new QLabel(ToQString(texts::kDigitsNote1), this);
+    digitsNote2_ = new QLabel(ToQString(texts::kDigitsNote2), this);
+    digitsNote3_ = new QLabel(ToQString(texts::kDigitsNote3), this);
+
+    autoConvertGroup_ = new RadioGroup(texts::kAutoConvertGroup, {texts::kAutoConvert, texts::kNoAutoConvert}, 1, this);
+    valueOnlyCheck_ = new QCheckBox(ToQString(texts::kValueOnlyCheck), this);
+    focusInputCheck_ = new QCheckBox(ToQString(texts::kFocusInputCheck), this);
+    focusInputCheck_->setToolTip(ToQString(texts::kFocusInputHint));
+
+    historyGroup_ = new RadioGroup(texts::kHistoryGroup,
+                                   {texts::kHistoryOff, texts::kHistoryUnlimited, texts::kHistoryCount}, 3, this);
+    // The number box sits on the blank at the start of the third choice.
+    historyCountEdit_ = new QLineEdit(ToQString(texts::kInitialLineCount), historyGroup_->item(2));
+    historyGroup_->item(2)->installEventFilter(this);
+
+    constantsBox_ = new QGroupBox(ToQString(texts::kConstantsGroup), this);
+    constantPicker_ = new QComboBox(constantsBox_);
+    for (const ConstantInfo& info : kConstantTable) constantPicker_->addItem(ToQString(info.pickerEntry));
+    constantPicker_->setCurrentIndex(-1);
+    constantEdit_ = new QLineEdit(constantsBox_);
+    constantUnitLabel_ = new QLabel(ToQString(texts::kInitialUnitLabel), constantsBox_);
+    setConstantButton_ = new QPushButton(ToQString(texts::kSetButton), constantsBox_);
+    defaultConstantButton_ = new QPushButton(ToQString(texts::kDefaultButton), constantsBox_);
+    auto* constantsRow = new QHBoxLayout(constantsBox_);
+    constantsRow->setContentsMargins(8, 0, 8, 6);
+    constantsRow->setSpacing(4);
+    setConstantButton_->setFixedWidth(40);
+    defaultConstantButton_->setFixedWidth(52);
+    constantUnitLabel_->setMinimumWidth(constantUnitLabel_->fontMetrics().horizontalAdvance(QStringLiteral("C/kg")));
+    constantsRow->addWidget(constantPicker_);
+    constantsRow->addWidget(constantEdit_, 1);
+    constantsRow->addWidget(constantUnitLabel_);
+    constantsRow->addWidget(setConstantButton_);
+    constantsRow->addWidget(defaultConstantButton_);
+
+    libraryPathBox_ = new QGroupBox(ToQString(texts::kLibraryPathGroup), this);
+    libraryPathEdit_ = new QLineEdit(libraryPathBox_);
+    browseButton_ = new QToolButton(libraryPathBox_);
+    browseButton_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    browseButton_->setToolTip(ToQString(texts::kBrowseHint));
+    browseButton_->setAccessibleName(ToQString(texts::kBrowseHint));
+    auto* pathRow = new QHBoxLayout(libraryPathBox_);
+    pathRow->setContentsMargins(8, 0, 8, 6);
+    pathRow->setSpacing(4);
+    pathRow->addWidget(libraryPathEdit_, 1);
+    pathRow->addWidget(browseButton_);
+
+    okButton_ = new QPushButton(ToQString(messages::kOkButton), this);
+    cancelButton_ = new QPushButton(ToQString(messages::kCancelButton), this);
+    // Enter presses OK unless a button has the focus; Escape cancels.
+    okButton_->setDefault(true);
+
+    constantEdit_->installEventFilter(this);
+    historyCountEdit_->installEventFilter(this);
+
+    connect(constantPicker_, &QComboBox::currentIndexChanged, this, guarded(&OptionsDialog::constantPicked));
+    connect(setConstantButton_, &QPushButton::clicked, this, guarded(&OptionsDialog::setConstant));
+    connect(defaultConstantButton_, &QPushButton::clicked, this, guarded(&OptionsDialog::putDefaultConstant));
+    connect(browseButton_, &QToolButton::clicked, this, guarded(&OptionsDialog::browseLibrary));
+    connect(okButton_, &QPushButton::clicked, this, guarded(&OptionsDialog::saveAndAccept));
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OptionsDialog::placeControls() {
+    startupTabGroup_->setGeometry(8, 4, 158, 138);
+    formatGroup_->setGeometry(170, 4, 207, 82);
+    resizeGroup_->setGeometry(170, 90, 207, 52);
+
+    digitsBox_->setGeometry(8, 146, 92, 48);
+    digitsNote1_->move(106, 150);
+    digitsNote2_->move(106, 164);
+    digitsNote3_->move(106, 178);
+    autoConvertGroup_->setGeometry(226, 146, 151, 62);
+
+    // The first check box is short enough to pass under the notes.
+    valueOnlyCheck_->setGeometry(8, 196, 210, 19);
+    focusInputCheck_->setGeometry(8, 215, 369, 19);
+
+    historyGroup_->setGeometry(8, 236, 369, 46);
+    constantsBox_->setGeometry(8, 284, 369, 50);
+    libraryPathBox_->setGeometry(8, 336, 369, 51);
+
+    okButton_->setGeometry(208, kClientHeight - 33, 80, 25);
+    cancelButton_->setGeometry(296, kClientHeight - 33, 81, 25);
+}
+
+void OptionsDialog::placeHistoryCountEdit() {
+    // Over the blank: from where the choice's text starts, as wide as the
+    // blank, at the choice's height.
+    QRadioButton* choice = historyGroup_->item(2);
+    QStyleOptionButton option;
+    option.initFrom(choice);
+    option.text = choice->text();
+    const QRect text = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice);
+    const int blank = choice->fontMetrics().horizontalAdvance(ToQString(texts::kHistoryCountBlank));
+    const int height = historyCountEdit_->sizeHint().height();
+    choice->setMinimumHeight(height);
+    historyCountEdit_->setGeometry(text.left(), (choice->height() - height) / 2, blank, height);
+}
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    errorHandler_.Run([this] { loadSettings(); });
+}
+
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == historyGroup_->item(2)) {
+        if (event->type() == QEvent::Resize) placeHistoryCountEdit();
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
+        return QDialog::eventFilter(watched, event);
+    bool drop = false;
+    errorHandler_.Run([&] {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (edit == constantEdit_)
+            drop = FilterTypedText(event, S(edit->text()), [this](char32_t typed, const std::string&) {
+                return ConstantTextAcceptsChar(typed, context_.valueOnly);
+            });
+        else if (edit == historyCountEdit_)
+            drop = FilterTypedText(event, S(edit->text()),
+                                   [](char32_t typed, const std::string&) { return LineCountAcceptsChar(typed); });
+    });
+    return drop || QDialog::eventFilter(watched, event);
+}
+
+void OptionsDialog::loadSettings() {
+    const DialogSettings s = ReadDialogSettings(context_.settings);
+    startupTabGroup_->setCheckedItem(s.startUpTab);
+    autoConvertGroup_->setCheckedItem(s.autoExchange);
+    formatGroup_->setCheckedItem(static_cast<int>(s.resultFormat));
+    resizeGroup_->setCheckedItem(s.resizeNg);
+    historyGroup_->setCheckedItem(s.logSelection);
+    historyCountEdit_->setText(QString::number(s.logNumber));
+    libraryPathEdit_->setText(Q(s.libraryPath));
+    digitsCombo_->setCurrentIndex(s.resultDigits >= 0 && s.resultDigits < kDigitEntries ? s.resultDigits : -1);
+    constantTexts_ = s.constantTexts;
+    valueOnlyCheck_->setChecked(s.valueOnly);
+    focusInputCheck_->setChecked(s.editBoxFocus);
+    constantPicker_->setCurrentIndex(-1);
+    constantEdit_->clear();
+}
+
+void OptionsDialog::constantPicked() {
+    const int picked = constantPicker_->currentIndex();
+    if (picked < 0) return;
+    constantUnitLabel_->setText(ToQString(kConstantTable[picked].unitLabel));
+    constantEdit_->setText(Q(constantTexts_[picked]));
+}
+
+void OptionsDialog::setConstant() {
+    const std::string text = S(constantEdit_->text());
+    if (const std::optional<MessageBoxSpec> failure = CheckConstantText(text, context_.valueOnly, context_.library)) {
+        showBox(*failure);
+        constantEdit_->setFocus();
+        return;
+    }
+    const int picked = constantPicker_->currentIndex();
+    if (picked < 0) return;
+    constantTexts_[picked] = text;
+    context_.settings.WriteString(ConstKey(kConstantTable[picked]), text);
+}
+
+void OptionsDialog::putDefaultConstant() {
+    const int picked = constantPicker_->currentIndex();
+    if (picked < 0) return;
+    constantEdit_->setText(ToQString(kConstantTable[picked].dialogDefaultText));
+}
+
+void OptionsDialog::browseLibrary() {
+    const std::string current = S(libraryPathEdit_->text());
+    std::string start = ExtractFileDir(current);
+    if (start.empty()) start = context_.libraryDirectory;
+    const std::vector<FileFilter> filters = {
+        {std::string(texts::kLibraryFilter), std::string(texts::kLibraryPattern)},
+        {std::string(texts::kDllFilter), std::string(texts::kDllPattern)},
+    };
+    if (const std::optional<std::string> chosen = dialogs_.AskOpenFileName(this, filters, start))
+        libraryPathEdit_->setText(Q(*chosen));
+}
+
+std::optional<int> OptionsDialog::chosenDigits() const {
+    const QString typed = digitsCombo_->currentText().trimmed();
+    const int entry = digitsCombo_->findText(typed, Qt::MatchExactly);
+    if (entry < 0) return std::nullopt;
+    return entry;
+}
+
+void OptionsDialog::saveAndAccept() {
+    // A typed digit count that names no entry would be stored as nothing
+    // sensible: the user corrects it first, and nothing is written.
+    const std::optional<int> digits = chosenDigits();
+    if (!digits) {
+        showBox(PlainMessage(texts::kDigitsNotListed));
+        digitsCombo_->setFocus();
+        return;
+    }
+    digitsCombo_->setCurrentIndex(*digits);
+
+    const ProfileFile& settings = context_.settings;
+    settings.WriteInteger(kStartUpTabKey, startupTabGroup_->checkedItem());
+    settings.WriteInteger(kAutoExchangeKey, autoConvertGroup_->checkedItem());
+    settings.WriteInteger(kResultFormatKey, formatGroup_->checkedItem());
+    settings.WriteInteger(kResizeNgKey, resizeGroup_->checkedItem());
+    settings.WriteInteger(kResultDigitsKey, *digits);
+    settings.WriteInteger(kLogSelectionKey, historyGroup_->checkedItem());
+    settings.WriteBool(kValueOnlyKey, valueOnlyCheck_->isChecked());
+    settings.WriteBool(kEditBoxFocusKey, focusInputCheck_->isChecked());
+    saveHistorySetting();
+    settings.WriteString(kLibraryPathKey, S(libraryPathEdit_->text()));
+    accept();
+}
+
+void OptionsDialog::saveHistorySetting() {
+    const int selection = historyGroup_->checkedItem();
+    const std::optional<int> lineCount = IntegerIn(historyCountEdit_->text());
+    // The choice minus one; the third choice counts lines.
+    const bool countsLines = selection - 1 > 0;
+    if (countsLines && !lineCount) {
+        // A limit of one line from a mistyped count would trim the history,
+        // and the log written at close, to a single line: the limit in use
+        // stays until the count is corrected.
+        showBox(PlainMessage(texts::kLineCountNotNatural));
+        return;
+    }
+    const int limit = DeriveHistoryLimit(selection, lineCount.value_or(0));
+    if (context_.setHistoryLimit) context_.setHistoryLimit(limit);
+    if (context_.setHistoryCaption) context_.setHistoryCaption(texts::HistoryCaption(limit));
+    if (!lineCount) {
+        showBox(PlainMessage(texts::kLineCountNotNatural));
+        return;
+    }
+    context_.settings.WriteInteger(kLogNumberKey, *lineCount);
+}
+
+OptionsChoice OptionsDialog::choice() const {
+    OptionsChoice c;
+    c.resizeLocked = resizeGroup_->checkedItem();
+    c.resultFormat = DeriveResultFormat(formatGroup_->checkedItem());
+    c.resultDigits = digitsCombo_->currentIndex();
+    c.valueOnly = valueOnlyCheck_->isChecked();
+    c.constantTexts = constantTexts_;
+    c.libraryPath = S(libraryPathEdit_->text());
+    return c;
+}
+
+void OptionsDialog::showBox(const MessageBoxSpec& box) { dialogs_.ShowBox(this, box, box.help); }
+
+}  // namespace tanikon::ui

@@ -1,0 +1,131 @@
+#pragma once
+// OptionsDialog: the user's settings and the texts of the eleven constants.
+// It reads the settings file when it is shown and writes it on OK; "Set"
+// writes a constant's text at once. Made anew for each opening.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QDialog>
+
+#include "engine/formula_library/formula_library.hpp"
+#include "engine/settings/profile_file.hpp"
+#include "engine/settings/window_settings.hpp"
+#include "ui/common/dialogs.hpp"
+#include "ui/common/general_error_handler.hpp"
+#include "ui/common/session.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace tanikon::ui {
+
+class RadioGroup;
+
+// What the dialog needs from the window that opens it.
+struct OptionsContext {
+    ProfileFile settings{""};
+    // The numbers-only state in use: it rules the constant box's keys and
+    // the check of "Set", whatever the check box says.
+    bool valueOnly = false;
+    const FormulaLibrary* library = nullptr;  // as loaded now
+    std::string libraryDirectory;             // browsing starts here without a path
+    // OK hands over the history setting itself.
+    std::function<void(int historyLimit)> setHistoryLimit;
+    std::function<void(const std::string& caption)> setHistoryCaption;
+};
+
+class OptionsDialog : public QDialog {
+public:
+    OptionsDialog(OptionsContext context, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    OptionsChoice choice() const;
+
+    RadioGroup* startupTabGroup() const { return startupTabGroup_; }
+    RadioGroup* formatGroup() const { return formatGroup_; }
+    RadioGroup* resizeGroup() const { return resizeGroup_; }
+    QComboBox* digitsCombo() const { return digitsCombo_; }
+    RadioGroup* autoConvertGroup() const { return autoConvertGroup_; }
+    QCheckBox* valueOnlyCheck() const { return valueOnlyCheck_; }
+    QCheckBox* focusInputCheck() const { return focusInputCheck_; }
+    RadioGroup* historyGroup() const { return historyGroup_; }
+    QLineEdit* historyCountEdit() const { return historyCountEdit_; }
+    QComboBox* constantPicker() const { return constantPicker_; }
+    QLineEdit* constantEdit() const { return constantEdit_; }
+    QLabel* constantUnitLabel() const { return constantUnitLabel_; }
+    QPushButton* setConstantButton() const { return setConstantButton_; }
+    QPushButton* defaultConstantButton() const { return defaultConstantButton_; }
+    QLineEdit* libraryPathEdit() const { return libraryPathEdit_; }
+    QToolButton* browseButton() const { return browseButton_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+    // The constant texts as they stand, stored ones included.
+    const ConstantTexts& constantTexts() const { return constantTexts_; }
+
+    // Handlers.
+    void loadSettings();
+    void constantPicked();
+    void setConstant();
+    void putDefaultConstant();
+    void browseLibrary();
+    void saveAndAccept();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void placeControls();
+    // Gives every control its designer name as objectName.
+    void assignDesignerNames();
+    void placeHistoryCountEdit();
+    void showBox(const MessageBoxSpec& box);
+    // The digits box's position, a typed text counting as the entry it
+    // spells; nothing when it spells none.
+    std::optional<int> chosenDigits() const;
+    void saveHistorySetting();
+
+    template <class Handler>
+    auto guarded(Handler handler) {
+        return [this, handler] { errorHandler_.Run([this, handler] { (this->*handler)(); }); };
+    }
+
+    OptionsContext context_;
+    Dialogs& dialogs_;
+    GeneralErrorHandler errorHandler_;
+
+    ConstantTexts constantTexts_;  // the hidden list, in picker order
+
+    RadioGroup* startupTabGroup_;
+    RadioGroup* formatGroup_;
+    RadioGroup* resizeGroup_;
+    QGroupBox* digitsBox_;
+    QComboBox* digitsCombo_;
+    QLabel* digitsUnitLabel_;
+    QLabel *digitsNote1_, *digitsNote2_, *digitsNote3_;
+    RadioGroup* autoConvertGroup_;
+    QCheckBox* valueOnlyCheck_;
+    QCheckBox* focusInputCheck_;
+    RadioGroup* historyGroup_;
+    QLineEdit* historyCountEdit_;
+    QGroupBox* constantsBox_;
+    QComboBox* constantPicker_;
+    QLineEdit* constantEdit_;
+    QLabel* constantUnitLabel_;
+    QPushButton* setConstantButton_;
+    QPushButton* defaultConstantButton_;
+    QGroupBox* libraryPathBox_;
+    QLineEdit* libraryPathEdit_;
+    QToolButton* browseButton_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+};
+
+}  // namespace tanikon::ui

@@ -1,0 +1,89 @@
+#include "ui/search/unit_search_box.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "ui/common/qt_text.hpp"
+#include "ui/common/texts.hpp"
+
+namespace tanikon::ui {
+
+UnitSearchBox::UnitSearchBox(QWidget* parent, Choose onChoose) : QDialog(parent), choose_(std::move(onChoose)) {
+    setWindowTitle(ToQString(texts::kUnitSearchTitle));
+    queryEdit_ = new QLineEdit(this);
+    queryEdit_->setPlaceholderText(ToQString(texts::kUnitSearchPlaceholder));
+    queryEdit_->setClearButtonEnabled(true);
+    hitList_ = new QListWidget(this);
+    hitList_->setUniformItemSizes(true);
+    auto* keys = new QLabel(ToQString(texts::kUnitSearchKeys), this);
+    keys->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(queryEdit_);
+    layout->addWidget(hitList_);
+    layout->addWidget(keys);
+    resize(480, 360);
+
+    queryEdit_->installEventFilter(this);
+    hitList_->installEventFilter(this);
+    connect(queryEdit_, &QLineEdit::textChanged, this, [this] { search(); });
+    connect(hitList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { choose(hitList_->row(item), UnitRole::Source); });
+}
+
+void UnitSearchBox::open() {
+    // The names are indexed here rather than at the first keystroke.
+    catalogue::PrepareUnitSearch();
+    show();
+    raise();
+    activateWindow();
+    queryEdit_->setFocus();
+    queryEdit_->selectAll();
+}
+
+void UnitSearchBox::search() {
+    hits_ = catalogue::SearchUnits(queryEdit_->text().toStdString());
+    hitList_->setUpdatesEnabled(false);
+    hitList_->clear();
+    for (const catalogue::UnitHit& hit : hits_) hitList_->addItem(ToQString(catalogue::HitPath(hit)));
+    if (!hits_.empty()) hitList_->setCurrentRow(0);
+    hitList_->setUpdatesEnabled(true);
+}
+
+void UnitSearchBox::choose(int row, UnitRole role) {
+    if (row < 0 || static_cast<size_t>(row) >= hits_.size()) return;
+    const catalogue::UnitHit hit = hits_[static_cast<size_t>(row)];
+    hide();
+    choose_(hit, role);
+}
+
+bool UnitSearchBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            choose(hitList_->currentRow(),
+                   key->modifiers() & Qt::ShiftModifier ? UnitRole::Target : UnitRole::Source);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            // From the text, the arrows move through the hits.
+            if (watched == queryEdit_) {
+                QApplication::sendEvent(hitList_, event);
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tanikon::ui
