@@ -208,8 +208,8 @@ void MainWindow::applyStartUpSettings() {
     history_.setLimit(s.historyLimit);
     resizeLocked_ = s.resizeLocked;
     focusInputOnShow_ = s.focusInputOnShow;
-    resultFormat_ = s.resultFormat;
-    resultDigits_ = s.resultDigits;
+    resultFormat_ = s.display.format;
+    resultDigits_ = s.display.digits;
 
     // The tab to open on and, for the last open tab, what was chosen there.
     // A page the window does not have leaves the first page open with

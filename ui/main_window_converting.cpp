@@ -30,8 +30,7 @@ ConversionRequest MainWindow::currentRequest() const {
     request.input = inputEdit_->text().toStdString();
     request.from = sourceUnitCombo_->currentIndex();
     request.to = targetUnitCombo_->currentIndex();
-    request.resultFormat = resultFormat_;
-    request.resultDigits = resultDigits_;
+    request.display = {resultFormat_, resultDigits_};
     request.historyLimit = history_.limit();
     request.valueOnly = valueOnly_;
     request.library = library_.get();

@@ -85,7 +85,7 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
     try {
         std::string text;
         std::string shown = request.previousResult;
-        if (FormatResult(value, request.resultFormat, request.resultDigits, text)) {
+        if (FormatResult(value, request.display, text)) {
             outcome.resultText = text;
             shown = std::move(text);
         }

@@ -8,7 +8,7 @@
 #include "engine/constants/physical_constants.hpp"
 #include "engine/converter/converter.hpp"
 #include "engine/formula_library/formula_library.hpp"
-#include "engine/render/result_format.hpp"
+#include "engine/render/display_form.hpp"
 #include "engine/request/message_box.hpp"
 
 namespace tanikon {
@@ -20,8 +20,7 @@ struct ConversionRequest {
     std::string input;
     int from = -1;  // source unit index
     int to = -1;    // target unit index
-    ResultFormat resultFormat = ResultFormat::General;
-    int resultDigits = 3;
+    DisplayForm display;
     int historyLimit = -1;
     bool valueOnly = false;
     const FormulaLibrary* library = nullptr;
