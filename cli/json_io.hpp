@@ -1,16 +1,30 @@
 #pragma once
-// JSON shapes of the batch mode and of `list --json`.
-#include <nlohmann/json.hpp>
+// The JSON texts the command line writes, each as one line without its
+// line break. The JSON library stays behind this header.
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/request/request.hpp"
+namespace tanikon {
+struct ConversionOutcome;
+struct TableRow;
+namespace catalogue {
+struct UnitHit;
+}
+}  // namespace tanikon
 
 namespace tanikon::cli {
 
-nlohmann::json CatalogueJson();
-nlohmann::json MessageJson(const MessageBoxSpec& box);
-nlohmann::json AnswerJson(const ConversionOutcome& outcome);
-// A converted value with all its digits, or null.
-nlohmann::json ValueJson(const std::optional<Extended>& value);
-nlohmann::json RequestErrorJson(const std::string& message);
+// `list --json`: [{"page","caption","items":[{"item","caption","units"}]}].
+std::string CatalogueJson();
+// `search --json`: [{"page","item","unit","quantity","label","matched"}].
+std::string SearchJson(const std::vector<catalogue::UnitHit>& hits);
+// `table --json`: [{"unit","label","result","value","error"}], a heading
+// with "heading":true.
+std::string TableJson(const std::vector<TableRow>& rows);
+// A batch answer: {"result","value","notes","history","message","error"}.
+std::string AnswerJson(const ConversionOutcome& outcome);
+// A batch request that cannot be read.
+std::string RequestErrorJson(std::string_view message);
 
 }  // namespace tanikon::cli

@@ -15,8 +15,7 @@ void ApplySettings(Environment& env, const std::string& settingsPath,
         warnings.push_back(e.message());
         return;
     }
-    env.resultFormat = s.resultFormat;
-    env.resultDigits = s.resultDigits;
+    env.display = s.display;
     if (!env.library && !s.valueOnly && !s.libraryPath.empty()) {
         env.libraryPath = s.libraryPath;
         env.library = FormulaLibrary::Load(s.libraryPath);

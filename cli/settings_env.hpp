@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.hpp"
+#include "cli/environment.hpp"
 
 namespace tanikon::cli {
 

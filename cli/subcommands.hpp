@@ -1,6 +1,7 @@
 #pragma once
-// The subcommands of tanikon-cli: each with its own options and a callback
-// that runs it once the command line is read.
+// The subcommands of tanikon-cli, one source each: every Add… declares its
+// options and a callback that runs it once the command line is read and
+// sets status to the program's exit code.
 #include <string>
 
 namespace CLI {
@@ -9,8 +10,14 @@ class App;
 
 namespace tanikon::cli {
 
-// Adds list, convert, dump and batch to app. The callback of the one given
-// sets status to the program's exit code.
+void AddList(CLI::App& app, int& status);
+void AddConvert(CLI::App& app, int& status);
+void AddSearch(CLI::App& app, int& status);
+void AddTable(CLI::App& app, int& status);
+void AddDump(CLI::App& app, int& status);
+void AddBatch(CLI::App& app, int& status);
+
+// All of them, in the order the help lists them.
 void AddSubcommands(CLI::App& app, int& status);
 
 // A usage error on standard error; the exit code 2.

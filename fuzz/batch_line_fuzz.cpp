@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/commands.hpp"
+#include "cli/batch.hpp"
 
 using namespace tanikon::cli;
 

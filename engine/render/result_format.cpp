@@ -4,6 +4,20 @@
 
 namespace tanikon {
 
+namespace {
+
+// The significant digits an 80-bit value's decimal text has; asking for
+// more is asking for the form's default.
+constexpr int kValueDigits = 18;
+// The defaults beyond that: 2 decimals (fixed), 15 significant digits
+// (general, exponent).
+constexpr int kDefaultFixedDecimals = 2;
+constexpr int kDefaultSignificantDigits = 15;
+// General and exponent write at least this many exponent digits.
+constexpr int kMinExponentDigits = 3;
+
+}  // namespace
+
 std::optional<NumberStyle> StyleOf(ResultFormat format) {
     switch (format) {
         case ResultFormat::General: return NumberStyle::General;
@@ -13,15 +27,18 @@ std::optional<NumberStyle> StyleOf(ResultFormat format) {
     return std::nullopt;
 }
 
-bool FormatResult(Extended value, ResultFormat format, int digits, std::string& out) {
-    const std::optional<NumberStyle> style = StyleOf(format);
+bool FormatResult(Extended value, DisplayForm form, std::string& out) {
+    const std::optional<NumberStyle> style = StyleOf(form.format);
     if (!style) return false;
-    if (digits < 0) throw Exception("Format '%." + std::to_string(digits) + "' invalid");
+    if (form.digits < 0) throw Exception("Format '%." + std::to_string(form.digits) + "' invalid");
+    const bool beyondValue = form.digits > kValueDigits;
     out.clear();
     if (*style == NumberStyle::Fixed)
-        AppendRenderedNumber(out, value, *style, 18, digits > 18 ? 2 : digits);
+        AppendRenderedNumber(out, value, *style, kValueDigits,
+                             beyondValue ? kDefaultFixedDecimals : form.digits);
     else
-        AppendRenderedNumber(out, value, *style, digits > 18 ? 15 : digits, 3);
+        AppendRenderedNumber(out, value, *style, beyondValue ? kDefaultSignificantDigits : form.digits,
+                             kMinExponentDigits);
     return true;
 }
 

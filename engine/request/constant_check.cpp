@@ -1,23 +1,12 @@
 #include "engine/request/constant_check.hpp"
 
 #include "engine/evaluate/evaluate.hpp"
-#include "engine/messages/messages.hpp"
+#include "engine/request/error_boxes.hpp"
 
 namespace tanikon {
 
 MessageBoxSpec ConstantTextErrorBox(const Exception& e) {
-    using namespace messages;
-    if (dynamic_cast<const EFunctionError*>(&e)) return ErrorBox(e.message());
-    if (dynamic_cast<const EZeroDivide*>(&e)) return ErrorBox(kConstantZeroDivide);
-    if (dynamic_cast<const EOverflow*>(&e)) return ErrorBox(kConstantOverflow);
-    if (dynamic_cast<const EConvertError*>(&e)) return ErrorBox(kConvertErrorWithLibrary);
-    if (dynamic_cast<const EInvalidOp*>(&e)) return ErrorBox(kConstantInvalidOp);
-    std::string text(kUnexpectedWithLibrary);
-    text += e.kindName();
-    text += "\r\n";
-    text += kUnexpectedMessageLabel;
-    text += e.message();
-    return ErrorBox(text);
+    return EvaluationErrorBox(e, EvaluatedText::ConstantText, true);
 }
 
 std::optional<MessageBoxSpec> CheckConstantText(std::string_view text, bool valueOnly,

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/formula_library/formula_library.hpp"
-#include "engine/request/request.hpp"
+#include "engine/request/message_box.hpp"
 
 namespace tanikon {
 

@@ -2,52 +2,14 @@
 
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/messages/messages.hpp"
+#include "engine/request/error_boxes.hpp"
 #include "engine/render/render.hpp"
 #include "engine/render/result_format.hpp"
 #include "engine/text/file_names.hpp"
 
 namespace tanikon {
 
-MessageBoxSpec PlainMessage(std::string_view text) {
-    return MessageBoxSpec{std::string(messages::kApplicationTitle), std::string(text)};
-}
-
-MessageBoxSpec ErrorBox(std::string_view text, BoxButtons buttons, int helpTopic) {
-    return MessageBoxSpec{std::string(messages::kErrorCaption), std::string(text), BoxIcon::Error, buttons,
-                          HelpTarget{.topic = helpTopic}};
-}
-
-std::string EscapedError::HandlerText() const {
-    std::string text = message;
-    if (text.empty() || static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
-    return text;
-}
-
-MessageBoxSpec EscapedError::HandlerBox() const {
-    return MessageBoxSpec{std::string(messages::kApplicationTitle), HandlerText(), BoxIcon::Error};
-}
-
-EscapedError Escaped(const Exception& e) { return EscapedError{e.kindName(), e.message()}; }
-
 namespace {
-
-// The box of the first matching row for an error of the evaluation.
-MessageBoxSpec EvaluationErrorBox(const Exception& e, bool libraryLoaded) {
-    using namespace messages;
-    if (dynamic_cast<const EFunctionError*>(&e)) return ErrorBox(e.message(), BoxButtons::OkHelp, 1);
-    if (dynamic_cast<const EZeroDivide*>(&e)) return ErrorBox(kZeroDivide);
-    if (dynamic_cast<const EOverflow*>(&e)) return ErrorBox(kOverflow);
-    if (dynamic_cast<const EConvertError*>(&e))
-        return ErrorBox(libraryLoaded ? kConvertErrorWithLibrary : kConvertErrorPlain,
-                        BoxButtons::OkHelp, 2);
-    if (dynamic_cast<const EInvalidOp*>(&e)) return ErrorBox(kInvalidOp, BoxButtons::OkHelp, 2);
-    std::string text(libraryLoaded ? kUnexpectedWithLibrary : kUnexpectedPlain);
-    text += e.kindName();
-    text += "\r\n";
-    text += kUnexpectedMessageLabel;
-    text += e.message();
-    return libraryLoaded ? ErrorBox(text, BoxButtons::OkHelp, 3) : ErrorBox(text);
-}
 
 std::string_view LabelAt(const UnitConverter* converter, int index) {
     if (!converter) return {};
@@ -82,7 +44,8 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
     try {
         value = Extended::FromDouble(EvaluateText(request.input, request.valueOnly, request.library));
     } catch (const Exception& e) {
-        outcome.message = withLibraryHelp(EvaluationErrorBox(e, request.library != nullptr));
+        outcome.message =
+            withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input, request.library != nullptr));
         outcome.focus = FocusTarget::Input;
         return outcome;
     }
@@ -122,7 +85,7 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
     try {
         std::string text;
         std::string shown = request.previousResult;
-        if (FormatResult(value, request.resultFormat, request.resultDigits, text)) {
+        if (FormatResult(value, request.display, text)) {
             outcome.resultText = text;
             shown = std::move(text);
         }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/constants/physical_constants.hpp"
-#include "engine/render/result_format.hpp"
+#include "engine/render/display_form.hpp"
 
 namespace tanikon {
 
@@ -75,11 +75,11 @@ inline constexpr int kDefaultActiveTab = 1;
 inline constexpr int kDefaultRadioGroup = 0;
 inline constexpr int kDefaultUnit = 0;
 inline constexpr bool kDefaultShowWindow = false;
-inline constexpr ResultFormat kDefaultResultFormat = ResultFormat::General;
-inline constexpr int kDefaultResultDigits = 3;
-// The display forms (general, fixed, exponent) and digits the options offer.
-inline constexpr int kMaxResultFormat = 2;
-inline constexpr int kMaxResultDigits = 15;
+inline constexpr ResultFormat kDefaultResultFormat = DisplayForm{}.format;
+inline constexpr int kDefaultResultDigits = DisplayForm{}.digits;
+// The display forms the options offer (general, fixed, exponent); their
+// digits go up to kMaxWindowDigits.
+inline constexpr int kMaxResultFormat = static_cast<int>(ResultFormat::Exponent);
 inline constexpr int kDefaultAutoExchange = 0;
 inline constexpr bool kStartUpDefaultValueOnly = false;
 inline constexpr bool kDialogDefaultValueOnly = true;

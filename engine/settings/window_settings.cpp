@@ -56,7 +56,12 @@ ResultFormat DeriveResultFormat(int stored) {
 }
 
 int DeriveResultDigits(int stored) {
-    return stored >= 0 && stored <= kMaxResultDigits ? stored : kDefaultResultDigits;
+    return stored >= 0 && stored <= kMaxWindowDigits ? stored : kDefaultResultDigits;
+}
+
+DisplayForm ReadDisplayForm(const ProfileReader& profile) {
+    return {ReadResultFormat(profile),
+            DeriveResultDigits(profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits))};
 }
 
 StartUpSettings ReadStartUpSettings(const ProfileFile& file) {
@@ -75,8 +80,7 @@ StartUpSettings ReadStartUpSettingsFrom(const ProfileReader& profile) {
     s.resizeLocked = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
     s.focusInputOnShow = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
     s.showMessagePanel = profile.ReadBool(kShowWindowKey, kDefaultShowWindow);
-    s.resultFormat = ReadResultFormat(profile);
-    s.resultDigits = DeriveResultDigits(profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits));
+    s.display = ReadDisplayForm(profile);
     s.tab = ReadStartUpTab(profile);
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
     return s;
@@ -87,12 +91,12 @@ DialogSettings ReadDialogSettings(const ProfileFile& file) {
     DialogSettings s;
     s.startUpTab = profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab);
     s.autoExchange = profile.ReadInteger(kAutoExchangeKey, kDefaultAutoExchange);
-    s.resultFormat = ReadResultFormat(profile);
+    s.display.format = ReadResultFormat(profile);
     s.resizeNg = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
     s.logSelection = profile.ReadInteger(kLogSelectionKey, kDefaultLogSelection);
     s.logNumber = profile.ReadInteger(kLogNumberKey, kDefaultLogNumber);
     s.libraryPath = profile.ReadString(kLibraryPathKey, "");
-    s.resultDigits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
+    s.display.digits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::Dialog);
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kDialogDefaultValueOnly);
     s.editBoxFocus = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
@@ -123,8 +127,7 @@ ConversionSettings ReadConversionSettings(const std::string& path) {
     const ProfileSnapshot profile = ProfileFile(path).Snapshot();
     ConversionSettings s;
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
-    s.resultFormat = ReadResultFormat(profile);
-    s.resultDigits = DeriveResultDigits(profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits));
+    s.display = ReadDisplayForm(profile);
     s.libraryPath = profile.ReadString(kLibraryPathKey, "");
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
     return s;

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/constants/constant_texts.hpp"
+#include "engine/render/display_form.hpp"
 #include "engine/settings/profile_file.hpp"
 
 namespace tanikon {
@@ -35,11 +36,13 @@ struct StartUpTab {
 StartUpTab DeriveStartUpTab(int tab, int activeTab, int radioGroup, int unit1, int unit2);
 StartUpTab ReadStartUpTab(const ProfileReader& profile);
 
-// The display form a run starts with: a stored form outside 0 to 2 or a
-// number of digits outside 0 to 15 (only from a hand-edited file) would
-// give empty results reported as success, so each falls back to its default.
+// The display form a run starts with: a stored form outside the three or a
+// number of digits outside 0 to kMaxWindowDigits (only from a hand-edited
+// file) would give empty results reported as success, so each falls back
+// to its default.
 ResultFormat DeriveResultFormat(int stored);
 int DeriveResultDigits(int stored);
+DisplayForm ReadDisplayForm(const ProfileReader& profile);
 
 // Everything the main window reads when it is created, in the order it
 // applies them, from one read of the file.
@@ -54,8 +57,7 @@ struct StartUpSettings {
     int resizeLocked = 0;
     bool focusInputOnShow = false;
     bool showMessagePanel = false;
-    ResultFormat resultFormat = ResultFormat::General;
-    int resultDigits = 0;
+    DisplayForm display;
     StartUpTab tab;
     ConstantTexts constantTexts;
 };
@@ -68,12 +70,11 @@ StartUpSettings ReadStartUpSettingsFrom(const ProfileReader& profile);
 struct DialogSettings {
     int startUpTab = 0;
     int autoExchange = 0;
-    ResultFormat resultFormat = ResultFormat::General;
+    DisplayForm display;  // the stored digits as they are, even out of range
     int resizeNg = 0;
     int logSelection = 0;
     int logNumber = 0;
     std::string libraryPath;
-    int resultDigits = 0;
     ConstantTexts constantTexts;
     bool valueOnly = false;
     bool editBoxFocus = false;
@@ -105,8 +106,7 @@ void WriteCloseSettings(const ProfileFile& profile, const CloseState& state);
 // display form, and the formula library as the start-up finds it.
 struct ConversionSettings {
     ConstantTexts constantTexts;
-    ResultFormat resultFormat = ResultFormat::General;
-    int resultDigits = 0;
+    DisplayForm display;
     std::string libraryPath;
     bool valueOnly = false;
 };

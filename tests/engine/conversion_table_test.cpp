@@ -36,8 +36,8 @@ TEST(ConversionTable, EveryRowIsASingleConversion) {
             const auto& labels = catalogue::UnitLabels(page.index, static_cast<int>(item));
             for (int from : {0, static_cast<int>(labels.size()) - 1}) {
                 ConversionRequest request = From(page.index, static_cast<int>(item), from, "2.5");
-                request.resultFormat = ResultFormat::Exponent;
-                request.resultDigits = 5;
+                request.display.format = ResultFormat::Exponent;
+                request.display.digits = 5;
                 const std::vector<TableRow> rows = BuildConversionTable(request);
                 ASSERT_EQ(rows.size(), labels.size());
                 for (const TableRow& row : rows) {
@@ -61,8 +61,8 @@ TEST(ConversionTable, EveryRowIsASingleConversion) {
 TEST(ConversionTable, DisplayFormHeadingsAndFailingRows) {
     // 1 m in every length, fixed with two digits.
     ConversionRequest r = From(0, 0, 0, "1");
-    r.resultFormat = ResultFormat::Fixed;
-    r.resultDigits = 2;
+    r.display.format = ResultFormat::Fixed;
+    r.display.digits = 2;
     std::vector<TableRow> rows = BuildConversionTable(r);
     EXPECT_EQ(rows[1].result, "1000.00");  // mm
     EXPECT_EQ(rows[3].result, "0.00");     // km

@@ -46,15 +46,15 @@ TEST(ConversionRequest, DisplayForms) {
                           {Exponent, 1, "1.2E+003"}};
     for (const Case& c : cases) {
         ConversionRequest r = Length("1234.5", 0, 0);
-        r.resultFormat = c.format;
-        r.resultDigits = c.digits;
+        r.display.format = c.format;
+        r.display.digits = c.digits;
         EXPECT_EQ(RunConversion(r).resultText, c.text) << static_cast<int>(c.format) << "/" << c.digits;
     }
 }
 
 TEST(ConversionRequest, UnknownFormatKeepsTheOldResult) {
     ConversionRequest r = Length("1");
-    r.resultFormat = static_cast<ResultFormat>(5);  // a stored number no form has
+    r.display.format = static_cast<ResultFormat>(5);  // a stored number no form has
     r.previousResult = "old";
     ConversionOutcome o = RunConversion(r);
     EXPECT_FALSE(o.resultText);
@@ -63,7 +63,7 @@ TEST(ConversionRequest, UnknownFormatKeepsTheOldResult) {
 
 TEST(ConversionRequest, NegativeDigitsEndInTheDisplayMessage) {
     ConversionRequest r = Length("1");
-    r.resultDigits = -1;
+    r.display.digits = -1;
     ConversionOutcome o = RunConversion(r);
     ASSERT_TRUE(o.message);
     EXPECT_EQ(o.message->text, msg::kDisplayFailed);

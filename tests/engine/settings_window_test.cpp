@@ -141,8 +141,8 @@ TEST(StartUpReads, WithoutAFileEverythingIsItsDefault) {
     EXPECT_EQ(s.resizeLocked, 0);
     EXPECT_FALSE(s.focusInputOnShow);
     EXPECT_FALSE(s.showMessagePanel);
-    EXPECT_EQ(s.resultFormat, ResultFormat::General);
-    EXPECT_EQ(s.resultDigits, 3);
+    EXPECT_EQ(s.display.format, ResultFormat::General);
+    EXPECT_EQ(s.display.digits, 3);
     EXPECT_EQ(s.tab.page, 0);  // 長さ・時間
     EXPECT_FALSE(s.tab.restoreSelection);
     for (size_t i = 0; i < kConstantTable.size(); ++i)
@@ -155,9 +155,9 @@ TEST(DialogReads, WithoutAFileTheDialogsOwnDefaults) {
     DialogSettings s = ReadDialogSettings(ProfileFile(dir.File("none.ini")));
     EXPECT_EQ(s.startUpTab, 0);  // the last open tab
     EXPECT_EQ(s.autoExchange, 0);
-    EXPECT_EQ(s.resultFormat, ResultFormat::General);
+    EXPECT_EQ(s.display.format, ResultFormat::General);
     EXPECT_EQ(s.resizeNg, 0);
-    EXPECT_EQ(s.resultDigits, 3);
+    EXPECT_EQ(s.display.digits, 3);
     EXPECT_EQ(s.logSelection, 0);
     EXPECT_EQ(s.logNumber, 100);
     EXPECT_TRUE(s.valueOnly);
@@ -178,16 +178,16 @@ TEST(StartUpReads, StoredValues) {
                "[DLL]\r\nValue Only=1\r\n");
     ProfileFile profile(dir.File("s.ini"));
     StartUpSettings s = ReadStartUpSettings(profile);
-    EXPECT_EQ(s.resultDigits, 10);
-    EXPECT_EQ(s.resultFormat, ResultFormat::Exponent);
+    EXPECT_EQ(s.display.digits, 10);
+    EXPECT_EQ(s.display.format, ResultFormat::Exponent);
     EXPECT_EQ(s.constantTexts[1], "9.8");
     EXPECT_EQ(s.constantTexts[0], "2.99792458E+8");
     EXPECT_TRUE(s.valueOnly);
 
     ConversionSettings c = ReadConversionSettings(profile.path());
     EXPECT_EQ(c.constantTexts, s.constantTexts);
-    EXPECT_EQ(c.resultFormat, ResultFormat::Exponent);
-    EXPECT_EQ(c.resultDigits, 10);
+    EXPECT_EQ(c.display.format, ResultFormat::Exponent);
+    EXPECT_EQ(c.display.digits, 10);
     EXPECT_EQ(c.libraryPath, "/opt/f/libFormulon.so");
     EXPECT_TRUE(c.valueOnly);
 }
@@ -219,11 +219,11 @@ TEST(StartUpReads, ADisplayFormOutOfRangeFallsBackToTheDefault) {
         WriteBytes(dir.File("s.ini"), std::string("[EditBox]\r\nFormat=") + c.format +
                                           "\r\nFloat=" + c.digits + "\r\n");
         StartUpSettings s = ReadStartUpSettings(ProfileFile(dir.File("s.ini")));
-        EXPECT_EQ(s.resultFormat, c.expectedFormat);
-        EXPECT_EQ(s.resultDigits, c.expectedDigits);
+        EXPECT_EQ(s.display.format, c.expectedFormat);
+        EXPECT_EQ(s.display.digits, c.expectedDigits);
         ConversionSettings conversion = ReadConversionSettings(dir.File("s.ini"));
-        EXPECT_EQ(conversion.resultFormat, c.expectedFormat);
-        EXPECT_EQ(conversion.resultDigits, c.expectedDigits);
+        EXPECT_EQ(conversion.display.format, c.expectedFormat);
+        EXPECT_EQ(conversion.display.digits, c.expectedDigits);
     }
 }
 

@@ -63,8 +63,8 @@ TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(form->session().resizeLocked, 1);
     EXPECT_TRUE(form->autoSizing());
-    EXPECT_EQ(form->session().resultFormat, ResultFormat::Exponent);
-    EXPECT_EQ(form->session().resultDigits, 4);
+    EXPECT_EQ(form->session().display.format, ResultFormat::Exponent);
+    EXPECT_EQ(form->session().display.digits, 4);
     EXPECT_TRUE(form->session().valueOnly);  // the dialog ticks numbers only when the file says nothing
     EXPECT_EQ(form->session().history.limit(), 0);
     EXPECT_EQ(HistoryCaption(), "変換履歴　～無限に記録(ディスク容量に注意！)");
@@ -96,7 +96,7 @@ TEST_F(OptionsCommand, CancelKeepsTheWindowsStateWhileSetHasWritten) {
     });
     EXPECT_EQ(Settings().ReadString("Const", "Gravity", ""), "9.8");
     EXPECT_EQ(form->session().constants.Gravity, before.Gravity);
-    EXPECT_EQ(form->session().resultFormat, ResultFormat::General);
+    EXPECT_EQ(form->session().display.format, ResultFormat::General);
     EXPECT_EQ(Settings().ReadInteger("EditBox", "Format", -1), -1);
 }
 
@@ -156,8 +156,8 @@ TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
     EXPECT_EQ(dialogs.boxes[0].box.text, "'1/3' は浮動小数点数ではありません.");
     EXPECT_EQ(form->session().resizeLocked, 1);
     EXPECT_TRUE(form->autoSizing());
-    EXPECT_EQ(form->session().resultFormat, ResultFormat::Fixed);
-    EXPECT_EQ(form->session().resultDigits, 6);
+    EXPECT_EQ(form->session().display.format, ResultFormat::Fixed);
+    EXPECT_EQ(form->session().display.digits, 6);
     EXPECT_TRUE(form->session().valueOnly);
     EXPECT_EQ(form->session().constants.LightSpeed, Extended::FromDouble(3E+8));
     EXPECT_EQ(form->session().constants.Gravity, before.Gravity);

@@ -380,8 +380,8 @@ TEST_F(Options, OkWritesEverySettingInOrder) {
 
     const ui::OptionsChoice choice = dialog->choice();
     EXPECT_EQ(choice.resizeLocked, 1);
-    EXPECT_EQ(choice.resultFormat, ResultFormat::Fixed);
-    EXPECT_EQ(choice.resultDigits, 6);
+    EXPECT_EQ(choice.display.format, ResultFormat::Fixed);
+    EXPECT_EQ(choice.display.digits, 6);
     EXPECT_FALSE(choice.valueOnly);
     EXPECT_EQ(choice.libraryPath, "/opt/formulon/libFormulon.so");
     EXPECT_EQ(choice.constantTexts, dialog->constantTexts());
@@ -450,7 +450,7 @@ TEST_F(Options, TheDigitsBoxTakesATypedEntry) {
         if (c.digits >= 0) {
             EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.typed;
             EXPECT_EQ(Settings().ReadInteger("EditBox", "Float", -1), c.digits) << c.typed;
-            EXPECT_EQ(dialog->choice().resultDigits, c.digits) << c.typed;
+            EXPECT_EQ(dialog->choice().display.digits, c.digits) << c.typed;
             EXPECT_TRUE(dialogs.boxes.empty()) << c.typed;
             continue;
         }

@@ -25,8 +25,8 @@ TEST_F(StartUp, WithoutASettingsFile) {
     EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 0);
     for (int page = 0; page < 5; ++page) EXPECT_EQ(form->unitChooser().selectedItem(page), -1) << page;
     EXPECT_EQ(form->sourceUnitCombo()->count(), 0);
-    EXPECT_EQ(form->session().resultFormat, ResultFormat::General);
-    EXPECT_EQ(form->session().resultDigits, 3);
+    EXPECT_EQ(form->session().display.format, ResultFormat::General);
+    EXPECT_EQ(form->session().display.digits, 3);
     EXPECT_EQ(form->session().history.limit(), -1);
     EXPECT_EQ(form->session().resizeLocked, 0);
     EXPECT_FALSE(form->messagePanelVisible());
@@ -48,8 +48,8 @@ TEST_F(StartUp, RestoresThePlaceAndTheOptions) {
     EXPECT_EQ(form->pos(), QPoint(40, 120));
     EXPECT_EQ(form->size(), QSize(600, 420));
     EXPECT_EQ(form->session().history.limit(), 5);
-    EXPECT_EQ(form->session().resultFormat, ResultFormat::Exponent);
-    EXPECT_EQ(form->session().resultDigits, 10);
+    EXPECT_EQ(form->session().display.format, ResultFormat::Exponent);
+    EXPECT_EQ(form->session().display.digits, 10);
     EXPECT_EQ(form->focusWidget(), form->inputEdit());
 }
 
@@ -131,7 +131,7 @@ TEST_F(StartUp, AFailedStepKeepsWhatWasSetBefore) {
     WriteSettings("[EditBox]\r\nFormat=1\r\n[Const]\r\nLight Speed=abc\r\n");
     Create();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(form->session().resultFormat, ResultFormat::Fixed);  // step 9 ran before the constants
+    EXPECT_EQ(form->session().display.format, ResultFormat::Fixed);  // step 9 ran before the constants
 }
 
 TEST_F(StartUp, LoadsTheFormulaLibrary) {

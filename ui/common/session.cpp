@@ -28,14 +28,12 @@ void Session::nameFiles() {
 void Session::takeStartUpOptions(const StartUpSettings& s) {
     history.setLimit(s.historyLimit);
     resizeLocked = s.resizeLocked;
-    resultFormat = s.resultFormat;
-    resultDigits = s.resultDigits;
+    display = s.display;
 }
 
 void Session::takeOptions(const OptionsChoice& choice) {
     resizeLocked = choice.resizeLocked;
-    resultFormat = choice.resultFormat;
-    resultDigits = choice.resultDigits;
+    display = choice.display;
     valueOnly = choice.valueOnly;
 }
 

@@ -30,8 +30,7 @@ struct WindowEnvironment {
 // What the window takes over from the options dialog after OK.
 struct OptionsChoice {
     int resizeLocked = 0;
-    ResultFormat resultFormat = ResultFormat::General;
-    int resultDigits = 0;
+    DisplayForm display;
     bool valueOnly = false;
     ConstantTexts constantTexts;
     std::string libraryPath;
@@ -71,9 +70,7 @@ struct Session {
     // The options in use (the history limit is the history's own).
     bool valueOnly = false;
     int resizeLocked = 0;
-    // How results are written: these two always change together.
-    ResultFormat resultFormat = ResultFormat::General;
-    int resultDigits = 3;
+    DisplayForm display;  // how results are written
     std::string libraryPath;
 
     PhysicalConstants constants = PhysicalConstants::BuiltIn();

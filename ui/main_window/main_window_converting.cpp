@@ -30,8 +30,7 @@ ConversionRequest MainWindow::currentRequest() const {
     request.input = inputEdit_->text().toStdString();
     request.from = sourceUnitCombo_->currentIndex();
     request.to = targetUnitCombo_->currentIndex();
-    request.resultFormat = session_.resultFormat;
-    request.resultDigits = session_.resultDigits;
+    request.display = session_.display;
     request.historyLimit = session_.history.limit();
     request.valueOnly = session_.valueOnly;
     request.library = session_.library.get();

@@ -36,7 +36,7 @@ namespace {
 constexpr int kClientWidth = 385;
 constexpr int kClientHeight = 426;
 constexpr int kFontPoints = 9;
-constexpr int kDigitEntries = 16;  // "0" to "15": the position is the digit count
+constexpr int kDigitEntries = kMaxWindowDigits + 1;  // "0" to "15": the position is the digit count
 
 std::vector<std::string_view> StartUpTabItems() {
     std::vector<std::string_view> items{texts::kLastOpenTab};
@@ -218,12 +218,12 @@ void OptionsDialog::loadSettings() {
     const DialogSettings s = ReadDialogSettings(context_.settings);
     startupTabGroup_->setCheckedItem(s.startUpTab);
     autoConvertGroup_->setCheckedItem(s.autoExchange);
-    formatGroup_->setCheckedItem(static_cast<int>(s.resultFormat));
+    formatGroup_->setCheckedItem(static_cast<int>(s.display.format));
     resizeGroup_->setCheckedItem(s.resizeNg);
     historyGroup_->setCheckedItem(s.logSelection);
     historyCountEdit_->setText(QString::number(s.logNumber));
     libraryPathEdit_->setText(Q(s.libraryPath));
-    digitsCombo_->setCurrentIndex(s.resultDigits >= 0 && s.resultDigits < kDigitEntries ? s.resultDigits : -1);
+    digitsCombo_->setCurrentIndex(s.display.digits >= 0 && s.display.digits < kDigitEntries ? s.display.digits : -1);
     constantTexts_ = s.constantTexts;
     valueOnlyCheck_->setChecked(s.valueOnly);
     focusInputCheck_->setChecked(s.editBoxFocus);
@@ -326,8 +326,7 @@ void OptionsDialog::saveHistorySetting() {
 OptionsChoice OptionsDialog::choice() const {
     OptionsChoice c;
     c.resizeLocked = resizeGroup_->checkedItem();
-    c.resultFormat = DeriveResultFormat(formatGroup_->checkedItem());
-    c.resultDigits = digitsCombo_->currentIndex();
+    c.display = {DeriveResultFormat(formatGroup_->checkedItem()), digitsCombo_->currentIndex()};
     c.valueOnly = valueOnlyCheck_->isChecked();
     c.constantTexts = constantTexts_;
     c.libraryPath = S(libraryPathEdit_->text());

@@ -1,0 +1,144 @@
+// convert: one value, or a stream of values with "-".
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/one_line.hpp"
+#include "cli/shared_options.hpp"
+#include "cli/subcommands.hpp"
+#include "cli/texts.hpp"
+#include "cli/unit_lookup.hpp"
+#include "engine/text/line_breaks.hpp"
+
+namespace tanikon::cli {
+
+namespace {
+
+struct ConvertOptions {
+    std::string quantity, from, to, value;  // value "-" streams standard input
+    bool notes = false;
+    ConversionOptions conversion;
+};
+
+// The failure of an outcome as one text, or empty when it succeeded.
+std::string FailureText(const ConversionOutcome& outcome) {
+    if (outcome.error) return outcome.error->HandlerText();
+    if (outcome.message) return LfLineBreaks(outcome.message->text);
+    return {};
+}
+
+// False when the stream refused any of it.
+bool WriteAll(std::FILE* f, std::string_view s) { return std::fwrite(s.data(), 1, s.size(), f) == s.size(); }
+
+int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std::FILE* err) {
+    request.collectNotes = false;
+    std::string pending;  // output waiting to be written
+    pending.reserve(1 << 16);
+    std::string carry;
+    std::vector<char> buf(1 << 16);
+    long lineNo = 0;
+    int status = 0;
+    bool written = true;
+
+    auto handle = [&](std::string_view line) {
+        if (!written) return;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        request.input.assign(line);
+        ConversionOutcome outcome = RunConversion(request);
+        std::string failure = FailureText(outcome);
+        if (failure.empty()) {
+            pending.append(outcome.resultText ? *outcome.resultText : request.previousResult);
+        } else {
+            // One line per failure, so the lines on standard error pair
+            // with the input lines.
+            WriteAll(err, texts::StreamLine(lineNo) + OneLine(failure) + "\n");
+            status = 1;
+        }
+        pending.push_back('\n');
+        if (pending.size() > (1 << 15)) {
+            written = WriteAll(out, pending);
+            pending.clear();
+        }
+    };
+
+    size_t n;
+    // Output that cannot be written ends the run: reading on would convert
+    // for nobody.
+    while (written && (n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
+        std::string_view chunk(buf.data(), n);
+        size_t start = 0;
+        for (size_t nl; (nl = chunk.find('\n', start)) != std::string_view::npos; start = nl + 1) {
+            if (carry.empty()) {
+                handle(chunk.substr(start, nl - start));
+            } else {
+                carry.append(chunk.substr(start, nl - start));
+                handle(carry);
+                carry.clear();
+            }
+        }
+        carry.append(chunk.substr(start));
+    }
+    if (written && !carry.empty()) handle(carry);
+    if (!written || !WriteAll(out, pending) || std::fflush(out) != 0) return 1;
+    return status;
+}
+
+int RunConvert(ConversionRequest request, const std::string& value, bool notes, std::FILE* in,
+               std::FILE* out, std::FILE* err) {
+    if (value == "-") return StreamConvert(std::move(request), in, out, err);
+
+    request.input = value;
+    ConversionOutcome outcome = RunConversion(request);
+    std::string failure = FailureText(outcome);
+    if (failure.empty()) {
+        WriteAll(out, outcome.resultText ? *outcome.resultText : request.previousResult);
+        WriteAll(out, "\n");
+    }
+    if (notes)
+        for (const std::string& line : outcome.notes) {
+            WriteAll(out, line);
+            WriteAll(out, "\n");
+        }
+    std::fflush(out);
+    if (!failure.empty()) {
+        std::fprintf(err, "%s\n", failure.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Convert(const ConvertOptions& options) {
+    Environment env;
+    if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
+
+    QuantityRef quantity;
+    int from = 0, to = 0;
+    std::string error;
+    if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
+    if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
+    if (!FindUnit(quantity, options.to, to, error)) return Usage(std::string(texts::kToPrefix) + error);
+    if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
+    return RunConvert(BaseRequest(env, quantity.page, quantity.item, from, to), options.value, options.notes,
+                      stdin, stdout, stderr);
+}
+
+}  // namespace
+
+void AddConvert(CLI::App& app, int& status) {
+    auto options = std::make_shared<ConvertOptions>();
+    CLI::App* convert = app.add_subcommand("convert", texts::kConvertHelp);
+    convert->add_option("--quantity", options->quantity, texts::kQuantityHelp)->required();
+    convert->add_option("--from", options->from, texts::kFromHelp)->required();
+    convert->add_option("--to", options->to, texts::kToHelp)->required();
+    AddDisplayOptions(*convert, options->conversion);
+    convert->add_flag("--notes", options->notes, texts::kNotesHelp);
+    AddConstantOptions(*convert, options->conversion);
+    convert->add_option("VALUE", options->value, texts::kValueHelp)->required();
+    convert->callback([options, &status] { status = Convert(*options); });
+}
+
+}  // namespace tanikon::cli

@@ -1,0 +1,67 @@
+#include "cli/shared_options.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <utility>
+
+#include "cli/settings_env.hpp"
+#include "cli/subcommands.hpp"
+#include "cli/texts.hpp"
+#include "engine/settings/paths.hpp"
+
+namespace tanikon::cli {
+
+namespace {
+
+constexpr std::pair<const char*, ResultFormat> kFormatNames[] = {
+    {"general", ResultFormat::General},
+    {"fixed", ResultFormat::Fixed},
+    {"exponent", ResultFormat::Exponent},
+};
+
+}  // namespace
+
+void AddDisplayOptions(CLI::App& command, ConversionOptions& options) {
+    std::vector<std::string> formatNames;
+    for (const auto& [name, format] : kFormatNames) formatNames.emplace_back(name);
+    command.add_option("--format", options.format, texts::kFormatHelp)->check(CLI::IsMember(formatNames));
+    command.add_option("--digits", options.digits, texts::kDigitsHelp)
+        ->check(CLI::Range(0, kMaxCommandLineDigits));
+}
+
+void AddConstantOptions(CLI::App& command, ConversionOptions& options) {
+    command.add_option("--const", options.constants, texts::kConstHelp);
+    command.add_option("--library", options.settings.library, texts::kLibraryHelp);
+    command.add_flag("--defaults", options.settings.defaults, texts::kDefaultsHelp);
+    command.add_option("--settings", options.settings.settingsPath, texts::kSettingsHelp);
+}
+
+std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& env) {
+    if (!choice.library.empty()) {
+        env.libraryPath = choice.library;
+        env.library = FormulaLibrary::Load(choice.library);
+        if (!env.library) return Usage(texts::CannotLoadLibrary(choice.library));
+    }
+    std::vector<std::string> warnings;
+    if (!choice.defaults)
+        ApplySettings(env, choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath, warnings);
+    for (const std::string& w : warnings) std::cerr << texts::kProgramPrefix << w << "\n";
+    return std::nullopt;
+}
+
+std::optional<int> ApplyConversionOptions(const ConversionOptions& options, Environment& env) {
+    for (const auto& [name, format] : kFormatNames)
+        if (options.format == name) env.display.format = format;
+    if (options.digits >= 0) env.display.digits = options.digits;
+    std::string error;
+    for (const std::string& c : options.constants) {
+        const size_t eq = c.find('=');
+        if (eq == std::string::npos) return Usage(texts::ConstNeedsNameAndText(c));
+        if (!SetConstant(env.constants, env.library.get(), c.substr(0, eq), c.substr(eq + 1), error))
+            return Usage(std::string(texts::kConstPrefix) + error);
+    }
+    return std::nullopt;
+}
+
+}  // namespace tanikon::cli
