@@ -6,6 +6,7 @@
 #include "engine/render/render.hpp"
 #include "ui/common/dialogs.hpp"
 #include "ui/common/leak_suppressions.hpp"
+#include "ui/common/qt_translations.hpp"
 #include "ui/common/window_font.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/startup_probe.hpp"
@@ -24,6 +25,7 @@ void ReadDecimalSeparator() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tanikon"));
+    tanikon::ui::InstallQtTranslations(app);
     // Boxes and menus draw Japanese with the design font too.
     QApplication::setFont(tanikon::ui::DesignFont(10));
     ReadDecimalSeparator();

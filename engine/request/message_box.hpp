@@ -9,7 +9,7 @@
 namespace tanikon {
 
 enum class BoxIcon { None, Error, Information, Warning, Question };
-enum class BoxButtons { Ok, OkHelp, OkCancel };
+enum class BoxButtons { Ok, OkHelp, OkCancel, YesNoCancel };
 
 // Where a help button leads: a help file, the help window it opens in,
 // and a topic in it.

@@ -14,6 +14,9 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 
+#include <functional>
+#include <utility>
+
 #include "engine/messages/messages.hpp"
 #include "ui/common/designer_names.hpp"
 #include "ui_test_support.hpp"
@@ -95,17 +98,43 @@ TEST_F(Choosing, AUnitChangeConvertsUnlessSwitchedOff) {
     EXPECT_EQ(Text(form->resultEdit()), "0.001");
     EXPECT_EQ(History().size(), 0u);  // history is off by default
 
-    // The setting is read at every change.
+    // The setting is read at every change; without a conversion the old
+    // result goes, as it belonged to the units before.
     WriteSettings("[ComboBox]\r\nAutoExchange=1\r\n");
     PickTarget(0);
-    EXPECT_EQ(Text(form->resultEdit()), "0.001");
+    EXPECT_EQ(Text(form->resultEdit()), "");
     PickSource(3);
-    EXPECT_EQ(Text(form->resultEdit()), "0.001");
+    EXPECT_EQ(Text(form->resultEdit()), "");
 
     WriteSettings("[ComboBox]\r\nAutoExchange=2\r\n");
     PickSource(0);
     EXPECT_EQ(Text(form->resultEdit()), "1");
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// 1 m → ft, then another quantity, tab or unit: "1 m2 → 3.28 m2" must not
+// show, nor the notes of the conversion before.
+TEST_F(Choosing, AStaleResultAndItsNotesGoOnEveryChange) {
+    WriteSettings("[ComboBox]\r\nAutoExchange=1\r\n");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"quantity", [this] { Choose(0, 1); }},
+        {"tab", [this] { form->unitChooser().tabs()->setCurrentIndex(1); }},
+        {"source unit", [this] { PickSource(2); }},
+        {"target unit", [this] { PickTarget(2); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Open();
+        Choose(0, 0);
+        PickTarget(UnitIndex(0, 0, " ft （フィート）"));
+        ConvertInput("1");
+        ASSERT_EQ(Text(form->resultEdit()), "3.28");
+        ASSERT_FALSE(form->messagePanel()->toPlainText().isEmpty());
+        change();
+        EXPECT_EQ(Text(form->resultEdit()), "");
+        EXPECT_TRUE(form->messagePanel()->toPlainText().isEmpty());
+        EXPECT_EQ(Text(form->inputEdit()), "1");
+    }
 }
 
 TEST_F(Choosing, AutomaticConversionAddsAHistoryLine) {

@@ -1,5 +1,7 @@
 // "変換" end to end: the window's state in, the outcome shown.
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -12,6 +14,40 @@ namespace {
 namespace converting {  // built in one unit with its neighbours
 
 using Converting = WindowTest;
+
+// A long result shows from its sign, and its tooltip holds it when the box
+// is too narrow for it.
+TEST_F(Converting, ALongNegativeResultShowsFromItsFirstCharacter) {
+    WriteSettings("[EditBox]\r\nFormat=2\r\nFloat=15\r\n");
+    Open();
+    Choose(0, 0);
+    PickTarget(UnitIndex(0, 0, " ft （フィート）"));
+    ConvertInput("-1");
+    const std::string shown = Text(form->resultEdit());
+    EXPECT_EQ(shown.substr(0, 17), "-3.28083989501312");
+    EXPECT_EQ(shown.find('E'), 17u) << shown;
+    EXPECT_EQ(form->resultEdit()->cursorPosition(), 0);
+
+    form->resultEdit()->setFixedWidth(60);
+    EXPECT_FALSE(form->resultEdit()->textFits());
+    form->resultEdit()->setTextFromStart(QStringLiteral("1"));
+    EXPECT_TRUE(form->resultEdit()->textFits());
+}
+
+// A paste longer than a line edit's usual limit arrives whole and converts.
+TEST_F(Converting, ALongPasteIsTakenWhole) {
+    Open();
+    Choose(0, 0);
+    PickTarget(UnitIndex(0, 0, " ft （フィート）"));
+    const QString zeros(40'000, QLatin1Char('0'));
+    QGuiApplication::clipboard()->setText(zeros + QStringLiteral("1"));
+    form->inputEdit()->setFocus();
+    form->inputEdit()->pasteAscii(QClipboard::Clipboard);
+    EXPECT_EQ(form->inputEdit()->text().size(), 40'001);
+    form->convertButton()->click();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(Text(form->resultEdit()), "3.28");
+}
 
 TEST_F(Converting, OneMetreInKilometresByEnter) {
     WriteSettings("[LOG]\r\nSelection=1\r\n[ComboBox]\r\nAutoExchange=1\r\n");
@@ -141,7 +177,8 @@ TEST_F(ConverterError, ReachesTheGeneralErrorHandler) {
 TEST_F(ConverterError, ATargetUnitChangeShowsIt) {
     PickTarget(feet);
     EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(Text(form->resultEdit()), "0.001");
+    // Not the kilometres of before beside the feet.
+    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
 }
 
 TEST_F(ConverterError, ASourceUnitChangeDropsItAndClearsTheResult) {

@@ -2,6 +2,7 @@
 // version and about boxes.
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMenu>
 #include <QTimer>
@@ -58,7 +59,9 @@ TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kErrorCaption);
-    EXPECT_EQ(box.text, "\r\nヘルプファイル(tanikon.chm)が見つかりません");
+    // The box says where the guide was looked for.
+    EXPECT_TRUE(box.text.starts_with("\r\nヘルプファイル(tanikon.chm)が見つかりません\r\n\r\n")) << box.text;
+    EXPECT_NE(box.text.find(dir.File("tanikon.html")), std::string::npos) << box.text;
     EXPECT_EQ(box.icon, BoxIcon::Error);
     EXPECT_EQ(box.buttons, BoxButtons::Ok);
     EXPECT_TRUE(dialogs.helpOpened.empty());
@@ -70,6 +73,19 @@ TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
     EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{dir.File("tanikon.html"), 0},
                                                                            {dir.File("tanikon.chm"), 0}}));
     EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+TEST_F(HelpMenu, F1OpensTheUserGuide) {
+    Touch("tanikon.html");
+    Open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (QWidget* focus : {static_cast<QWidget*>(form->inputEdit()), static_cast<QWidget*>(form->sourceUnitCombo())}) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+    }
+    EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{dir.File("tanikon.html"), 0},
+                                                                           {dir.File("tanikon.html"), 0}}));
 }
 
 TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
@@ -105,7 +121,10 @@ TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
         EXPECT_TRUE(dialogs.helpOpened.empty());
         ASSERT_EQ(dialogs.boxes.size(), 1u);
         EXPECT_EQ(dialogs.boxes[0].box.caption, c.caption);
-        EXPECT_EQ(dialogs.boxes[0].box.text, c.text);
+        EXPECT_TRUE(dialogs.boxes[0].box.text.starts_with(c.text)) << dialogs.boxes[0].box.text;
+        if (c.icon == BoxIcon::Error) {  // a missing file: where it was looked for
+            EXPECT_NE(dialogs.boxes[0].box.text.find(libraryDir.File("formulon.chm")), std::string::npos);
+        }
         EXPECT_EQ(dialogs.boxes[0].box.icon, c.icon);
         EXPECT_EQ(dialogs.boxes[0].box.buttons, BoxButtons::Ok);
     }
@@ -301,7 +320,9 @@ TEST(Dialogs, NoHelpAnywhereIsSaidUnderACaption) {
     closer.start(10);
     ui::QtDialogs().OpenHelp(nullptr, {".hlp", "default", 2});
     EXPECT_EQ(caption.toStdString(), messages::kErrorCaption);
-    EXPECT_EQ(text.toStdString(), "ヘルプファイルがありません");
+    // With the places looked in: beside the program.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ヘルプファイルがありません\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QCoreApplication::applicationDirPath())) << text.toStdString();
 }
 
 TEST(HelpFiles, TopicsLeadIntoOurGuidesOnly) {

@@ -142,7 +142,7 @@ TEST_F(HistoryWindowTest, ContextMenuItemsCaptionsShortcutsAndSeparators) {
     EXPECT_EQ(List()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
-TEST_F(HistoryWindowTest, ShowingAtTheMainWindowsRightEdgeWithCaptionByLimit) {
+TEST_F(HistoryWindowTest, ShowingBesideTheMainWindowWithCaptionByLimit) {
     struct Case {
         const char* log;
         const char* caption;
@@ -156,8 +156,12 @@ TEST_F(HistoryWindowTest, ShowingAtTheMainWindowsRightEdgeWithCaptionByLimit) {
         EXPECT_TRUE(Window()->isVisible());
         EXPECT_EQ(Window()->windowTitle().toStdString(), c.caption);
         EXPECT_EQ(MenuCaption(), "変換履歴を閉じる");
+        // Level with it, on a side that has room, wholly on the screen.
         const QRect main = form->frameGeometry();
-        EXPECT_EQ(Window()->pos(), QPoint(main.left() + main.width(), main.top())) << c.log;
+        const QRect placed(Window()->pos(), Window()->size());
+        EXPECT_EQ(placed.top(), main.top()) << c.log;
+        EXPECT_TRUE(placed.left() == main.right() + 1 || placed.right() + 1 == main.left()) << c.log;
+        EXPECT_TRUE(Window()->screen()->availableGeometry().contains(placed)) << c.log;
         EXPECT_EQ(Window()->size(), QSize(300, 200));
         EXPECT_EQ(Window()->fontPoints(), 10);
         form.reset();
@@ -187,6 +191,42 @@ TEST_F(HistoryWindowTest, HistoryOffAddsNoLinesWritesNoLogButClearAllEmptiesIt) 
     EXPECT_EQ(History(), Lines{});
     EXPECT_TRUE(std::filesystem::exists(LogPath()));
     EXPECT_EQ(ReadBytes(LogPath()), "");
+}
+
+// Ctrl+D is undone by Ctrl+Z, log and all, until the window closes; lines
+// added since stay after the restored ones.
+TEST_F(HistoryWindowTest, ClearAllIsUndoneUntilTheWindowCloses) {
+    for (const char* selection : {"0", "1", "2\r\nNumber=3"}) {
+        SCOPED_TRACE(selection);
+        WriteBytes(LogPath(), "a\r\nb\r\n");
+        WriteSettings(std::string("[LOG]\r\nSelection=") + selection + "\r\n");
+        Open();
+        ToggleFromMainMenu();
+        Activate();
+        QTest::keyClick(List(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(History(), Lines{});
+        EXPECT_EQ(ReadBytes(LogPath()), "");
+        const bool on = std::string(selection) != "0";
+        if (on) {
+            Choose(0, 0);
+            ConvertInput("1");
+        }
+        Activate();
+        QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
+        const Lines restored = on ? Lines{"a", "b", kLine1} : Lines{"a", "b"};
+        EXPECT_EQ(History(), restored);
+        EXPECT_EQ(ReadBytes(LogPath()), Utf8ToCp932(on ? "a\r\nb\r\n" + kLine1 + "\r\n" : "a\r\nb\r\n"));
+        QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);  // once only
+        EXPECT_EQ(History(), restored);
+
+        QTest::keyClick(List(), Qt::Key_D, Qt::ControlModifier);
+        ToggleFromMainMenu();
+        ToggleFromMainMenu();
+        Activate();
+        QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(History(), Lines{});
+        form.reset();
+    }
 }
 
 TEST_F(HistoryWindowTest, LimitOfThreeKeepsTheLastOfStoredAndNewLines) {

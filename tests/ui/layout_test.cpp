@@ -227,10 +227,11 @@ QRect CaptionArea(const QRadioButton* button) {
 }
 
 // Each caption fits its button and ends clear of the next column's circle,
-// at the size the window opens with and at the smallest size.
+// at the size the window opens with, at the smallest size, and just past
+// the width where the font grows a point.
 TEST_F(Layout, EveryRadioCaptionShowsWhole) {
     Open();
-    for (const QSize size : {QSize(480, 360), QSize(428, 298)}) {
+    for (const QSize size : {QSize(480, 360), QSize(428, 298), QSize(450, 360), QSize(455, 360), QSize(459, 360)}) {
         form->resize(size);
         ASSERT_EQ(form->size(), size);
         for (int page = 0; page < kQuantityPages; ++page) {

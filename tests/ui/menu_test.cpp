@@ -29,7 +29,7 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
           {"unitSearchAction", "単位を検索(&F)", "Ctrl+F"},
           {"conversionTableAction", "換算表(&T)", "Ctrl+T"}}},
         {form->mainMenu().helpMenu,
-         {{"Help1", "使い方(&U)", ""},
+         {{"Help1", "使い方(&U)", "F1"},
           {"Formulondll1", "Formulon.dllに関して(&S)", ""},
           {"N6", "", ""},
           {"N5", "バージョン情報(&V)", ""},

@@ -259,6 +259,83 @@ TEST_F(Options, SetWritesAtOnceAndCancelWritesNothingMore) {
     EXPECT_TRUE(historyCaptions.empty());
 }
 
+// OK (or Enter) with a typed constant that "Set" has not stored asks
+// whether to store it; each answer does what it says.
+TEST_F(Options, OkAsksAboutATypedConstantThatWasNotSet) {
+    struct Case {
+        ui::BoxAnswer answer;
+        bool byEnter;
+        const char* stored;  // the "Const"/"Gravity" key afterwards, "" for none
+        bool accepted;
+    };
+    const Case cases[] = {
+        {ui::BoxAnswer::Yes, false, "9.8", true},
+        {ui::BoxAnswer::Yes, true, "9.8", true},
+        {ui::BoxAnswer::No, false, "", true},
+        {ui::BoxAnswer::Cancel, false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        std::filesystem::remove(SettingsPath());
+        dialogs.boxes.clear();
+        dialogs.answers = {c.answer};
+        Open();
+        Pick(1);  // 重力加速度
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        dialog->constantEdit()->setFocus();
+        dialog->constantEdit()->selectAll();
+        QTest::keyClicks(dialog->constantEdit(), "9.8");
+        if (c.byEnter)
+            QTest::keyClick(dialog->constantEdit(), Qt::Key_Return);
+        else
+            PressOk();
+
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        const MessageBoxSpec& question = dialogs.boxes[0].box;
+        EXPECT_EQ(question.buttons, BoxButtons::YesNoCancel);
+        EXPECT_NE(question.text.find("重力加速度"), std::string::npos);
+        EXPECT_NE(question.text.find("9.8"), std::string::npos);
+        EXPECT_EQ(Settings().ReadString("Const", "Gravity", ""), c.stored);
+        EXPECT_EQ(dialog->constantTexts()[1], *c.stored ? c.stored : "9.80665");
+        EXPECT_EQ(dialog->result(), c.accepted ? QDialog::Accepted : QDialog::Rejected);
+        if (!c.accepted) {
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->focusWidget(), dialog->constantEdit());
+            EXPECT_EQ(Text(dialog->constantEdit()), "9.8");
+        }
+    }
+
+    // A value that was set, or left as it was, asks nothing.
+    dialogs.boxes.clear();
+    Open();
+    Pick(1);
+    PressOk();
+    Open();
+    Pick(1);
+    SetConstantText("9.81");
+    PressSet();
+    PressOk();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+// "Set" says that the value was kept, until the text changes again.
+TEST_F(Options, SetShowsThatTheValueWasKept) {
+    Open();
+    Pick(1);
+    const QString plain = dialog->findChild<QGroupBox*>("GroupBox2")->title();
+    SetConstantText("9.8");
+    PressSet();
+    const QString kept = dialog->findChild<QGroupBox*>("GroupBox2")->title();
+    EXPECT_NE(kept, plain);
+    EXPECT_TRUE(kept.startsWith(plain));
+    QTest::keyClicks(dialog->constantEdit(), "1");
+    EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBox2")->title(), plain);
+    Pick(2);
+    EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBox2")->title(), plain);
+}
+
 TEST_F(Options, WithNoConstantPickedSetAndDefaultStoreNothing) {
     Open();
     SetConstantText("5");

@@ -55,7 +55,7 @@ protected:
     static void SetClipboard(const char* text) { QGuiApplication::clipboard()->setText(QString::fromUtf8(text)); }
     static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
 
-    const std::vector<std::string> kEditingItems{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1"};
+    const std::vector<std::string> kEditingItems{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1", "SelectAll1"};
 };
 
 TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
@@ -69,7 +69,7 @@ TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
         {"Undo1", "元に戻す(&U)", "Ctrl+Z"}, {"N11", "", ""},
         {"Cut1", "切り取り(&T)", "Ctrl+X"},  {"Copy1", "コピー(&C)", "Ctrl+C"},
         {"Paste1", "貼り付け(&P)", "Ctrl+V"}, {"Del1", "削除(&D)", ""},
-        {"N9", "", ""},                       {"I1", "定数入力(&I)", ""},
+        {"SelectAll1", "全て選択(&A)", ""},   {"N9", "", ""},                       {"I1", "定数入力(&I)", ""},
         {"S1", "選択した数式を計算(&S)", ""},
     };
     const QList<QAction*> actions = form->editMenu()->actions();
@@ -81,7 +81,7 @@ TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
         EXPECT_EQ(a->text().toStdString(), items[i].caption);
         EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].shortcut) << items[i].name;
     }
-    EXPECT_EQ(actions[7]->menu(), form->editMenu()->constantsMenu());
+    EXPECT_EQ(actions[8]->menu(), form->editMenu()->constantsMenu());
     for (QLineEdit* box : {form->inputEdit(), form->resultEdit()})
         EXPECT_EQ(box->contextMenuPolicy(), Qt::CustomContextMenu);
 }
@@ -118,6 +118,18 @@ TEST_F(PopupMenu, CutCopyAndDeleteFollowTheTargetsSelection) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(form->editMenu()->undoAction()->isEnabled());
     EXPECT_TRUE(form->editMenu()->pasteAction()->isEnabled());
+}
+
+TEST_F(PopupMenu, SelectAllSelectsTheTargetsWholeText) {
+    Open();
+    form->inputEdit()->setText("12.5");
+    form->resultEdit()->setText("");
+    OpenPopup(form->resultEdit());
+    EXPECT_FALSE(form->editMenu()->selectAllAction()->isEnabled());  // nothing to select
+    OpenPopup(form->inputEdit());
+    ASSERT_TRUE(form->editMenu()->selectAllAction()->isEnabled());
+    form->editMenu()->selectAllAction()->trigger();
+    EXPECT_EQ(form->inputEdit()->selectedText().toStdString(), "12.5");
 }
 
 TEST_F(PopupMenu, CommandsActOnTheBoxLastOpenedOnOrEntered) {
@@ -209,8 +221,8 @@ TEST_F(PopupMenu, ConstantsAreListedOnceAndKeptAcrossReloads) {
     Open();
     EXPECT_TRUE(form->editMenu()->constantsMenu()->actions().isEmpty());  // built at the first opening
     RightClick(form->inputEdit());
-    EXPECT_EQ(VisibleItems(), (std::vector<std::string>{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1", "N9",
-                                                        "I1", "S1"}));
+    EXPECT_EQ(VisibleItems(), (std::vector<std::string>{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1",
+                                                        "SelectAll1", "N9", "I1", "S1"}));
     form->editMenu()->hide();
     const std::vector<std::string> three{"A", "B&C", "定数"};
     EXPECT_EQ(Constants(), three);

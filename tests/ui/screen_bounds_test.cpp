@@ -1,5 +1,5 @@
-// Window places and sizes from the settings file stay on the screen, and
-// sane ones are kept as they are.
+// Window places and sizes from the settings file put the window wholly on
+// the screen, and sane ones are kept as they are.
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,6 +14,7 @@ namespace tanikon::test {
 namespace {
 namespace screen_bounds {  // built in one unit with its neighbours
 
+using ui::BesideInArea;
 using ui::BoundedToArea;
 
 TEST(ScreenBounds, BoundsTheWishToTheFreeArea) {
@@ -29,9 +30,13 @@ TEST(ScreenBounds, BoundsTheWishToTheFreeArea) {
     const QRect leftScreen(-1280, 24, 1280, 1000);  // beside the first, below a panel
     const Case cases[] = {
         {"inside", screen, {40, 120}, {600, 420}, {40, 120, 600, 420}},
-        {"reaching past the edge, corner inside", screen, {300, 300}, {480, 360}, {300, 300, 480, 360}},
-        {"corner with just room for the grip", screen, {784, 584}, {480, 360}, {784, 584, 480, 360}},
-        {"corner without room for the grip", screen, {785, 585}, {480, 360}, {320, 240, 480, 360}},
+        {"reaching past the edge", screen, {300, 300}, {480, 360}, {300, 240, 480, 360}},
+        {"corner near the far edge", screen, {784, 584}, {480, 360}, {320, 240, 480, 360}},
+        // The defaults on a netbook, and on a full HD screen at a scale of 2.
+        {"1024x600", QRect(0, 0, 1024, 600), {300, 300}, {480, 360}, {300, 240, 480, 360}},
+        {"1024x600 below a panel", QRect(0, 30, 1024, 570), {300, 300}, {480, 360}, {300, 240, 480, 360}},
+        {"scale 2", QRect(0, 0, 960, 540), {300, 300}, {480, 360}, {300, 180, 480, 360}},
+        {"scale 2, a place from a larger screen", QRect(0, 0, 960, 540), {1500, 900}, {600, 500}, {360, 40, 600, 500}},
         {"at the origin", screen, {0, 0}, {480, 360}, {0, 0, 480, 360}},
         {"negative corner", screen, {-50, -1}, {480, 360}, {0, 0, 480, 360}},
         {"largest corner", screen, {INT_MAX, INT_MAX}, {480, 360}, {320, 240, 480, 360}},
@@ -46,6 +51,33 @@ TEST(ScreenBounds, BoundsTheWishToTheFreeArea) {
         {"screen smaller than the minimum", QRect(0, 0, 400, 200), {INT_MAX, 10}, {INT_MAX, 100}, {0, 0, 428, 298}},
     };
     for (const Case& c : cases) EXPECT_EQ(BoundedToArea(c.corner, c.size, minimum, c.area), c.expected) << c.what;
+}
+
+// A window beside another: right of it, else left of it, else on the
+// side with more room; wholly on the screen in any case.
+TEST(ScreenBounds, BesideTheOwnerOnTheSideWithRoom) {
+    const QSize size(300, 200);
+    const QSize minimum(1, 1);
+    struct Case {
+        const char* what;
+        QRect area;
+        QRect owner;
+        QRect expected;
+    };
+    const QRect fullHd(0, 0, 1920, 1080);
+    const QRect netbook(0, 0, 1024, 600);
+    const Case cases[] = {
+        {"room on the right", fullHd, {300, 300, 488, 390}, {788, 300, 300, 200}},
+        {"owner at the right edge", fullHd, {1400, 300, 488, 390}, {1100, 300, 300, 200}},
+        {"netbook: just room on the left", netbook, {300, 210, 488, 390}, {0, 210, 300, 200}},
+        {"netbook: owner at the left", netbook, {0, 210, 488, 390}, {488, 210, 300, 200}},
+        {"no room either side: the right, on the screen", QRect(0, 0, 800, 600), {100, 0, 600, 400},
+         {500, 0, 300, 200}},
+        {"more room on the left", QRect(0, 0, 800, 600), {250, 0, 500, 400}, {0, 0, 300, 200}},
+        {"owner low on the screen", netbook, {0, 500, 488, 390}, {488, 400, 300, 200}},
+        {"owner on the left screen", QRect(-1280, 0, 1280, 1024), {-1000, 100, 488, 390}, {-512, 100, 300, 200}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BesideInArea(c.owner, size, minimum, c.area), c.expected) << c.what;
 }
 
 // What the windows read from the settings file. A sane wish is kept; any

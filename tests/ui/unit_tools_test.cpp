@@ -1,6 +1,9 @@
 // Finding a unit by name from the keyboard, and the table of one value in
 // every unit.
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QClipboard>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -82,6 +85,73 @@ TEST_F(UnitTools, SearchByKeyboardSetsSourceOrTarget) {
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(Choice(), std::make_tuple(1, 0, 6, 17));
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// A click only selects; a double click or a button applies, so the mouse
+// can set either unit. A miss says so.
+TEST_F(UnitTools, SearchByMouseAndAMiss) {
+    ui::UnitSearchBox& box = Search("tsubo");
+    QListWidget* list = box.hitList();
+    ASSERT_GE(list->count(), 2);
+    const auto before = Choice();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(Choice(), before);
+    box.targetButton()->click();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(Choice(), std::make_tuple(0, 2, 0, 15));  // 坪 of volume as the target
+
+    Search("tsubo");
+    emit list->itemDoubleClicked(list->item(0));
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(Choice(), std::make_tuple(0, 1, 19, 0));
+
+    Search("xyzzy");
+    EXPECT_TRUE(box.noMatchLabel()->isVisible());
+    EXPECT_EQ(box.noMatchLabel()->text().toStdString(), "見つかりません");
+    EXPECT_FALSE(box.sourceButton()->isEnabled());
+    EXPECT_FALSE(box.targetButton()->isEnabled());
+    box.queryEdit()->clear();
+    EXPECT_FALSE(box.noMatchLabel()->isVisible());
+}
+
+// The search box opens beside the main window, on the side with more room.
+TEST_F(UnitTools, SearchOpensBesideTheMainWindow) {
+    for (const QPoint mainAt : {QPoint(0, 0), QPoint(10'000, 0)}) {
+        form->move(mainAt);
+        ui::UnitSearchBox& box = Search("");
+        const QRect main = form->frameGeometry();
+        const QRect placed = box.frameGeometry();
+        const QRect screen = form->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in " << screen.width() << "x" << screen.height();
+        const int roomLeft = main.left() - screen.left();
+        const int roomRight = screen.right() - main.right();
+        if (roomRight >= roomLeft)
+            EXPECT_GT(placed.center().x(), main.center().x());
+        else
+            EXPECT_LT(placed.center().x(), main.center().x());
+        Press(Qt::Key_Escape);
+        form->activateWindow();
+    }
+}
+
+TEST_F(UnitTools, TableClosesWithEscapeAndCtrlW) {
+    Choose(0, 0);
+    ConvertInput("1");
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
+                                         std::pair{Qt::Key_W, Qt::ControlModifier}}) {
+        ASSERT_TRUE(WaitActive(form.get()));
+        QTest::keyClick(form->inputEdit(), Qt::Key_T, Qt::ControlModifier);
+        ui::ConversionTableWindow* window = form->conversionTableWindow();
+        ASSERT_TRUE(window && window->isVisible());
+        ASSERT_TRUE(WaitActive(window));
+        window->table()->setFocus();
+        QTest::keyClick(window->table(), key, modifiers);
+        EXPECT_FALSE(window->isVisible());
+        form->activateWindow();
+    }
+    EXPECT_FALSE(form->messagePanelVisible());  // the main window's Ctrl+W is not the table's
 }
 
 TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {

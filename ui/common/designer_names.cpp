@@ -81,6 +81,7 @@ void MainWindow::assignDesignerNames() {
     Name(editMenu_->copyAction(), "Copy1");
     Name(editMenu_->pasteAction(), "Paste1");
     Name(editMenu_->deleteAction(), "Del1");
+    Name(editMenu_->selectAllAction(), "SelectAll1");
     Name(editMenu_->constantsSeparator(), "N9");
     Name(editMenu_->constantsMenu(), "I1");
     Name(editMenu_->constantsMenu()->menuAction(), "I1");

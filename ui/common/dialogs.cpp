@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 
@@ -43,6 +44,16 @@ BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, cons
     const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
     QMessageBox box(IconOf(message.icon), Q(caption), Q(LfLineBreaks(message.text)), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    if (message.buttons == BoxButtons::YesNoCancel) {
+        QPushButton* yes = box.addButton(Q(std::string(texts::kYesButton)), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(Q(std::string(texts::kNoButton)), QMessageBox::NoRole);
+        QPushButton* cancel = box.addButton(Q(std::string(messages::kCancelButton)), QMessageBox::RejectRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == yes) return BoxAnswer::Yes;
+        return box.clickedButton() == no ? BoxAnswer::No : BoxAnswer::Cancel;
+    }
     QPushButton* ok = box.addButton(Q(std::string(messages::kOkButton)), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
     QPushButton* helpButton = nullptr;
@@ -62,14 +73,24 @@ BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, cons
 }
 
 void QtDialogs::OpenHelp(QWidget* owner, const HelpTarget& help) {
-    const std::optional<HelpPage> page = FindHelpPage(help, QCoreApplication::applicationFilePath().toStdString());
+    const std::string executable = QCoreApplication::applicationFilePath().toStdString();
+    const std::optional<HelpPage> page = FindHelpPage(help, executable);
     if (!page) {
-        ShowBox(owner, ErrorBox(texts::kNoHelpFile), {});
+        std::vector<std::string> places;
+        if (help.file.starts_with('/')) places.push_back(help.file);
+        for (std::string& place : ProgramHelpPlaces(executable)) places.push_back(std::move(place));
+        ShowBox(owner, ErrorBox(WithPlacesLookedIn(texts::kNoHelpFile, places)), {});
         return;
     }
     QUrl url = QUrl::fromLocalFile(Q(page->path));
     if (!page->fragment.empty()) url.setFragment(Q(page->fragment));
-    if (!QDesktopServices::openUrl(url)) ShowBox(owner, ErrorBox(page->path + std::string(texts::kCannotOpenAfterPath)), {});
+    // Without xdg-open the desktop has nothing to hand the file to; Qt
+    // would only say that it failed.
+    const bool viewer = !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
+    if (!viewer || !QDesktopServices::openUrl(url))
+        ShowBox(owner,
+                ErrorBox(page->path + std::string(texts::kCannotOpenAfterPath) + std::string(texts::kNoHtmlViewer)),
+                {});
 }
 
 std::optional<std::string> QtDialogs::AskSaveFileName(QWidget* owner,

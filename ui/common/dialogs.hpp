@@ -13,7 +13,7 @@ class QWidget;
 
 namespace tanikon::ui {
 
-enum class BoxAnswer { Ok, Cancel };
+enum class BoxAnswer { Ok, Cancel, Yes, No };
 
 // One entry of a file dialog's type list: "Log File *.log" with "*.log".
 struct FileFilter {

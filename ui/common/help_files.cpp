@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <initializer_list>
 
 #include "engine/settings/paths.hpp"
 #include "engine/text/file_names.hpp"
@@ -27,7 +26,7 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
 
 // A relative name would be found in whatever directory the program was
 // started from: it names no help of ours.
-std::optional<std::string> FirstExisting(std::initializer_list<std::string> candidates) {
+std::optional<std::string> FirstExisting(const std::vector<std::string>& candidates) {
     for (const std::string& candidate : candidates)
         if (candidate.starts_with('/') && FileExists(candidate)) return candidate;
     return std::nullopt;
@@ -48,18 +47,31 @@ std::string InstalledGuideDirectory(std::string_view executablePath) {
     return InDirectory(ExtractFileDir(executablePath), TANIKON_GUIDE_DIR_FROM_BIN);
 }
 
+std::vector<std::string> ProgramHelpPlaces(std::string_view executablePath) {
+    const std::string guide = ChangeFileExt(executablePath, kGuideExt);
+    return {ChangeFileExt(executablePath, kHtmlHelpExt), guide,
+            InDirectory(InstalledGuideDirectory(executablePath), std::filesystem::path(guide).filename().string())};
+}
+
 std::optional<std::string> FindProgramHelp(std::string_view executablePath) {
-    return FirstExisting({ChangeFileExt(executablePath, kHtmlHelpExt), ChangeFileExt(executablePath, kGuideExt),
-                          InDirectory(InstalledGuideDirectory(executablePath),
-                                      std::filesystem::path(ChangeFileExt(executablePath, kGuideExt))
-                                          .filename()
-                                          .string())});
+    return FirstExisting(ProgramHelpPlaces(executablePath));
+}
+
+std::vector<std::string> LibraryHelpPlaces(std::string_view libraryPath) {
+    const std::string directory = ExtractFileDir(libraryPath);
+    return {InDirectory(directory, kLibraryHtmlHelp), InDirectory(directory, kLibraryGuide)};
+}
+
+std::string WithPlacesLookedIn(std::string_view text, const std::vector<std::string>& places) {
+    std::string out(text);
+    out += "\r\n\r\n探した場所：";
+    for (const std::string& place : places) out += "\r\n" + place;
+    return out;
 }
 
 LibraryHelp FindLibraryHelp(std::string_view libraryPath) {
     const std::string directory = ExtractFileDir(libraryPath);
-    const std::optional<std::string> html =
-        FirstExisting({InDirectory(directory, kLibraryHtmlHelp), InDirectory(directory, kLibraryGuide)});
+    const std::optional<std::string> html = FirstExisting(LibraryHelpPlaces(libraryPath));
     if (html) return {LibraryHelp::Found, *html};
     // An installed library's guide lives with the program's guides.
     if (!directory.empty() && directory != ExecutableDirectory()) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/request/request.hpp"
 
@@ -22,6 +23,8 @@ std::string InstalledGuideDirectory(std::string_view executablePath);
 // The program's help (the "使い方" item): the executable's path with ".chm",
 // else with ".html", else the installed guide. Nothing when none exists.
 std::optional<std::string> FindProgramHelp(std::string_view executablePath);
+// Where it is looked for, in that order: what a box names when none is there.
+std::vector<std::string> ProgramHelpPlaces(std::string_view executablePath);
 
 // The formula library's help (the "Formulon.dllに関して" item), looked for
 // in the directory of the library's path.
@@ -34,6 +37,11 @@ struct LibraryHelp {
     std::string path;
 };
 LibraryHelp FindLibraryHelp(std::string_view libraryPath);
+// Where the library's HTML help is looked for beside it.
+std::vector<std::string> LibraryHelpPlaces(std::string_view libraryPath);
+
+// A box text for help that is not there: the text, then the places looked in.
+std::string WithPlacesLookedIn(std::string_view text, const std::vector<std::string>& places);
 
 // The file a "ヘルプ(&H)" button opens for a help target: the first of its
 // file's stand-ins that exists. The formula library's help (its window)

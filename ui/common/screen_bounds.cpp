@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
+#include <climits>
 
 namespace tanikon::ui {
 
@@ -18,11 +20,13 @@ struct Span {
 Span BoundedSpan(int start, int length, int minimum, int freeStart, int freeLength) {
     const int bounded = std::max(std::min(length, freeLength), minimum);
     const long long freeEnd = static_cast<long long>(freeStart) + freeLength;
-    const long long grip = std::min(bounded, kWindowGrip);
-    const bool fits = length <= freeLength && bounded <= freeLength;
-    if (fits && start >= freeStart && start <= freeEnd - grip) return {start, bounded};
     const long long last = std::max<long long>(freeStart, freeEnd - bounded);
     return {static_cast<int>(std::clamp<long long>(start, freeStart, last)), bounded};
+}
+
+const QScreen* ScreenAt(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
 }  // namespace
@@ -34,10 +38,40 @@ QRect BoundedToArea(QPoint corner, QSize size, QSize minimum, const QRect& avail
 }
 
 QRect BoundedToScreen(QPoint corner, QSize size, QSize minimum) {
-    const QScreen* screen = QGuiApplication::screenAt(corner);
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenAt(corner);
     if (screen == nullptr) return {QPoint(0, 0), minimum};
     return BoundedToArea(corner, size, minimum, screen->availableGeometry());
+}
+
+QRect BesideInArea(const QRect& owner, QSize size, QSize minimum, const QRect& available) {
+    const long long width = std::max(size.width(), minimum.width());
+    const long long roomRight = static_cast<long long>(available.left()) + available.width() -
+                                (static_cast<long long>(owner.left()) + owner.width());
+    const long long roomLeft = static_cast<long long>(owner.left()) - available.left();
+    long long left = static_cast<long long>(owner.left()) + owner.width();
+    if (roomRight < width && (roomLeft >= width || roomLeft > roomRight)) left = owner.left() - width;
+    const int corner = static_cast<int>(std::clamp<long long>(left, INT_MIN, INT_MAX));
+    return BoundedToArea({corner, owner.top()}, size, minimum, available);
+}
+
+QMargins FrameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void PlaceBesideOwner(QWidget* window, const QWidget* owner, QSize size, QSize minimum) {
+    const QMargins frame = FrameMargins(owner);
+    const QRect place = BesideOnScreen(owner->frameGeometry(), size.grownBy(frame), minimum.grownBy(frame));
+    window->move(place.topLeft());
+    window->resize(place.size().shrunkBy(frame));
+}
+
+QRect BesideOnScreen(const QRect& owner, QSize size, QSize minimum) {
+    const QScreen* screen = ScreenAt(owner.center());
+    if (screen == nullptr) return {QPoint(0, 0), minimum};
+    return BesideInArea(owner, size, minimum, screen->availableGeometry());
 }
 
 }  // namespace tanikon::ui

@@ -2,23 +2,37 @@
 // A window's place and size as read from the settings file are only a wish:
 // a place from another screen, or a hand-edited one, must neither lose the
 // window nor feed the layout sizes it cannot draw.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-namespace tanikon::ui {
+class QWidget;
 
-// This much of a window stays on the screen, so that it can be grabbed.
-inline constexpr int kWindowGrip = 16;
+namespace tanikon::ui {
 
 // The place for a window that asks for its corner at `corner` and for
 // `size`, on a screen whose free area is `available`.
 // - Each side is at most the free area's and at least `minimum`'s; the
 //   minimum wins on a screen smaller than it.
-// - A window that fits the area and has its corner inside it, with room
-//   for the grip, stays where it is, even if it reaches past the area's
-//   edge. Any other is brought wholly into the area, as far as it fits.
+// - The window is moved wholly into the area, as far as it fits: a small
+//   screen or a large scale factor must not leave it half out of reach.
 QRect BoundedToArea(QPoint corner, QSize size, QSize minimum, const QRect& available);
+
+// The place for a window of `size` that opens beside `owner` (a frame),
+// top edges level: right of it when the area has room there, else left of
+// it, else on the side with more room; then bounded to the area as above.
+QRect BesideInArea(const QRect& owner, QSize size, QSize minimum, const QRect& available);
+
+// The same on the free area of the screen that holds the owner's centre.
+QRect BesideOnScreen(const QRect& owner, QSize size, QSize minimum);
+
+// What the window manager adds around a shown window (nothing before it is
+// shown): a window not yet shown borrows its owner's, to be placed frame and all.
+QMargins FrameMargins(const QWidget* window);
+
+// Places a window of client `size` beside its owner, frame and all.
+void PlaceBesideOwner(QWidget* window, const QWidget* owner, QSize size, QSize minimum);
 
 // The same on the free area of the screen that holds the corner, else of
 // the primary screen. Without any screen, the smallest window at the origin.

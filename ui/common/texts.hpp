@@ -18,6 +18,8 @@ inline constexpr std::string_view kResultLabel = "変換後の値";
 inline constexpr std::string_view kTargetUnitLabel = "変換後の単位";
 inline constexpr std::string_view kConvertButton = "変換";
 inline constexpr std::string_view kSwapButton = "値＆単位交換";
+// What a screen reader calls the message panel.
+inline constexpr std::string_view kMessagePanelName = "メッセージ";
 // The message panel when the start-up has loaded the formula library.
 inline constexpr std::string_view kLibraryLoaded =
     "Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。";
@@ -51,6 +53,7 @@ inline constexpr std::string_view kCutItem = "切り取り(&T)";
 inline constexpr std::string_view kCopyItem = "コピー(&C)";
 inline constexpr std::string_view kPasteItem = "貼り付け(&P)";
 inline constexpr std::string_view kDeleteItem = "削除(&D)";
+inline constexpr std::string_view kSelectAllItem = "全て選択(&A)";
 inline constexpr std::string_view kConstantsItem = "定数入力(&I)";
 inline constexpr std::string_view kEvaluateSelectionItem = "選択した数式を計算(&S)";
 // The one disabled entry of the constants for a library that cannot list them.
@@ -61,6 +64,10 @@ inline constexpr std::string_view kMoreConstantsNotShown = "…（以下省略�
 // Help. A help file that cannot be found or opened (its path first).
 inline constexpr std::string_view kNoHelpFile = "ヘルプファイルがありません";
 inline constexpr std::string_view kCannotOpenAfterPath = " を開けません";
+// Why: no program here shows HTML.
+inline constexpr std::string_view kNoHtmlViewer =
+    "\r\n\r\nHTMLを表示するプログラムが見つかりません（xdg-open とブラウザが必要です）。\r\n"
+    "ブラウザをインストールするか、このファイルをブラウザで直接開いてください。";
 inline constexpr std::string_view kProgramHelpMissing = "\r\nヘルプファイル(tanikon.chm)が見つかりません";
 inline constexpr std::string_view kInstallHtmlHelp = "HTML HelpバージョンのFormulon（ver 0.0.0.8）をインストールしてください";
 inline constexpr std::string_view kLibraryHelpMissing = "\r\nヘルプファイル(formulon.chm)が見つかりません";
@@ -119,6 +126,10 @@ inline constexpr std::string_view kConversionTableItem = "換算表(&T)";
 inline constexpr std::string_view kUnitSearchTitle = "単位を検索";
 inline constexpr std::string_view kUnitSearchPlaceholder = "記号・名前・読み・ローマ字（ft, 坪, つぼ, tsubo）";
 inline constexpr std::string_view kUnitSearchKeys = "Enter: 変換元に　Shift+Enter: 変換先に　Esc: 閉じる";
+inline constexpr std::string_view kUnitSearchHits = "見つかった単位";
+inline constexpr std::string_view kNoUnitFound = "見つかりません";
+inline constexpr std::string_view kToSourceButton = "変換前の単位に";
+inline constexpr std::string_view kToTargetButton = "変換後の単位に";
 inline constexpr std::string_view kConversionTableTitle = "換算表";
 inline constexpr std::string_view kTableUnitColumn = "単位";
 inline constexpr std::string_view kTableValueColumn = "値";
@@ -164,6 +175,17 @@ inline constexpr std::string_view kSetButton = "Set";
 inline constexpr std::string_view kDefaultButton = "初期値";
 inline constexpr std::string_view kLibraryPathGroup = "Formulon.dllのパス";
 inline constexpr std::string_view kBrowseHint = "参照";
+// What a screen reader calls the boxes that have no caption of their own.
+inline constexpr std::string_view kHistoryCountName = "記録する個数";
+inline constexpr std::string_view kConstantValueName = "定数の値";
+// The constants editor's title once "Set" has stored the value.
+inline constexpr std::string_view kConstantsGroupSet = "定数の変更 ― 設定しました";
+// OK with a typed constant that "Set" has not stored: picker entry, text.
+inline constexpr std::string_view kUnsetConstantBefore = "「";
+inline constexpr std::string_view kUnsetConstantMiddle = "」に入力した ";
+inline constexpr std::string_view kUnsetConstantAfter = " は、まだ設定されていません。\r\n\r\n設定しますか？";
+inline constexpr std::string_view kYesButton = "はい";
+inline constexpr std::string_view kNoButton = "いいえ";
 
 // The library browser's types: ours first, the Windows name kept second.
 inline constexpr std::string_view kLibraryFilter = "Formulon library";

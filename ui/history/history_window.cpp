@@ -58,6 +58,7 @@ HistoryWindow::HistoryWindow(Session& session, QWidget* owner)
     resize(kDefaultLogWindowWidth, kDefaultLogWindowHeight);
 
     historyList_ = new HistoryListView(history_, this);
+    historyList_->setAccessibleName(ToQString(texts::kHistoryTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(historyList_);
@@ -82,6 +83,13 @@ void HistoryWindow::buildContextMenu() {
     deleteLineAction_ = AddItem(contextMenu_, texts::kDeleteLineItem, QKeySequence(Qt::CTRL | Qt::Key_X));
     contextMenu_->addSeparator();
     saveAsAction_ = AddItem(contextMenu_, texts::kSaveHistoryItem, QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    // Not in the menu: a habit of the keyboard, not a command of the list.
+    undoClearAction_ = new QAction(this);
+    undoClearAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoClearAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    historyList_->addAction(undoClearAction_);
+    connect(undoClearAction_, &QAction::triggered, this, slot(&HistoryWindow::undoClear));
 
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);
     connect(sendNumberAction_, &QAction::triggered, this, slot(&HistoryWindow::sendNumber));
@@ -126,22 +134,29 @@ void HistoryWindow::open() {
 void HistoryWindow::applyStoredGeometry() {
     const ProfileFile& settings = session_.settings;
     const QRect mainFrame = parentWidget()->frameGeometry();
-    const int top = settings.ReadInteger(kLogWindowTopKey, mainFrame.top());
-    const int left = settings.ReadInteger(kLogWindowLeftKey, mainFrame.left() + mainFrame.width());
     const int height = settings.ReadInteger(kLogWindowHeightKey, kDefaultLogWindowHeight);
     const int width = settings.ReadInteger(kLogWindowWidthKey, kDefaultLogWindowWidth);
     const int points = settings.ReadInteger(kLogWindowFontSizeKey, kDefaultLogWindowFontSize);
     // The layout's smallest size holds before the window is first shown.
     const QSize smallest = minimumSize().expandedTo(minimumSizeHint());
-    const QRect place = BoundedToScreen({left, top}, {width, height}, smallest);
-    move(place.topLeft());
-    resize(place.size());
+    // Never placed yet: beside the main window, on whichever side has room.
+    const bool stored = !settings.ReadString(kLogWindowLeftKey, "").empty();
+    if (stored) {
+        const int top = settings.ReadInteger(kLogWindowTopKey, mainFrame.top());
+        const int left = settings.ReadInteger(kLogWindowLeftKey, mainFrame.left() + mainFrame.width());
+        const QRect place = BoundedToScreen({left, top}, {width, height}, smallest);
+        move(place.topLeft());
+        resize(place.size());
+    } else {
+        PlaceBesideOwner(this, parentWidget(), {width, height}, smallest);
+    }
     setFontPoints(points);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* event) {
     // Only a shown window is closed by the user; a hidden one has nothing
     // to hand over.
+    clearedLines_.reset();
     if (isVisible()) {
         errorHandler_.Run([this] { history_.WriteLog(session_.logFilePath); });
         emit closedByUser();
@@ -183,7 +198,30 @@ void HistoryWindow::setFontPoints(int points) {
     historyList_->setFont(DesignFont(std::clamp(points, kSmallestHistoryFontPoints, kLargestHistoryFontPoints)));
 }
 
-void HistoryWindow::clearAll() { history_.ClearLog(session_.logFilePath); }
+void HistoryWindow::clearAll() {
+    // Clearing an empty list keeps the lines of the clear before it.
+    if (!history_.empty()) clearedLines_ = history_.Texts();
+    history_.ClearLog(session_.logFilePath);
+}
+
+void HistoryWindow::undoClear() {
+    if (!clearedLines_) return;
+    // The cleared lines come back in front of any added since; the log,
+    // emptied by the clear whatever the setting, gets them back at once.
+    std::vector<std::string> lines = std::move(*clearedLines_);
+    clearedLines_.reset();
+    const std::vector<std::string> since = history_.Texts();
+    lines.insert(lines.end(), since.begin(), since.end());
+    const int limit = history_.limit();
+    history_.setLimit(kHistoryUnlimited);
+    history_.Clear();
+    for (std::string& line : lines) history_.Append(std::move(line));
+    // A limited history is trimmed by the write; one that is off still
+    // gets its log back, as the clear emptied it.
+    if (limit != kHistoryOff) history_.setLimit(limit);
+    history_.WriteLog(session_.logFilePath);
+    history_.setLimit(limit);
+}
 
 void HistoryWindow::deleteCaretLine() {
     if (const std::optional<std::size_t> line = historyList_->caretLine()) history_.Erase(*line);

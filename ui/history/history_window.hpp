@@ -5,6 +5,9 @@
 // menu; the main window shows and closes it, and hears through signals
 // what the window has for it.
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
@@ -45,6 +48,8 @@ public:
     QAction* clearAllAction() const { return clearAllAction_; }
     QAction* deleteLineAction() const { return deleteLineAction_; }
     QAction* saveAsAction() const { return saveAsAction_; }
+    // Ctrl+Z: takes back "clear all" while the window stays open.
+    QAction* undoClearAction() const { return undoClearAction_; }
 
     // Shows the window at its stored place with its stored font size. The
     // first showing of a run puts the stored log in front of the run's
@@ -79,6 +84,7 @@ private:
     void clearAll();
     void deleteCaretLine();
     void saveAs();
+    void undoClear();
 
     void applyStoredGeometry();
     void writeGeometry() const;
@@ -100,6 +106,9 @@ private:
     QAction* clearAllAction_ = nullptr;
     QAction* deleteLineAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
+    QAction* undoClearAction_ = nullptr;
+    // The lines "clear all" took, until the window closes.
+    std::optional<std::vector<std::string>> clearedLines_;
 };
 
 }  // namespace tanikon::ui

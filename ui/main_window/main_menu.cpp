@@ -29,7 +29,7 @@ MainMenu MainMenu::Build(QMenuBar* bar) {
     m.optionsAction = AddItem(m.viewMenu, texts::kOptionsItem);
 
     m.helpMenu = Menu(bar, texts::kHelpMenu);
-    m.userGuideAction = AddItem(m.helpMenu, texts::kProgramHelpItem);
+    m.userGuideAction = AddItem(m.helpMenu, texts::kProgramHelpItem, QKeySequence(Qt::Key_F1));
     m.libraryGuideAction = AddItem(m.helpMenu, texts::kLibraryHelpItem);
     m.helpSeparator = m.helpMenu->addSeparator();
     m.aboutAction = AddItem(m.helpMenu, texts::kAboutItem);

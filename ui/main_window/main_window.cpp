@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.hpp"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -93,6 +94,17 @@ void MainWindow::buildControls() {
 
     for (QComboBox* list : {sourceUnitCombo_, targetUnitCombo_}) list->installEventFilter(this);
 
+    // A screen reader names each box by the label a sighted user reads above it.
+    inputEdit_->setAccessibleName(ToQString(texts::kInputLabel));
+    resultEdit_->setAccessibleName(ToQString(texts::kResultLabel));
+    sourceUnitCombo_->setAccessibleName(ToQString(texts::kSourceUnitLabel));
+    targetUnitCombo_->setAccessibleName(ToQString(texts::kTargetUnitLabel));
+    messagePanel_->setAccessibleName(ToQString(texts::kMessagePanelName));
+    inputLabel_->setBuddy(inputEdit_);
+    sourceUnitLabel_->setBuddy(sourceUnitCombo_);
+    resultLabel_->setBuddy(resultEdit_);
+    targetUnitLabel_->setBuddy(targetUnitCombo_);
+
     editMenu_ = new EditMenu(
         session_, errorHandler_, [this](const QKeySequence& keys) { return mainMenu_.hasShortcut(keys); }, this);
     // The input box is acted on once entered; before that, the result box.
@@ -106,6 +118,12 @@ void MainWindow::buildControls() {
             [this] { guarded([this] { unitChanged(EscapedErrors::DiscardAndClearResult); }); });
     connect(unitChooser_, &UnitChooser::targetUnitPicked, this,
             [this] { guarded([this] { unitChanged(EscapedErrors::Show); }); });
+    // After the chooser has refilled the lists.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { clearStaleResult(); });
+    for (int page = 0; page < tabs_->count(); ++page)
+        connect(unitChooser_->quantityButtons(page), &QButtonGroup::idToggled, this, [this](int, bool checked) {
+            if (checked) clearStaleResult();
+        });
 }
 
 void MainWindow::setKeyboardOrder() {

@@ -18,6 +18,7 @@
 class QAction;
 class QButtonGroup;
 class QComboBox;
+class QFont;
 class QGroupBox;
 class QKeySequence;
 class QLabel;
@@ -105,10 +106,12 @@ private:
     void applyStartUpSettings();
     void onFirstShow();
     void relayout();
+    void fitPageFont(QFont font);
     void saveSettings();
 
     // Choosing.
     void unitChanged(EscapedErrors escaped);
+    void clearStaleResult();
     void swapValuesAndUnits();
 
     // Converting.
@@ -185,6 +188,7 @@ private:
     GeneralErrorHandler errorHandler_;
 
     bool focusInputOnShow_ = false;
+    bool panelHoldsNotes_ = false;  // the message panel shows a conversion's notes
 
 
     bool autoSizing_ = false;

@@ -9,7 +9,18 @@
 
 namespace tanikon::ui {
 
+void MainWindow::clearStaleResult() {
+    // A result or its notes for another quantity or unit would read as the
+    // answer for the new one.
+    resultEdit_->clear();
+    if (panelHoldsNotes_) {
+        messagePanel_->clear();
+        panelHoldsNotes_ = false;
+    }
+}
+
 void MainWindow::unitChanged(EscapedErrors escaped) {
+    clearStaleResult();
     // Read at every change: the options take effect at once.
     if (!AutoConvertOnUnitChange(session_.settings)) return;
     if (inputEdit_->text().isEmpty()) return;
@@ -19,8 +30,8 @@ void MainWindow::unitChanged(EscapedErrors escaped) {
 void MainWindow::swapValuesAndUnits() {
     unitChooser_->swapUnits();
     const QString input = inputEdit_->text();
-    inputEdit_->setText(resultEdit_->text());
-    resultEdit_->setText(input);
+    inputEdit_->setTextFromStart(resultEdit_->text());
+    resultEdit_->setTextFromStart(input);
 }
 
 // Only the unit lists are watched.

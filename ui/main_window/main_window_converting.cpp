@@ -45,6 +45,7 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
         QStringList notes;
         for (const std::string& note : outcome.notes) notes << QString::fromStdString(note);
         messagePanel_->setPlainText(notes.join(QLatin1Char('\n')));
+        panelHoldsNotes_ = true;
     }
     if (outcome.error) {
         if (escaped == EscapedErrors::Show) {
@@ -56,7 +57,7 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
         }
         return;
     }
-    if (outcome.resultText) resultEdit_->setText(QString::fromStdString(*outcome.resultText));
+    if (outcome.resultText) resultEdit_->setTextFromStart(QString::fromStdString(*outcome.resultText));
     if (outcome.appendHistory && outcome.historyLine) session_.history.Append(*outcome.historyLine);
     if (outcome.message) showBox(*outcome.message);
     moveFocus(outcome.focus);

@@ -81,6 +81,7 @@ void MainWindow::relayout() {
     unitChooser_->widenUnitListPopups();
 
     Place(tabs_, f.tabs);
+    fitPageFont(font);
     Place(conversionBox_, f.conversionBox);
     Place(messagePanel_, f.messagePanel);
 
@@ -96,6 +97,17 @@ void MainWindow::relayout() {
     Place(targetUnitCombo_, {f.targetUnitCombo.left, f.targetUnitCombo.top, f.targetUnitCombo.width, lineHeight});
     Place(convertButton_, f.convertButton);
     Place(swapButton_, f.swapButton);
+}
+
+void MainWindow::fitPageFont(QFont font) {
+    // Just past a step of the scaled font the pages are barely wider than
+    // at the step below: their captions take a point less rather than
+    // being clipped.
+    tabs_->setFont(font);
+    while (font.pointSize() > 1 && tabs_->minimumSizeHint().width() > tabs_->width()) {
+        font.setPointSize(font.pointSize() - 1);
+        tabs_->setFont(font);
+    }
 }
 
 void MainWindow::setAutoSizing(bool on) {

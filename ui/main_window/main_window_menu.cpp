@@ -125,7 +125,7 @@ void MainWindow::openUserGuide() {
         session_.dialogs.OpenHelp(this, HelpTarget{*help});
         return;
     }
-    showBox(ErrorBox(texts::kProgramHelpMissing));
+    showBox(ErrorBox(WithPlacesLookedIn(texts::kProgramHelpMissing, ProgramHelpPlaces(session_.environment.executablePath))));
 }
 
 void MainWindow::openLibraryGuide() {
@@ -133,7 +133,9 @@ void MainWindow::openLibraryGuide() {
     switch (help.kind) {
         case LibraryHelp::OldHelpOnly: showBox(InformationBox(texts::kInstallHtmlHelp)); return;
         case LibraryHelp::Found: session_.dialogs.OpenHelp(this, HelpTarget{help.path}); return;
-        case LibraryHelp::Missing: showBox(ErrorBox(texts::kLibraryHelpMissing)); return;
+        case LibraryHelp::Missing:
+            showBox(ErrorBox(WithPlacesLookedIn(texts::kLibraryHelpMissing, LibraryHelpPlaces(session_.libraryPath))));
+            return;
     }
 }
 

@@ -134,6 +134,14 @@ void OptionsDialog::buildControls() {
     pathRow->addWidget(libraryPathEdit_, 1);
     pathRow->addWidget(browseButton_);
 
+    // What a screen reader says for a box without a caption of its own:
+    // the caption a sighted user reads beside it.
+    digitsCombo_->setAccessibleName(ToQString(texts::kDigitsGroup));
+    historyCountEdit_->setAccessibleName(ToQString(texts::kHistoryCountName));
+    constantPicker_->setAccessibleName(ToQString(texts::kConstantsGroup));
+    constantEdit_->setAccessibleName(ToQString(texts::kConstantValueName));
+    libraryPathEdit_->setAccessibleName(ToQString(texts::kLibraryPathGroup));
+
     okButton_ = new QPushButton(ToQString(messages::kOkButton), this);
     cancelButton_ = new QPushButton(ToQString(messages::kCancelButton), this);
     // Enter presses OK unless a button has the focus; Escape cancels.
@@ -143,7 +151,10 @@ void OptionsDialog::buildControls() {
     historyCountEdit_->installEventFilter(this);
 
     connect(constantPicker_, &QComboBox::currentIndexChanged, this, guarded(&OptionsDialog::constantPicked));
-    connect(setConstantButton_, &QPushButton::clicked, this, guarded(&OptionsDialog::setConstant));
+    connect(setConstantButton_, &QPushButton::clicked, this,
+            [this] { errorHandler_.Run([this] { setConstant(); }); });
+    // The "set" mark holds only for the text that was stored.
+    connect(constantEdit_, &QLineEdit::textEdited, this, [this] { showConstantStored(false); });
     connect(defaultConstantButton_, &QPushButton::clicked, this, guarded(&OptionsDialog::putDefaultConstant));
     connect(browseButton_, &QToolButton::clicked, this, guarded(&OptionsDialog::browseLibrary));
     connect(okButton_, &QPushButton::clicked, this, guarded(&OptionsDialog::saveAndAccept));
@@ -236,19 +247,47 @@ void OptionsDialog::constantPicked() {
     if (picked < 0) return;
     constantUnitLabel_->setText(ToQString(kConstantTable[picked].unitLabel));
     constantEdit_->setText(Q(constantTexts_[picked]));
+    showConstantStored(false);
 }
 
-void OptionsDialog::setConstant() {
+bool OptionsDialog::setConstant() {
     const std::string text = S(constantEdit_->text());
     if (const std::optional<MessageBoxSpec> failure = CheckConstantText(text, context_.valueOnly, context_.library)) {
         showBox(*failure);
         constantEdit_->setFocus();
-        return;
+        return false;
     }
     const int picked = constantPicker_->currentIndex();
-    if (picked < 0) return;
+    if (picked < 0) return true;
     constantTexts_[picked] = text;
     context_.settings.WriteString(ConstKey(kConstantTable[picked]), text);
+    showConstantStored(true);
+    return true;
+}
+
+void OptionsDialog::showConstantStored(bool stored) {
+    const QString title = ToQString(stored ? texts::kConstantsGroupSet : texts::kConstantsGroup);
+    constantsBox_->setTitle(title);
+}
+
+bool OptionsDialog::settleTypedConstant() {
+    const int picked = constantPicker_->currentIndex();
+    if (picked < 0) return true;
+    const std::string typed = S(constantEdit_->text());
+    if (typed == constantTexts_[picked]) return true;
+    MessageBoxSpec question{std::string(texts::kOptionsCaption),
+                            std::string(texts::kUnsetConstantBefore) + std::string(kConstantTable[picked].pickerEntry) +
+                                std::string(texts::kUnsetConstantMiddle) + typed +
+                                std::string(texts::kUnsetConstantAfter),
+                            BoxIcon::Question, BoxButtons::YesNoCancel};
+    switch (showBox(question)) {
+        case BoxAnswer::Yes:
+        case BoxAnswer::Ok: return setConstant();
+        case BoxAnswer::No: return true;
+        case BoxAnswer::Cancel: break;
+    }
+    constantEdit_->setFocus();
+    return false;
 }
 
 void OptionsDialog::putDefaultConstant() {
@@ -277,6 +316,7 @@ std::optional<int> OptionsDialog::chosenDigits() const {
 }
 
 void OptionsDialog::saveAndAccept() {
+    if (!settleTypedConstant()) return;
     // A typed digit count that names no entry would be stored as nothing
     // sensible: the user corrects it first, and nothing is written.
     const std::optional<int> digits = chosenDigits();
@@ -333,6 +373,6 @@ OptionsChoice OptionsDialog::choice() const {
     return c;
 }
 
-void OptionsDialog::showBox(const MessageBoxSpec& box) { dialogs_.ShowBox(this, box, box.help); }
+BoxAnswer OptionsDialog::showBox(const MessageBoxSpec& box) { return dialogs_.ShowBox(this, box, box.help); }
 
 }  // namespace tanikon::ui

@@ -71,7 +71,8 @@ public:
     // Handlers.
     void loadSettings();
     void constantPicked();
-    void setConstant();
+    // False when the text fails its check.
+    bool setConstant();
     void putDefaultConstant();
     void browseLibrary();
     void saveAndAccept();
@@ -86,7 +87,11 @@ private:
     // Gives every control its designer name as objectName.
     void assignDesignerNames();
     void placeHistoryCountEdit();
-    void showBox(const MessageBoxSpec& box);
+    BoxAnswer showBox(const MessageBoxSpec& box);
+    // A value typed for the picked constant but not stored by "Set": asks
+    // whether to store it. False when the dialog is to stay open.
+    bool settleTypedConstant();
+    void showConstantStored(bool stored);
     // The digits box's position, a typed text counting as the entry it
     // spells; nothing when it spells none.
     std::optional<int> chosenDigits() const;

@@ -1,6 +1,9 @@
 #include "ui/search/unit_search_box.hpp"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/qt_text.hpp"
+#include "ui/common/screen_bounds.hpp"
 #include "ui/common/texts.hpp"
 
 namespace tanikon::ui {
@@ -17,27 +21,51 @@ UnitSearchBox::UnitSearchBox(QWidget* parent, Choose onChoose) : QDialog(parent)
     queryEdit_ = new QLineEdit(this);
     queryEdit_->setPlaceholderText(ToQString(texts::kUnitSearchPlaceholder));
     queryEdit_->setClearButtonEnabled(true);
+    queryEdit_->setAccessibleName(ToQString(texts::kUnitSearchTitle));
     hitList_ = new QListWidget(this);
     hitList_->setUniformItemSizes(true);
+    hitList_->setAccessibleName(ToQString(texts::kUnitSearchHits));
+    noMatchLabel_ = new QLabel(ToQString(texts::kNoUnitFound), this);
+    noMatchLabel_->hide();
+    sourceButton_ = new QPushButton(ToQString(texts::kToSourceButton), this);
+    targetButton_ = new QPushButton(ToQString(texts::kToTargetButton), this);
+    for (QPushButton* button : {sourceButton_, targetButton_}) {
+        // Enter belongs to the list's choice, not to a button.
+        button->setAutoDefault(false);
+        button->setEnabled(false);
+    }
     auto* keys = new QLabel(ToQString(texts::kUnitSearchKeys), this);
     keys->setEnabled(false);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(noMatchLabel_);
+    buttons->addStretch(1);
+    buttons->addWidget(sourceButton_);
+    buttons->addWidget(targetButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(queryEdit_);
     layout->addWidget(hitList_);
+    layout->addLayout(buttons);
     layout->addWidget(keys);
     resize(480, 360);
 
     queryEdit_->installEventFilter(this);
     hitList_->installEventFilter(this);
     connect(queryEdit_, &QLineEdit::textChanged, this, [this] { search(); });
-    connect(hitList_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { choose(hitList_->row(item), UnitRole::Source); });
+    // A click only selects, so that the mouse can pick the role too.
+    connect(hitList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+        choose(hitList_->row(item), shift ? UnitRole::Target : UnitRole::Source);
+    });
+    connect(sourceButton_, &QPushButton::clicked, this, [this] { choose(hitList_->currentRow(), UnitRole::Source); });
+    connect(targetButton_, &QPushButton::clicked, this, [this] { choose(hitList_->currentRow(), UnitRole::Target); });
 }
 
 void UnitSearchBox::open() {
     // The names are indexed here rather than at the first keystroke.
     catalogue::PrepareUnitSearch();
+    // Beside the main window, so that the units it picks stay in sight.
+    if (!isVisible() && parentWidget()) PlaceBesideOwner(this, parentWidget(), size(), minimumSizeHint());
     show();
     raise();
     activateWindow();
@@ -52,6 +80,8 @@ void UnitSearchBox::search() {
     for (const catalogue::UnitHit& hit : hits_) hitList_->addItem(ToQString(catalogue::HitPath(hit)));
     if (!hits_.empty()) hitList_->setCurrentRow(0);
     hitList_->setUpdatesEnabled(true);
+    noMatchLabel_->setVisible(hits_.empty() && !queryEdit_->text().trimmed().isEmpty());
+    for (QPushButton* button : {sourceButton_, targetButton_}) button->setEnabled(!hits_.empty());
 }
 
 void UnitSearchBox::choose(int row, UnitRole role) {

@@ -1,8 +1,9 @@
 #pragma once
 // A small box to find a unit by what one calls it. Typing lists the hits as
-// "tab › quantity › unit"; Enter or a click takes the chosen hit as the
-// source unit, Shift+Enter as the target; Escape closes. The arrow keys move
-// through the hits without leaving the text.
+// "tab › quantity › unit"; a click selects one. Enter or a double click
+// takes the selected hit as the source unit, Shift+Enter or a Shift double
+// click as the target, and so do the two buttons; Escape closes. The arrow
+// keys move through the hits without leaving the text.
 #include <functional>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 #include "catalogue/unit_search.hpp"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QListWidget;
 
 namespace tanikon::ui {
@@ -28,6 +31,9 @@ public:
 
     QLineEdit* queryEdit() const { return queryEdit_; }
     QListWidget* hitList() const { return hitList_; }
+    QLabel* noMatchLabel() const { return noMatchLabel_; }  // shown when nothing matches
+    QPushButton* sourceButton() const { return sourceButton_; }
+    QPushButton* targetButton() const { return targetButton_; }
     const std::vector<catalogue::UnitHit>& hits() const { return hits_; }
 
 protected:
@@ -39,6 +45,9 @@ private:
 
     QLineEdit* queryEdit_ = nullptr;
     QListWidget* hitList_ = nullptr;
+    QLabel* noMatchLabel_ = nullptr;
+    QPushButton* sourceButton_ = nullptr;
+    QPushButton* targetButton_ = nullptr;
     std::vector<catalogue::UnitHit> hits_;
     Choose choose_;
 };

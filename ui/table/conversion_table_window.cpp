@@ -58,6 +58,8 @@ ConversionTableWindow::ConversionTableWindow(QWidget* parent) : QWidget(parent, 
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     notesPanel_ = new QPlainTextEdit(this);
+    table_->setAccessibleName(ToQString(texts::kConversionTableTitle));
+    notesPanel_->setAccessibleName(ToQString(texts::kMessagePanelName));
     notesPanel_->setReadOnly(true);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -83,6 +85,12 @@ ConversionTableWindow::ConversionTableWindow(QWidget* parent) : QWidget(parent, 
     connect(copyBothNotationsAction_, &QAction::triggered, this,
             [this] { copy(CopyFormat::BothNotations, false); });
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { showNotes(); });
+    // Closes with the keys that close the unit search.
+    closeAction_ = new QAction(this);
+    closeAction_->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeAction_);
+    connect(closeAction_, &QAction::triggered, this, &QWidget::close);
     // The view would copy the current cell alone.
     table_->installEventFilter(this);
 }

@@ -38,6 +38,7 @@ public:
     QAction* copyValueAction() const { return copyValueAction_; }
     QAction* copyValueAndSymbolAction() const { return copyValueAndSymbolAction_; }
     QAction* copyBothNotationsAction() const { return copyBothNotationsAction_; }
+    QAction* closeAction() const { return closeAction_; }  // Esc, Ctrl+W
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +57,7 @@ private:
     QAction* copyValueAction_ = nullptr;
     QAction* copyValueAndSymbolAction_ = nullptr;
     QAction* copyBothNotationsAction_ = nullptr;
+    QAction* closeAction_ = nullptr;
 
     std::vector<TableRow> rows_;
     int source_ = -1;  // the row of the source unit

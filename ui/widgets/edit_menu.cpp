@@ -42,6 +42,7 @@ EditMenu::EditMenu(Session& session, GeneralErrorHandler& errors, WindowShortcut
     copyAction_ = AddItem(this, texts::kCopyItem, QKeySequence(Qt::CTRL | Qt::Key_C));
     pasteAction_ = AddItem(this, texts::kPasteItem, QKeySequence(Qt::CTRL | Qt::Key_V));
     deleteAction_ = AddItem(this, texts::kDeleteItem);
+    selectAllAction_ = AddItem(this, texts::kSelectAllItem);
     constantsSeparator_ = addSeparator();
     constantsMenu_ = addMenu(ToQString(texts::kConstantsItem));
     evaluateSelectionAction_ = AddItem(this, texts::kEvaluateSelectionItem);
@@ -49,6 +50,7 @@ EditMenu::EditMenu(Session& session, GeneralErrorHandler& errors, WindowShortcut
     connect(this, &QMenu::aboutToShow, this, slot(&EditMenu::update));
     for (const Command& command : commands()) connect(command.action, &QAction::triggered, this, slot(command.run));
     connect(evaluateSelectionAction_, &QAction::triggered, this, slot(&EditMenu::evaluateSelection));
+    connect(selectAllAction_, &QAction::triggered, this, slot(&EditMenu::selectAllText));
 }
 
 std::array<EditMenu::Command, 5> EditMenu::commands() const {
@@ -114,6 +116,7 @@ void EditMenu::update() {
 
     const bool selection = target()->hasSelectedText();
     for (QAction* item : {cutAction_, deleteAction_, copyAction_}) item->setEnabled(selection);
+    selectAllAction_->setEnabled(!target()->text().isEmpty());
 }
 
 void EditMenu::fillConstantsMenu() {
@@ -154,6 +157,8 @@ void EditMenu::undoEdit() { target()->undo(); }
 void EditMenu::cutSelection() { target()->cut(); }
 void EditMenu::copySelection() { target()->copy(); }
 void EditMenu::pasteClipboard() { target()->pasteAscii(QClipboard::Clipboard); }
+
+void EditMenu::selectAllText() { target()->selectAll(); }
 
 void EditMenu::deleteSelection() {
     NumberEdit* box = target();

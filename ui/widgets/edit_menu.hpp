@@ -43,6 +43,8 @@ public:
     QAction* copyAction() const { return copyAction_; }
     QAction* pasteAction() const { return pasteAction_; }
     QAction* deleteAction() const { return deleteAction_; }
+    // No shortcut: Ctrl+A belongs to the window's history item.
+    QAction* selectAllAction() const { return selectAllAction_; }
     QAction* constantsSeparator() const { return constantsSeparator_; }
     QAction* evaluateSelectionAction() const { return evaluateSelectionAction_; }
 
@@ -69,6 +71,7 @@ private:
     void copySelection();
     void pasteClipboard();
     void deleteSelection();
+    void selectAllText();
     auto slot(void (EditMenu::*command)());
 
     Session& session_;
@@ -84,6 +87,7 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
+    QAction* selectAllAction_ = nullptr;
     QAction* constantsSeparator_ = nullptr;
     QAction* evaluateSelectionAction_ = nullptr;
 };

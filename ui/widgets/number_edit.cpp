@@ -5,10 +5,16 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <limits>
 
 #include "ui/common/general_error_handler.hpp"
 #include "ui/widgets/edit_menu.hpp"
@@ -33,10 +39,23 @@ void EndUndoStep(QLineEdit* box) {
 }  // namespace
 
 NumberEdit::NumberEdit(TypedCharRule accepts, GeneralErrorHandler& errors, QWidget* parent)
-    : QLineEdit(parent), accepts_(std::move(accepts)), errors_(errors) {}
+    : QLineEdit(parent), accepts_(std::move(accepts)), errors_(errors) {
+    // A line edit cuts what it is given at 32767 characters without a word,
+    // and a cut number is another number or none: take the whole text, as
+    // the command line does.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 // The edit menu's shortcuts first, then the ASCII forms, then the rule.
 bool NumberEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (textFits())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text(), this);
+        return true;
+    }
     if (editMenu_ && editMenu_->boxEvent(this, event)) return true;
     bool handled = false;
     errors_.Run([&] { handled = asciiInputEvent(event); });
@@ -45,6 +64,21 @@ bool NumberEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         errors_.Run([&] { drop = FilterTypedText(event, text().toStdString(), accepts_); });
     return drop || QLineEdit::event(event);
+}
+
+void NumberEdit::setTextFromStart(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
+bool NumberEdit::textFits() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    room = room.marginsRemoved(textMargins());
+    // The box keeps a small margin of its own on either side of the text.
+    constexpr int kInnerMargins = 2 * 2;
+    return fontMetrics().horizontalAdvance(text()) <= room.width() - kInnerMargins;
 }
 
 void NumberEdit::pasteAscii(QClipboard::Mode mode) {

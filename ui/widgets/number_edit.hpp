@@ -22,6 +22,12 @@ public:
     // made ASCII; each paste is an undo step of its own.
     void pasteAscii(QClipboard::Mode mode);
 
+    // Shows a text from its first character: a long result keeps its sign
+    // and leading digits in sight.
+    void setTextFromStart(const QString& text);
+    // Whether the whole text fits the box; if not, its tooltip holds it.
+    bool textFits() const;
+
 protected:
     bool event(QEvent* event) override;
 
