@@ -61,6 +61,17 @@ QMargins FrameMargins(const QWidget* window) {
             frame.bottom() - client.bottom()};
 }
 
+void KeepFrameOnScreen(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    if (frame == window->geometry()) return;  // no frame, or not known yet
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height()) return;
+    const QRect place = BoundedToArea(frame.topLeft(), frame.size(), frame.size(), area);
+    if (place.topLeft() != frame.topLeft()) window->move(place.topLeft());
+}
+
 void PlaceBesideOwner(QWidget* window, const QWidget* owner, QSize size, QSize minimum) {
     const QMargins frame = FrameMargins(owner);
     const QRect place = BesideOnScreen(owner->frameGeometry(), size.grownBy(frame), minimum.grownBy(frame));

@@ -31,6 +31,13 @@ QRect BesideOnScreen(const QRect& owner, QSize size, QSize minimum);
 // shown): a window not yet shown borrows its owner's, to be placed frame and all.
 QMargins FrameMargins(const QWidget* window);
 
+// How long after showing a window its frame is known to Qt.
+inline constexpr int kFrameKnownAfterMs = 200;
+
+// Once a shown window's frame is known: moves it so that the frame too is
+// wholly on its screen, where it fits.
+void KeepFrameOnScreen(QWidget* window);
+
 // Places a window of client `size` beside its owner, frame and all.
 void PlaceBesideOwner(QWidget* window, const QWidget* owner, QSize size, QSize minimum);
 

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -128,6 +129,7 @@ void HistoryWindow::open() {
     show();
     raise();
     activateWindow();
+    QTimer::singleShot(kFrameKnownAfterMs, this, [this] { KeepFrameOnScreen(this); });
     if (history_.limit() > 0) history_.WriteLog(session_.logFilePath);
 }
 

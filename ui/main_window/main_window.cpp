@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "catalogue/catalogue.hpp"
 #include "engine/constants/constant_texts.hpp"
@@ -206,6 +207,8 @@ void MainWindow::saveSettings() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) guarded([this] { onFirstShow(); });
+    // The window manager's frame is known only once the window is mapped.
+    QTimer::singleShot(kFrameKnownAfterMs, this, [this] { KeepFrameOnScreen(this); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
