@@ -20,6 +20,7 @@
 
 #include "engine/settings/paths.hpp"
 #include "ui/common/dialogs.hpp"
+#include "ui/common/qt_translations.hpp"
 #include "ui/common/window_font.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/search/unit_search_box.hpp"
@@ -67,6 +68,7 @@ void ConvertSome(MainWindow& window) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(tanikon::ui::DesignFont(10));
+    tanikon::ui::InstallQtTranslations(app);  // as the program does
     const std::string view = argc > 1 ? argv[1] : "main-window";
     const std::string libraryPath = argc > 2 ? argv[2] : "";
 
