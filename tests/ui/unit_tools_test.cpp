@@ -124,7 +124,8 @@ TEST_F(UnitTools, SearchOpensBesideTheMainWindow) {
         const QRect main = form->frameGeometry();
         const QRect placed = box.frameGeometry();
         const QRect screen = form->screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in " << screen.width() << "x" << screen.height();
+        EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                             << placed.height();
         const int roomLeft = main.left() - screen.left();
         const int roomRight = screen.right() - main.right();
         if (roomRight >= roomLeft)

@@ -6,6 +6,7 @@
 
 #include "engine/settings/paths.hpp"
 #include "engine/text/file_names.hpp"
+#include "ui/common/texts.hpp"
 
 namespace tanikon::ui {
 
@@ -64,7 +65,7 @@ std::vector<std::string> LibraryHelpPlaces(std::string_view libraryPath) {
 
 std::string WithPlacesLookedIn(std::string_view text, const std::vector<std::string>& places) {
     std::string out(text);
-    out += "\r\n\r\n探した場所：";
+    out += texts::kPlacesLookedIn;
     for (const std::string& place : places) out += "\r\n" + place;
     return out;
 }

@@ -19,6 +19,10 @@ namespace tanikon::ui {
 //   screen or a large scale factor must not leave it half out of reach.
 QRect BoundedToArea(QPoint corner, QSize size, QSize minimum, const QRect& available);
 
+// The same on the free area of the screen that holds the corner, else of
+// the primary screen. Without any screen, the smallest window at the origin.
+QRect BoundedToScreen(QPoint corner, QSize size, QSize minimum);
+
 // The place for a window of `size` that opens beside `owner` (a frame),
 // top edges level: right of it when the area has room there, else left of
 // it, else on the side with more room; then bounded to the area as above.
@@ -27,8 +31,8 @@ QRect BesideInArea(const QRect& owner, QSize size, QSize minimum, const QRect& a
 // The same on the free area of the screen that holds the owner's centre.
 QRect BesideOnScreen(const QRect& owner, QSize size, QSize minimum);
 
-// What the window manager adds around a shown window (nothing before it is
-// shown): a window not yet shown borrows its owner's, to be placed frame and all.
+// What the window manager adds around a shown window; nothing before it is
+// shown.
 QMargins FrameMargins(const QWidget* window);
 
 // How long after showing a window its frame is known to Qt.
@@ -38,11 +42,8 @@ inline constexpr int kFrameKnownAfterMs = 200;
 // wholly on its screen, where it fits.
 void KeepFrameOnScreen(QWidget* window);
 
-// Places a window of client `size` beside its owner, frame and all.
+// Places a window of client `size` beside its owner, frame and all: a
+// window not yet shown is taken to get its owner's frame.
 void PlaceBesideOwner(QWidget* window, const QWidget* owner, QSize size, QSize minimum);
-
-// The same on the free area of the screen that holds the corner, else of
-// the primary screen. Without any screen, the smallest window at the origin.
-QRect BoundedToScreen(QPoint corner, QSize size, QSize minimum);
 
 }  // namespace tanikon::ui

@@ -64,6 +64,8 @@ inline constexpr std::string_view kMoreConstantsNotShown = "…（以下省略�
 // Help. A help file that cannot be found or opened (its path first).
 inline constexpr std::string_view kNoHelpFile = "ヘルプファイルがありません";
 inline constexpr std::string_view kCannotOpenAfterPath = " を開けません";
+// Then, for help that is not there, one place a line.
+inline constexpr std::string_view kPlacesLookedIn = "\r\n\r\n探した場所：";
 // Why: no program here shows HTML.
 inline constexpr std::string_view kNoHtmlViewer =
     "\r\n\r\nHTMLを表示するプログラムが見つかりません（xdg-open とブラウザが必要です）。\r\n"

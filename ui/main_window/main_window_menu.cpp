@@ -125,7 +125,8 @@ void MainWindow::openUserGuide() {
         session_.dialogs.OpenHelp(this, HelpTarget{*help});
         return;
     }
-    showBox(ErrorBox(WithPlacesLookedIn(texts::kProgramHelpMissing, ProgramHelpPlaces(session_.environment.executablePath))));
+    showBox(ErrorBox(
+        WithPlacesLookedIn(texts::kProgramHelpMissing, ProgramHelpPlaces(session_.environment.executablePath))));
 }
 
 void MainWindow::openLibraryGuide() {
@@ -134,7 +135,8 @@ void MainWindow::openLibraryGuide() {
         case LibraryHelp::OldHelpOnly: showBox(InformationBox(texts::kInstallHtmlHelp)); return;
         case LibraryHelp::Found: session_.dialogs.OpenHelp(this, HelpTarget{help.path}); return;
         case LibraryHelp::Missing:
-            showBox(ErrorBox(WithPlacesLookedIn(texts::kLibraryHelpMissing, LibraryHelpPlaces(session_.libraryPath))));
+            showBox(
+                ErrorBox(WithPlacesLookedIn(texts::kLibraryHelpMissing, LibraryHelpPlaces(session_.libraryPath))));
             return;
     }
 }
