@@ -241,8 +241,6 @@ TEST_F(Close, AFailedWriteIsShownAndSkipsTheRest) {
     Choose(0, 0);
     ConvertInput("1");
     // A directory where the settings' lock file goes: no write can succeed.
-    // (The conversion's recent units wrote the file, leaving its lock file.)
-    std::filesystem::remove(SettingsPath() + ".lock");
     std::filesystem::create_directory(SettingsPath() + ".lock");
     form->close();
     ASSERT_EQ(dialogs.boxes.size(), 1u);

@@ -182,6 +182,7 @@ void MainWindow::saveSettings() {
     state.unit1 = unitChooser_->sourceUnit();
     state.unit2 = unitChooser_->targetUnit();
     WriteCloseSettings(session_.settings, state);
+    unitChooser_->saveRecentUnits();
     session_.history.WriteLog(session_.logFilePath);
 }
 

@@ -184,12 +184,14 @@ void UnitChooser::unitsUsed(int page, int item, int sourceUnit, int targetUnit) 
         if (unit >= 0) updated = WithRecentUnit(std::move(updated), unit);
     if (updated == recent) return;
     recent = std::move(updated);
-    try {
-        WriteRecentUnits(session_.settings, page, item, recent);
-    } catch (const Exception&) {
-        // The lists are a convenience: a settings file that cannot be
-        // written keeps them for this run rather than interrupt converting.
-    }
+    // Written at close: a write syncs the disk, too slow for every pick
+    // while arrow keys run down a list that converts at each unit.
+    unsaved_.insert({page, item});
+}
+
+void UnitChooser::saveRecentUnits() {
+    for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it))
+        WriteRecentUnits(session_.settings, it->first, it->second, recent_.at(*it));
 }
 
 int UnitChooser::unitAtRow(int row) const {

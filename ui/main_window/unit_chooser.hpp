@@ -6,6 +6,7 @@
 // their catalogue index, never by a list's row.
 #include <array>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // A conversion between the two went through: both become the quantity's
     // most recent units, shown the next time its lists are filled.
     void unitsUsed(int page, int item, int sourceUnit, int targetUnit);
+    // Writes the lists that changed to the settings file; a refused write
+    // throws, as the file's writes do.
+    void saveRecentUnits();
     // Exchanges the two lists' units without running either's handler.
     void swapUnits();
     // The open list is as wide as its longest label.
@@ -76,6 +80,7 @@ private:
     // Each quantity's recent units as last read or written, and those the
     // lists show now above their separator.
     std::map<std::pair<int, int>, std::vector<int>> recent_;
+    std::set<std::pair<int, int>> unsaved_;
     std::vector<int> shownRecent_;
     std::array<QGroupBox*, kQuantityPages> quantityGroups_{};
     std::array<QButtonGroup*, kQuantityPages> quantityButtons_{};
