@@ -3,6 +3,7 @@
 // expansion.
 #include "catalogue/registry.hpp"
 #include "catalogue/unit_table.hpp"
+#include "engine/messages/messages.hpp"
 
 namespace tanikon::catalogue {
 
@@ -55,10 +56,16 @@ struct Scale {
     int num = 1;
     int den = 1;
     long double kelvinAtZero = 0;
+    long double absoluteZero = 0;  // 0 K on this scale, as written
 };
 
+// Absolute zero is exact both ways, whatever the scale's rounding: a reading
+// of it is 0 K, and 0 K reads it. A formula's result is a double, so a
+// reading within a double's rounding of it counts as it too. Readings below
+// it are refused by the row's floor.
 UnitRow TemperatureUnit(std::string_view label, Scale s, Note noteIn = {}, Note noteOut = {}) {
     Way in = [s](Extended t, const PhysicalConstants&) {
+        if (static_cast<double>(t.value()) == static_cast<double>(s.absoluteZero)) return Extended(0);
         if (s.zero != 0) t = t - s.zero;
         if (s.num != 1) t = t * s.num;
         if (s.den != 1) t = t / s.den;
@@ -66,13 +73,16 @@ UnitRow TemperatureUnit(std::string_view label, Scale s, Note noteIn = {}, Note 
         return t;
     };
     Way out = [s](Extended k, const PhysicalConstants&) {
+        if (k == Extended(0)) return Extended(s.absoluteZero);
         if (s.kelvinAtZero != 0) k = k - s.kelvinAtZero;
         if (s.den != 1) k = k * s.den;
         if (s.num != 1) k = k / s.num;
         if (s.zero != 0) k = k + s.zero;
         return k;
     };
-    return Unit(label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
+    UnitRow row = Unit(label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
+    row.floor = RowFloor{0, messages::kBelowAbsoluteZero};
+    return row;
 }
 
 // A calorie-based power per length, area or volume (per degree or not).
@@ -119,10 +129,10 @@ Expr Inch() { return Feet / 12; }
 const UnitConverter& Temperature() {
     static const UnitTable table({
         TemperatureUnit(" K （ケルビン）", {}).Names({"K", "kelvin"}),
-        TemperatureUnit(" ℃ （摂氏）", {.kelvinAtZero = 273.15L},
+        TemperatureUnit(" ℃ （摂氏）", {.kelvinAtZero = 273.15L, .absoluteZero = -273.15L},
                         note("K=C+273.15でSI単位にしています"))
             .Names({"degC", "°C", "C", "せっし", "celsius", "centigrade", "セルシウス度"}),
-        TemperatureUnit(" ゜F （華氏）", {.zero = 32, .num = 5, .den = 9, .kelvinAtZero = 273.15L},
+        TemperatureUnit(" ゜F （華氏）", {.zero = 32, .num = 5, .den = 9, .kelvinAtZero = 273.15L, .absoluteZero = -459.67L},
                         note("K= 5*(F-32)/9+273.15でSI単位にしています"),
                         note("F=9*(K-273.15)/5 + 32で計算しています"))
             .Names({"degF", "°F", "F", "かし", "fahrenheit", "ファーレンハイト"}),

@@ -116,11 +116,6 @@ UnitRow Ratio(std::string_view label, Expr a, Expr b, Note noteIn = {}, Note not
 // 1/n of the base unit: divided in, multiplied out.
 UnitRow Fraction(std::string_view label, Expr n) { return Unit(label, div(n), mul(n)); }
 
-// The fluid ounces and the gallons built on them, shared by volume and flow.
-constexpr long double kUsFluidOunce = 2.957E-5L;
-constexpr long double kUkFluidOunce = 2.841E-5L;
-constexpr long double kUsGallon = 0.00378496L;  // 128 US fluid ounces
-constexpr long double kUkGallon = 0.0045456L;   // 160 British fluid ounces
 // The US bushel is defined in cubic inches; it follows the foot.
 Expr UsBushel() { return 2150.42L * Cubed(Feet / 12); }
 
@@ -215,6 +210,16 @@ const UnitConverter& Area() {
              note("1畳（団地サイズ）=1.45m2でSI単位にしています"),
              note("1m2=1/1.45畳（団地サイズ）で計算しています"))
             .Names({"畳", "じょう", "たたみ", "だんちさいず", "団地間", "だんちま"}),
+        // Nagoya's mat, 3 shaku by 6 shaku (0.91 m by 1.82 m).
+        Unit(" 畳（中京間）", 1.6562L,
+             note("1畳（中京間）=0.91mx1.82m=1.6562m2でSI単位にしています"),
+             note("1m2=1/1.6562畳（中京間）で計算しています"))
+            .Names({"畳", "じょう", "たたみ", "ちゅうきょうま", "中京間", "三六間", "さぶろくま"}),
+        // The mat estate agents' listings count by law.
+        Unit(" 畳（不動産表示）", 1.62L,
+             note("1畳（不動産表示）=1.62m2でSI単位にしています"),
+             note("1m2=1/1.62畳（不動産表示）で計算しています"))
+            .Names({"畳", "じょう", "たたみ", "不動産表示", "ふどうさんひょうじ"}),
     });
     return table;
 }
@@ -283,57 +288,58 @@ const UnitConverter& Volume() {
              note("1坪=6尺の３乗=", Syaku * 6 * Syaku * 6 * 6 * Syaku, "m3でSI単位にしています"),
              note("1m3=1/", Syaku * 6 * Syaku * 6 * 6 * Syaku, "坪で計算しています"))
             .Names({"坪", "つぼ", "立坪", "りゅうつぼ", "たてつぼ"}),
-        Unit(" bbl （バレル）", 0.158987L,
-             note("1bbl（米）=0.158987m3でSI単位にしています"),
-             note("1m3=1/0.158987bbl（米）で計算しています"))
+        // The oil barrel is 42 US gallons.
+        Unit(" bbl （バレル）", 42 * kUsGallon,
+             note("1bbl（米）=42gal（米）=0.158987294928m3でSI単位にしています"),
+             note("1m3=1/0.158987294928bbl（米）で計算しています"))
             .Names({"bbl", "barrel", "oil barrel"}),
         // Fluid units: in by the count, then by the ounce; out by the
         // product held as one constant.
         Unit(" fluid oz.（米）（米液量オンス）", kUsFluidOunce,
-             note("1fluid oz.（米）=0.02957E-3m3でSI単位にしています"),
-             note("1m3=1/0.02957E-3fluid oz.（米）で計算しています"))
+             note("1fluid oz.（米）=0.0295735295625E-3m3でSI単位にしています"),
+             note("1m3=1/0.0295735295625E-3fluid oz.（米）で計算しています"))
             .Names({"fl oz", "fluid ounce", "US fl oz", "US fluid ounce", "べいえきりょうおんす"}),
-        Unit(" gi.（米）（米ジル）", steps(mul(4), mul(kUsFluidOunce)), div(0.00011828L),
-             note("1gi.（米）=4fluid oz.（米）=4*0.02957E-3m3でSI単位にしています"),
-             note("1m3=1/(4*0.02957E-3)gi.（米）で計算しています"))
+        Unit(" gi.（米）（米ジル）", steps(mul(4), mul(kUsFluidOunce)), div(4 * kUsFluidOunce),
+             note("1gi.（米）=4fluid oz.（米）=4*0.0295735295625E-3m3でSI単位にしています"),
+             note("1m3=1/(4*0.0295735295625E-3)gi.（米）で計算しています"))
             .Names({"gi", "gill", "US gill", "べいじる"}),
-        Unit(" pt.（米）（米パイント）", steps(mul(16), mul(kUsFluidOunce)), div(0.00047312L),
-             note("1pt.（米）=16fluid oz.（米）=16*0.02957E-3m3でSI単位にしています"),
-             note("1m3=1/(16*0.02957E-3)pt.（米）で計算しています"))
+        Unit(" pt.（米）（米パイント）", steps(mul(16), mul(kUsFluidOunce)), div(16 * kUsFluidOunce),
+             note("1pt.（米）=16fluid oz.（米）=16*0.0295735295625E-3m3でSI単位にしています"),
+             note("1m3=1/(16*0.0295735295625E-3)pt.（米）で計算しています"))
             .Names({"pt", "pint", "US pint", "べいぱいんと"}),
-        Unit(" qt.（米）（米クォート）", steps(mul(32), mul(kUsFluidOunce)), div(0.00094624L))
+        Unit(" qt.（米）（米クォート）", steps(mul(32), mul(kUsFluidOunce)), div(32 * kUsFluidOunce))
             .Names({"qt", "quart", "US quart", "べいくぉーと"}),
         Unit(" gal（米）（米ガロン）",
              steps(mul(128), mul(kUsFluidOunce)), div(kUsGallon), none(),
-             note("1m3=1/(128*0.02957E-3)gal.（米）で計算しています"))
+             note("1m3=1/(128*0.0295735295625E-3)gal.（米）で計算しています"))
             .Names({"gal", "gallon", "US gallon", "べいがろん"}),
         Unit(" bu（米）（米ブッシェル）", UsBushel(), none(),
              note("1m3=1/", UsBushel(), "bu.（米）で計算しています"))
             .Names({"bu", "bushel", "US bushel", "べいぶっしぇる"}),
         Unit(" bal（米）（米ブッシェル）:石油",
-             steps(mul(42), mul(128), mul(kUsFluidOunce)), div(0.15896832L),
-             note("1bal.（米）（石油）=5376fluid oz.（米）=5376*0.02957E-3m3でSI単位にしています"),
-             note("1m3=1/(5376*0.02957E-3)bal.（米）（石油）で計算しています"))
+             steps(mul(42), mul(128), mul(kUsFluidOunce)), div(42 * 128 * kUsFluidOunce),
+             note("1bal.（米）（石油）=5376fluid oz.（米）=5376*0.0295735295625E-3m3でSI単位にしています"),
+             note("1m3=1/(5376*0.0295735295625E-3)bal.（米）（石油）で計算しています"))
             .Names({"bal", "石油", "せきゆ"}),
         Unit(" fluid oz.（英）（英液量オンス）", kUkFluidOunce,
-             note("1fluid oz.（英）=0.02841E-3m3でSI単位にしています"),
-             note("1m3=1/0.02841E-3fluid oz.（英）で計算しています"))
+             note("1fluid oz.（英）=0.0284130625E-3m3でSI単位にしています"),
+             note("1m3=1/0.0284130625E-3fluid oz.（英）で計算しています"))
             .Names({"fl oz", "fluid ounce", "UK fl oz", "imperial fluid ounce", "えいえきりょうおんす"}),
-        Unit(" gi.（英）（英ジル）", steps(mul(5), mul(kUkFluidOunce)), div(0.00014205L),
-             note("1gi.（英）=5fluid oz.（英）=5*0.02841E-3m3でSI単位にしています"),
-             note("1m3=1/(5*0.02841E-3)gi.（英）で計算しています"))
+        Unit(" gi.（英）（英ジル）", steps(mul(5), mul(kUkFluidOunce)), div(5 * kUkFluidOunce),
+             note("1gi.（英）=5fluid oz.（英）=5*0.0284130625E-3m3でSI単位にしています"),
+             note("1m3=1/(5*0.0284130625E-3)gi.（英）で計算しています"))
             .Names({"gi", "gill", "UK gill", "imperial gill", "えいじる"}),
-        Unit(" pt.（英）（英パイント）", steps(mul(20), mul(kUkFluidOunce)), div(0.0005682L),
-             note("1pt.（英）=20fluid oz.（英）=20*0.02841E-3m3でSI単位にしています"),
-             note("1m3=1/(20*0.02841E-3)pt.（英）で計算しています"))
+        Unit(" pt.（英）（英パイント）", steps(mul(20), mul(kUkFluidOunce)), div(20 * kUkFluidOunce),
+             note("1pt.（英）=20fluid oz.（英）=20*0.0284130625E-3m3でSI単位にしています"),
+             note("1m3=1/(20*0.0284130625E-3)pt.（英）で計算しています"))
             .Names({"pt", "pint", "UK pint", "imperial pint", "えいぱいんと"}),
-        Unit(" qt.（英）（英クォート）", steps(mul(40), mul(kUkFluidOunce)), div(0.0011364L),
-             note("1qt.（英）=40fluid oz.（英）=40*0.02841E-3m3でSI単位にしています"),
-             note("1m3=1/(40*0.02841E-3)qt.（英）で計算しています"))
+        Unit(" qt.（英）（英クォート）", steps(mul(40), mul(kUkFluidOunce)), div(40 * kUkFluidOunce),
+             note("1qt.（英）=40fluid oz.（英）=40*0.0284130625E-3m3でSI単位にしています"),
+             note("1m3=1/(40*0.0284130625E-3)qt.（英）で計算しています"))
             .Names({"qt", "quart", "UK quart", "imperial quart", "えいくぉーと"}),
         Unit(" gal（英）（英ガロン）", steps(mul(160), mul(kUkFluidOunce)), div(kUkGallon),
-             note("1gal.（英）=160fluid oz.（英）=160*0.02841E-3m3でSI単位にしています"),
-             note("1m3=1/(160*0.02841E-3)gal.（英）で計算しています"))
+             note("1gal.（英）=160fluid oz.（英）=160*0.0284130625E-3m3でSI単位にしています"),
+             note("1m3=1/(160*0.0284130625E-3)gal.（英）で計算しています"))
             .Names({"gal", "gallon", "UK gallon", "imperial gallon", "imp gal", "えいがろん"}),
     });
     return table;
@@ -526,6 +532,10 @@ const UnitConverter& Rotation() {
         Unit(" 1/min（=r.p.m）", 1).Names({"1/min", "min-1", "per minute", "毎分", "まいふん"}),
         Unit(" 1/h", Expr(1) / 60)
             .Names({"1/h", "h-1", "rph", "revolutions per hour", "毎時", "まいじ"}),
+        Ratio(" rad/s", 30, kPi,
+              note("1rad/s=60/(2*π)r.p.m、π=", kPi, "でSI単位にしています"),
+              note("1r.p.m=2*π/60rad/s、π=", kPi, "で計算しています"))
+            .Names({"rad/s", "radian per second", "radians per second", "ラジアン毎秒", "らじあんまいびょう"}),
     });
     return table;
 }
@@ -572,12 +582,12 @@ const UnitConverter& Flow() {
         Ratio(" ft3/h", Cubed(Feet), 3600, footIn, footOut)
             .Names({"ft3/h", "cfh", "cubic foot per hour", "cubic feet per hour"}),
         Ratio(" gal（英）/min", kUkGallon, 60,
-              note("1gal.（英）=160fluid oz.（英）=160*0.02841E-3m3でSI単位にしています"),
-              note("1m3=1/(160*0.02841E-3)gal.（英）で計算しています"))
+              note("1gal.（英）=160fluid oz.（英）=160*0.0284130625E-3m3でSI単位にしています"),
+              note("1m3=1/(160*0.0284130625E-3)gal.（英）で計算しています"))
             .Names({"gal/min", "igpm", "imperial gallon per minute", "UK gallon per minute",
                     "英ガロン毎分", "えいがろんまいふん"}),
         Ratio(" gal（米）/min", kUsGallon, 60, none(),
-              note("1m3=1/(128*0.02957E-3)gal.（米）で計算しています"))
+              note("1m3=1/(128*0.0295735295625E-3)gal.（米）で計算しています"))
             .Names({"gal/min", "gpm", "US gallon per minute", "gallons per minute", "米ガロン毎分",
                     "べいがろんまいふん"}),
     });

@@ -44,6 +44,21 @@ Note LbfFootOut() {
 UnitRow KgfMetre() { return Unit(" kgf・m", Gravity, KgfIn(), KgfOutBrief()); }
 UnitRow LbfFoot() { return Unit(" lbf・ft", Gravity * Pound * Feet, LbfFootIn(), LbfFootOut()); }
 
+// Counted in pounds and feet, so they follow those constants: the tons are
+// 2000 and 2240 lb, the horsepower 550 lbf·ft/s.
+Expr ShortTon() { return Pound * 2000; }
+Expr LongTon() { return Pound * 2240; }
+Expr Horsepower() { return Gravity * Pound * Feet * 550; }
+
+// A gauge pressure: the absolute pressure less one standard atmosphere
+// (the Atm constant), so it goes in by the factor and then up by Atm, and
+// out the other way round. Each conversion says so once.
+UnitRow Gauge(std::string_view label, Expr factor, Note noteIn = {}, Note noteOut = {}) {
+    return WithRemark(note("ゲージ圧：絶対圧から大気圧1atm=", Atm, "Paを引いた値です"),
+                      Unit(label, steps(mul(factor), add(Atm)), steps(sub(Atm), div(factor)),
+                           std::move(noteIn), std::move(noteOut)));
+}
+
 // Stress, pressure and elastic modulus, in Pa.
 const UnitConverter& Pressure() {
     static const UnitTable table = [] {
@@ -56,15 +71,16 @@ const UnitConverter& Pressure() {
         const Expr psi = Gravity * Pound / Squared(Feet / 12);
         return UnitTable({
             Unit(" Pa  (=N/m2)", 1).Names({"Pa", "pascal", "パスカル", "N/m2"}),
-            Unit(" kPa", 1000).Names({"kPa", "kilopascal", "キロパスカル"}),
+            Unit(" kPa", 1000).Names({"kPa", "kilopascal", "キロパスカル", "kPa(abs)", "kPaA", "kPa abs"}),
             Unit(" hPa", 100).Names({"hPa", "hectopascal", "ヘクトパスカル", "mbar", "millibar", "ミリバール"}),
-            Unit(" MPa (=N/mm2)", 1000000).Names({"MPa", "megapascal", "メガパスカル", "N/mm2"}),
+            Unit(" MPa (=N/mm2)", 1000000).Names({"MPa", "megapascal", "メガパスカル", "N/mm2", "MPa(abs)", "MPaA", "MPa abs"}),
             Unit(" GPa", 1000000000).Names({"GPa", "gigapascal", "ギガパスカル"}),
             Unit(" kgf/m2", Gravity, KgfIn(), KgfOut())
                 .Names({"kgf/m2", "kg/m2", "kilogram-force per square metre",
                         "kilogram-force per square meter"}),
             Unit(" at  (=kgf/cm2)", Gravity * 10000, KgfIn(), KgfOut())
-                .Names({"at", "kgf/cm2", "kg/cm2", "technical atmosphere", "工学気圧", "こうがくきあつ"}),
+                .Names({"at", "kgf/cm2", "kg/cm2", "technical atmosphere", "工学気圧", "こうがくきあつ", "kgf/cm2(abs)",
+                        "kgf/cm2A", "ata"}),
             Unit(" kgf/mm2", Gravity * 1000000, KgfIn(), KgfOut())
                 .Names({"kgf/mm2", "kg/mm2", "kilogram-force per square millimetre",
                         "kilogram-force per square millimeter"}),
@@ -73,7 +89,7 @@ const UnitConverter& Pressure() {
                  note("1Pa=1/", Atm, "atmで計算しています"))
                 .Names({"atm", "atmosphere", "standard atmosphere", "気圧", "きあつ", "標準気圧",
                         "ひょうじゅんきあつ"}),
-            Unit(" bar (=Mdyn/cm2)", 100000).Names({"bar", "バール"}),
+            Unit(" bar (=Mdyn/cm2)", 100000).Names({"bar", "バール", "bar(abs)", "bara", "bar abs"}),
             Unit(" mmHg (=Torr)", MmHg, mmHgIn, mmHgOut)
                 .Names({"mmHg", "Torr", "トール", "millimetre of mercury", "millimeter of mercury",
                         "水銀柱ミリメートル", "すいぎんちゅうみりめーとる"}),
@@ -99,7 +115,7 @@ const UnitConverter& Pressure() {
                 .Names({"dyn/cm2", "barye", "dyne per square centimetre",
                         "dyne per square centimeter"}),
             Unit(" psi  (=lbf/in2)", psi, psiIn, psiOut)
-                .Names({"psi", "lbf/in2", "pound per square inch", "pounds per square inch"}),
+                .Names({"psi", "lbf/in2", "pound per square inch", "pounds per square inch", "psia", "psi(abs)"}),
             // Out by the thousand first, then by the psi factor.
             Unit(" kpsi  (=klbf/in2)", mul(1000 * Gravity * Pound / Squared(Feet / 12)),
                  steps(mul(0.001L), div(psi)), psiIn, psiOut)
@@ -107,6 +123,17 @@ const UnitConverter& Pressure() {
             Unit(" mN/mm2", 1000)
                 .Names({"mN/mm2", "millinewton per square millimetre",
                         "millinewton per square millimeter"}),
+            Gauge(" kPa(G)", 1000)
+                .Names({"kPa(G)", "kPaG", "kPa G", "kPa gauge", "ゲージ圧", "げーじあつ"}),
+            Gauge(" MPa(G)", 1000000)
+                .Names({"MPa(G)", "MPaG", "MPa G", "MPa gauge", "ゲージ圧", "げーじあつ"}),
+            Gauge(" kgf/cm2(G)", Gravity * 10000, KgfIn(), KgfOut())
+                .Names({"kgf/cm2(G)", "kgf/cm2G", "kgf/cm2 G", "kg/cm2G", "atg", "ゲージ圧", "げーじあつ"}),
+            Gauge(" bar(G)", 100000)
+                .Names({"bar(G)", "barG", "barg", "bar G", "bar gauge", "ゲージ圧", "げーじあつ"}),
+            Gauge(" psig", psi, psiIn, psiOut)
+                .Names({"psig", "psi(G)", "psiG", "psi gauge", "pound per square inch gauge", "ゲージ圧",
+                        "げーじあつ"}),
         });
     }();
     return table;
@@ -181,10 +208,9 @@ const UnitConverter& Energy() {
                  note("1PS・h=(75kgf・m/s)・3600s=75x", Gravity, "x3600N・mでSI単位系にしてます"),
                  note("1J=1/2.64779*1e+6PS・hで計算にしてます"))
                 .Names({"PSh", "PS.h", "PS-h", "metric horsepower hour", "めーとるばりき", "馬力時", "ばりきじ"}),
-            // In by mantissa, then by the power of ten; out by the single value.
-            Unit(" HP・h （英馬力）", steps(mul(2.68452L), mul(1000000)), div(2684520),
-                 note("1HS・h=2.68452*1e+6JでSI単位系にしてます"),
-                 note("1J=1/2.68452*1e+6HS・hで計算してます"))
+            Unit(" HP・h （英馬力）", Horsepower() * 3600,
+                 note("1HS・h=(550lbf・ft/s)・3600s=", Horsepower() * 3600, "JでSI単位系にしてます"),
+                 note("1J=1/", Horsepower() * 3600, "HS・hで計算してます"))
                 .Names({"HPh", "HP.h", "hp-h", "horsepower hour", "horsepower-hour", "えいばりき",
                         "英馬力時", "えいばりきじ"}),
             Unit(" Btu （英熱量単位）", kBtu,
@@ -195,6 +221,7 @@ const UnitConverter& Energy() {
                  note("1eV=1.60217733*1e-19JでSI単位系にしてます"),
                  note("1J=1/1.60217733e-19eVで計算してます"))
                 .Names({"eV", "electronvolt", "electron volt", "電子ボルト", "でんしぼると", "エレクトロンボルト"}),
+            Ladder({"J", "joule", "ジュール"}, {Mega, Giga}),
         });
     }();
     return table;
@@ -235,12 +262,12 @@ const UnitConverter& Mass() {
         Unit(" g", 0.001L).Names({"g", "gram", "grams", "gramme", "グラム"}),
         Unit(" mg", 1E-6L).Names({"mg", "milligram", "milligrams", "ミリグラム"}),
         Unit(" t", 1000).Names({"t", "tonne", "metric ton", "トン"}),
-        Unit(" t (=short t(米トン))", 907.185L,
-             note("1t（米トン）=907.185kgでSI単位系にしてます"),
-             note("1kg=1/907.185t（米トン）で計算してます"))
+        Unit(" t (=short t(米トン))", ShortTon(),
+             note("1t（米トン）=2000lb=", ShortTon(), "kgでSI単位系にしてます"),
+             note("1kg=1/", ShortTon(), "t（米トン）で計算してます"))
             .Names({"short ton", "US ton", "べいとん"}),
-        Unit(" t (=long t(英トン))", 1016.05L,
-             note("1t（英トン）=1016.05kgでSI単位系にしてます"))
+        Unit(" t (=long t(英トン))", LongTon(),
+             note("1t（英トン）=2240lb=", LongTon(), "kgでSI単位系にしてます"))
             .Names({"long ton", "UK ton", "imperial ton", "えいとん"}),
         Unit(" lb （ポンド）", Pound,
              note("1lb=", Pound, "kgでSI単位系にしてます"),
@@ -399,7 +426,8 @@ const UnitConverter& Power() {
                  note("1PS=75kgf・m/s=75x", Gravity, "N・m/sでSI単位にしています"),
                  note("1W=1/735.49875PSで計算しています"))
                 .Names({"PS", "metric horsepower", "馬力", "ばりき", "仏馬力", "ふつばりき", "メートル馬力"}),
-            Unit(" HP(英)", 745.7L, note("1HS=745.7WでSI単位にしています"))
+            Unit(" HP(英)", Horsepower(),
+                 note("1HS=550lbf・ft/s=", Horsepower(), "WでSI単位にしています"))
                 .Names({"HP", "horsepower", "imperial horsepower", "英馬力", "えいばりき"}),
             Unit(" lbf・ft/s", Gravity * Pound * Feet,
                  note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "mでSI単位にしています"),
@@ -413,6 +441,21 @@ const UnitConverter& Power() {
                  note("1Btu/s=1055.06WでSI単位にしています"),
                  note("1W=1/1055.06Btu/sで計算しています"))
                 .Names({"Btu/s", "Btu per second"}),
+            Quotient(" Btu/h", kBtu, 3600,
+                     note("1Btu/h=1055.06/3600WでSI単位にしています"),
+                     note("1W=3600/1055.06Btu/hで計算しています"))
+                .Names({"Btu/h", "Btu/hr", "BTU/h", "Btu per hour", "英熱量毎時"}),
+            // The refrigeration tons are heat taken away per hour: 3320 kcal/h
+            // in Japan, 12000 Btu/h in the US.
+            Quotient(" 冷凍トン(日本)", Calorie * 1000 * 3320, 3600,
+                     note("1冷凍トン(日本)=3320kcal/h、1cal=", Calorie, "JでSI単位にしています"),
+                     note("1W=1/", Calorie * 1000 * 3320 / 3600, "冷凍トン(日本)で計算しています"))
+                .Names({"JRT", "RT", "冷凍トン", "れいとうとん", "日本冷凍トン", "にほんれいとうとん"}),
+            Quotient(" 冷凍トン(米)", kBtu * 12000, 3600,
+                     note("1冷凍トン(米)=12000Btu/h、1Btu=1055.06JでSI単位にしています"),
+                     note("1W=1/", Expr(kBtu) * 12000 / 3600, "冷凍トン(米)で計算しています"))
+                .Names({"USRT", "RT", "TR", "ton of refrigeration", "refrigeration ton", "冷凍トン",
+                        "れいとうとん", "米国冷凍トン", "べいこくれいとうとん"}),
         });
     }();
     return table;
@@ -494,17 +537,17 @@ const UnitConverter& Density() {
                  note("1lb=", Pound, "kg、1ft=", Feet, "mでSI単位系にしてます"),
                  note("1kg=1/", Pound, "lb、1m=1/", Feet, "ftで計算してます"))
             .Names({"lb/ft3", "pcf", "pound per cubic foot", "pounds per cubic foot"}),
-        Quotient(" t/yd3（英）", 1016.05L, Cubed(3 * Feet),
-                 note("1t（英）=1016.05kg、1yd=3ft=", Feet * 3, "mでSI単位系にしてます"),
-                 note("1kg=1/1016.05t（英）、1m=1/", Feet * 3, "ydで計算してます"))
+        Quotient(" t/yd3（英）", LongTon(), Cubed(3 * Feet),
+                 note("1t（英）=", LongTon(), "kg、1yd=3ft=", Feet * 3, "mでSI単位系にしてます"),
+                 note("1kg=1/", LongTon(), "t（英）、1m=1/", Feet * 3, "ydで計算してます"))
             .Names({"t/yd3", "long ton per cubic yard", "UK ton per cubic yard"}),
-        Quotient(" lb/gal（米）", Pound, 0.003785L,
-                 note("1lb=", Pound, "kg、1gal（米）=0.003785m3でSI単位系にしてます"),
-                 note("1kg=1/", Pound, "lb、1m3=1/0.003785gal（米）で計算してます"))
+        Quotient(" lb/gal（米）", Pound, kUsGallon,
+                 note("1lb=", Pound, "kg、1gal（米）=0.003785411784m3でSI単位系にしてます"),
+                 note("1kg=1/", Pound, "lb、1m3=1/0.003785411784gal（米）で計算してます"))
             .Names({"lb/gal", "ppg", "pound per US gallon", "pounds per gallon"}),
-        Quotient(" lb/gal（英）", Pound, 0.004546L,
-                 note("1lb=", Pound, "kg、1gal（英）=0.004546m3でSI単位系にしてます"),
-                 note("1kg=1/", Pound, "lb、1m3=1/0.004546gal（英）で計算してます"))
+        Quotient(" lb/gal（英）", Pound, kUkGallon,
+                 note("1lb=", Pound, "kg、1gal（英）=0.00454609m3でSI単位系にしてます"),
+                 note("1kg=1/", Pound, "lb、1m3=1/0.00454609gal（英）で計算してます"))
             .Names({"lb/gal", "pound per imperial gallon", "pound per UK gallon"}),
     });
     return table;

@@ -1,5 +1,6 @@
 #include "catalogue/unit_table.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -130,6 +131,16 @@ void Write(const Note& note, ConversionContext& ctx) {
     for (const NoteLine& line : note.lines) ctx.notes.add(line.Render(ctx.constants));
 }
 
+// A remark two rows share (the gauge pressures') is said once.
+void WriteOnce(const Note& note, ConversionContext& ctx) {
+    if (!ctx.notes.enabled()) return;
+    for (const NoteLine& line : note.lines) {
+        std::string text = line.Render(ctx.constants);
+        const auto& said = ctx.notes.lines();
+        if (std::find(said.begin(), said.end(), text) == said.end()) ctx.notes.add(std::move(text));
+    }
+}
+
 bool InRange(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
 }  // namespace
 
@@ -151,6 +162,10 @@ Extended UnitTable::Convert(Extended value, ConversionContext& ctx) const {
             return Extended(0);
         }
         value = row.in(value, ctx.constants);
+        if (row.floor && value < Extended(row.floor->base)) {
+            ctx.refuse(row.floor->message, FocusTarget::Input);
+            return Extended(0);
+        }
         Write(row.remark, ctx);
         Write(row.noteIn, ctx);
     }
@@ -161,7 +176,7 @@ Extended UnitTable::Convert(Extended value, ConversionContext& ctx) const {
         return Extended(0);
     }
     value = row.out(value, ctx.constants);
-    if (ctx.from != ctx.to) Write(row.remark, ctx);
+    if (ctx.from != ctx.to) WriteOnce(row.remark, ctx);
     Write(row.noteOut, ctx);
     return value;
 }

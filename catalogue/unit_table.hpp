@@ -14,6 +14,7 @@
 // constants, read at each conversion.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,13 @@ inline constexpr ConstRef RemOfYear{&PhysicalConstants::RemOfYear};
 // C, which is also the electronvolt in J.
 inline constexpr long double kBtu = 1055.06L;
 inline constexpr long double kElementaryCharge = 1.60217733E-19L;
+// The fluid ounces are exact by definition (the US one is 1/128 of the
+// 231 in3 gallon, the imperial one 1/160 of the 4.54609 l gallon), and so
+// is every measure counted in them.
+inline constexpr long double kUsFluidOunce = 2.95735295625E-5L;
+inline constexpr long double kUkFluidOunce = 2.84130625E-5L;
+inline constexpr long double kUsGallon = 128 * kUsFluidOunce;
+inline constexpr long double kUkGallon = 160 * kUkFluidOunce;
 
 // An expression in literals and constants, evaluated left to right as
 // written, each operation a checked extended one.
@@ -111,6 +119,13 @@ Note note(P... pieces) {
 
 inline Note none() { return {}; }
 
+// The least value a unit's rows reach in the base unit (0 K for a
+// temperature): a source below it is refused with the message.
+struct RowFloor {
+    long double base;
+    std::string_view message;
+};
+
 enum class RowKind {
     Unit,       // a unit: way in, way out, notes
     Separator,  // a heading in the list that names no unit
@@ -131,6 +146,7 @@ struct UnitRow {
     // the Japanese name and its kana reading, English names. Search also
     // reads the label's bracketed readings, so those need not be repeated.
     std::vector<std::string_view> names = {};
+    std::optional<RowFloor> floor = {};
 
     // The row with its names, written at the end of its declaration.
     UnitRow Names(std::vector<std::string_view> typed) && {

@@ -36,6 +36,7 @@ void AddBatch(CLI::App& app, int& status) {
     batch->add_flag("--defaults", settings->defaults, texts::kDefaultsHelp);
     batch->add_option("--library", settings->library, texts::kLibraryHelp);
     batch->add_option("--settings", settings->settingsPath, texts::kSettingsHelp);
+    batch->add_flag("--window-format", settings->windowFormat, texts::kWindowFormatHelp);
     batch->callback([settings, &status] {
         Environment env;
         if (const std::optional<int> failed = MakeEnvironment(*settings, env)) {

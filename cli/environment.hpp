@@ -11,11 +11,12 @@
 
 namespace tanikon::cli {
 
-// The constants, the display form and the formula library, from the
-// settings file unless --defaults.
+// The constants and the formula library, from the settings file unless
+// --defaults; the display form is the command line's own unless
+// --window-format takes the window's.
 struct Environment {
     PhysicalConstants constants = PhysicalConstants::BuiltIn();
-    DisplayForm display;
+    DisplayForm display = kCommandLineDisplay;
     std::unique_ptr<FormulaLibrary> library;
     std::string libraryPath;
 };

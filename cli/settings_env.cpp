@@ -6,7 +6,7 @@
 
 namespace tanikon::cli {
 
-void ApplySettings(Environment& env, const std::string& settingsPath,
+void ApplySettings(Environment& env, const std::string& settingsPath, bool windowFormat,
                    std::vector<std::string>& warnings) {
     ConversionSettings s;
     try {
@@ -15,7 +15,7 @@ void ApplySettings(Environment& env, const std::string& settingsPath,
         warnings.push_back(e.message());
         return;
     }
-    env.display = s.display;
+    if (windowFormat) env.display = s.display;
     if (!env.library && !s.valueOnly && !s.libraryPath.empty()) {
         env.libraryPath = s.libraryPath;
         env.library = FormulaLibrary::Load(s.libraryPath);

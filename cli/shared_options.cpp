@@ -28,6 +28,7 @@ void AddDisplayOptions(CLI::App& command, ConversionOptions& options) {
     command.add_option("--format", options.format, texts::kFormatHelp)->check(CLI::IsMember(formatNames));
     command.add_option("--digits", options.digits, texts::kDigitsHelp)
         ->check(CLI::Range(0, kMaxCommandLineDigits));
+    command.add_flag("--window-format", options.settings.windowFormat, texts::kWindowFormatHelp);
 }
 
 void AddConstantOptions(CLI::App& command, ConversionOptions& options) {
@@ -43,9 +44,12 @@ std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& en
         env.library = FormulaLibrary::Load(choice.library);
         if (!env.library) return Usage(texts::CannotLoadLibrary(choice.library));
     }
+    // Without a settings file the window would show its built-in form.
+    if (choice.windowFormat) env.display = DisplayForm{};
     std::vector<std::string> warnings;
     if (!choice.defaults)
-        ApplySettings(env, choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath, warnings);
+        ApplySettings(env, choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath,
+                      choice.windowFormat, warnings);
     for (const std::string& w : warnings) std::cerr << texts::kProgramPrefix << w << "\n";
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ struct SettingsChoice {
     bool defaults = false;     // the built-in ones, not the settings file's
     std::string library;       // this formula library, whatever the settings say
     std::string settingsPath;  // this settings file instead of the user's
+    bool windowFormat = false; // the window's stored display form, not the command line's
 };
 
 struct ConversionOptions {
@@ -27,7 +28,7 @@ struct ConversionOptions {
     SettingsChoice settings;
 };
 
-// --format and --digits.
+// --format, --digits and --window-format.
 void AddDisplayOptions(CLI::App& command, ConversionOptions& options);
 // --const, --library, --defaults and --settings.
 void AddConstantOptions(CLI::App& command, ConversionOptions& options);

@@ -19,7 +19,9 @@ inline constexpr const char* kQuantityHelp = "Caption (長さ), a part of one (�
 inline constexpr const char* kFromHelp = "Source unit: label, name (ft, 坪, tsubo) or #INDEX";
 inline constexpr const char* kToHelp = "Target unit: label, name (ft, 坪, tsubo) or #INDEX";
 inline constexpr const char* kFormatHelp = "general, fixed or exponent";
-inline constexpr const char* kDigitsHelp = "Digits of the result";
+inline constexpr const char* kDigitsHelp = "Digits of the result (default: 15 significant)";
+inline constexpr const char* kWindowFormatHelp =
+    "Use the window's display form from the settings file (before --format/--digits)";
 inline constexpr const char* kNotesHelp = "Also print the explanatory lines";
 inline constexpr const char* kConstHelp = "NAME=TEXT: set a constant (e.g. Feet=0.3)";
 inline constexpr const char* kLibraryHelp = "Path of the formula library";

@@ -4,11 +4,17 @@
 #include <string_view>
 
 #include "engine/formula_library/formula_library.hpp"
+#include "engine/number/extended.hpp"
 
 namespace tanikon {
 
 // Returns a double or throws one of our error kinds. A value beyond the
 // double range is EOverflow.
 double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary* library);
+
+// The same rule for a value to convert: a plain number keeps all its
+// extended digits (-273.15 stays -273.15, not its nearest double); a
+// formula's result is the library's double.
+Extended EvaluateInput(std::string_view text, bool valueOnly, const FormulaLibrary* library);
 
 }  // namespace tanikon

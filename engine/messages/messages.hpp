@@ -43,6 +43,8 @@ inline constexpr std::string_view kUnexpectedPlain =
     "予期せぬエラーが発生しました\r\n\r\n入力した数値に以下の情報を添えてバグの報告をお願いします。"
     "\r\nエラー　　：";
 inline constexpr std::string_view kUnexpectedMessageLabel = "メッセージ：";
+inline constexpr std::string_view kBelowAbsoluteZero =
+    "絶対零度（0 K = -273.15℃ = -459.67゜F）より低い温度は変換できません";
 inline constexpr std::string_view kNoCase =
     "選択した単位に対して、プログラム内で処理内容が記述されいません\n\r"
     "バグですので、プログラム作成者に連絡してくださいm(_ _)m";

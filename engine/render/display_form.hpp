@@ -23,4 +23,8 @@ struct DisplayForm {
     bool operator==(const DisplayForm&) const = default;
 };
 
+// The command line's own default: scripts want every digit a double
+// carries, not the window's short form.
+inline constexpr DisplayForm kCommandLineDisplay{ResultFormat::General, 15};
+
 }  // namespace tanikon

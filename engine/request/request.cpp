@@ -42,7 +42,7 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
     };
     Extended value;
     try {
-        value = Extended::FromDouble(EvaluateText(request.input, request.valueOnly, request.library));
+        value = EvaluateInput(request.input, request.valueOnly, request.library);
     } catch (const Exception& e) {
         outcome.message =
             withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input, request.library != nullptr));

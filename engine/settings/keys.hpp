@@ -26,6 +26,8 @@ inline constexpr std::string_view kShowSection = "Show";
 inline constexpr std::string_view kEditBoxSection = "EditBox";
 inline constexpr std::string_view kComboBoxSection = "ComboBox";
 inline constexpr std::string_view kLogWindowSection = "LOG Window";
+// Ours alone: each quantity's recently used units, keyed "PAGE:ITEM".
+inline constexpr std::string_view kRecentUnitsSection = "Recent Units";
 // "Const" is kConstSection, beside the constants' own keys.
 
 // Keys.
@@ -53,6 +55,7 @@ inline constexpr SettingsKey kLogWindowLeftKey{kLogWindowSection, "Left"};
 inline constexpr SettingsKey kLogWindowHeightKey{kLogWindowSection, "Height"};
 inline constexpr SettingsKey kLogWindowWidthKey{kLogWindowSection, "Width"};
 inline constexpr SettingsKey kLogWindowFontSizeKey{kLogWindowSection, "Font Size"};
+inline constexpr SettingsKey kShowRecentUnitsKey{kRecentUnitsSection, "Show"};
 
 // The key of one constant's text.
 constexpr SettingsKey ConstKey(const ConstantInfo& info) {
@@ -87,5 +90,6 @@ inline constexpr int kDefaultLogWindowHeight = 200;
 inline constexpr int kDefaultLogWindowWidth = 300;
 inline constexpr int kDefaultLogWindowFontSize = 10;
 // "LOG Window"/"Top" and "Left" default to the main window's place.
+inline constexpr bool kDefaultShowRecentUnits = true;
 
 }  // namespace tanikon

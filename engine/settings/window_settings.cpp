@@ -83,6 +83,7 @@ StartUpSettings ReadStartUpSettingsFrom(const ProfileReader& profile) {
     s.display = ReadDisplayForm(profile);
     s.tab = ReadStartUpTab(profile);
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
+    s.showRecentUnits = profile.ReadBool(kShowRecentUnitsKey, kDefaultShowRecentUnits);
     return s;
 }
 
@@ -100,6 +101,7 @@ DialogSettings ReadDialogSettings(const ProfileFile& file) {
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::Dialog);
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kDialogDefaultValueOnly);
     s.editBoxFocus = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
+    s.showRecentUnits = profile.ReadBool(kShowRecentUnitsKey, kDefaultShowRecentUnits);
     return s;
 }
 

@@ -60,6 +60,7 @@ struct StartUpSettings {
     DisplayForm display;
     StartUpTab tab;
     ConstantTexts constantTexts;
+    bool showRecentUnits = true;
 };
 // Reads the file once, through a snapshot.
 StartUpSettings ReadStartUpSettings(const ProfileFile& profile);
@@ -78,6 +79,7 @@ struct DialogSettings {
     ConstantTexts constantTexts;
     bool valueOnly = false;
     bool editBoxFocus = false;
+    bool showRecentUnits = true;
 };
 DialogSettings ReadDialogSettings(const ProfileFile& profile);
 

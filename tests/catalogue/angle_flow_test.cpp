@@ -57,8 +57,8 @@ TEST(AngleFlow, EdgeCases) {
         {frequency, ghz, mhz, 1, "1000", {}},
         {flow, m3PerS, lPerMin, 1, "60000", {}},
         {flow, cfm, lPerS, 1, "0.4719474432", {"1ft=0.3048mでSI単位にしています"}},
-        {flow, ukGalPerMin, lPerMin, 1, "4.5456", {"1gal.（英）=160fluid oz.（英）=160*0.02841E-3m3でSI単位にしています"}},
-        {flow, usGalPerMin, lPerMin, 1, "3.78496", {}},
+        {flow, ukGalPerMin, lPerMin, 1, "4.54609", {"1gal.（英）=160fluid oz.（英）=160*0.0284130625E-3m3でSI単位にしています"}},
+        {flow, usGalPerMin, lPerMin, 1, "3.785411784", {}},
     });
 }
 
@@ -101,6 +101,7 @@ TEST(AngleFlow, EveryUnitInTheFirstUnitOfItsList) {
         {" 1/s（=c/s）", "60"},
         {" 1/min（=r.p.m）", "1"},
         {" 1/h", "0.0166666666666667"},
+        {" rad/s", "9.54929658551372"},
     });
     tanikon::test::ExpectUnitsInBase(0, frequency, {
         {" Hz (=1/s=c/s)", "1"},
@@ -123,8 +124,8 @@ TEST(AngleFlow, EveryUnitInTheFirstUnitOfItsList) {
         {" ft3/s", "0.028316846592"},
         {" ft3/min (=CFM)", "0.0004719474432"},
         {" ft3/h", "7.86579072E-6"},
-        {" gal（英）/min", "7.576E-5"},
-        {" gal（米）/min", "6.30826666666667E-5"},
+        {" gal（英）/min", "7.57681666666667E-5"},
+        {" gal（米）/min", "6.30901964E-5"},
     });
 }
 

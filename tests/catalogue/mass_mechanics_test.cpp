@@ -21,7 +21,6 @@ const UnitRef kpsi{kTab, 0, " kpsi  (=klbf/in2)"};
 const UnitRef dynPerCm2{kTab, 0, " dyn/cm2"};
 const UnitRef kgf{kTab, 1, " kgf"};
 const UnitRef cal{kTab, 2, " cal"};
-const UnitRef HPh{kTab, 2, " HP・h （英馬力）"};
 const UnitRef NPerMm{kTab, 3, " N/mm"};
 const UnitRef u{kTab, 4, " u  （原子質量単位）"};
 const UnitRef lbfSPerIn2{kTab, 5, " lbf・s/in2"};
@@ -42,7 +41,7 @@ TEST(MassMechanicsTab, OtherTabsShowTheSameConverters) {
 }
 
 TEST(MassMechanicsTab, ListsAndTheirTrickyLabels) {
-    const size_t sizes[] = {20, 7, 13, 8, 20, 9, 7, 11, 7, 7, 8, 2};
+    const size_t sizes[] = {25, 7, 15, 8, 20, 9, 7, 14, 7, 7, 8, 2};
     for (int item = 0; item < 12; ++item)
         EXPECT_EQ(catalogue::UnitLabels(kTab, item).size(), sizes[item]) << "item " << item;
 
@@ -86,7 +85,7 @@ TEST(MassMechanicsTab, IndexesOutsideTheLists) {
         EXPECT_EQ(r.notes, c.notes) << "item " << c.item;
     }
 
-    auto passed = Convert(kTab, 0, 20, 0, 2.5L);  // past the 20 pressure units
+    auto passed = Convert(kTab, 0, 25, 0, 2.5L);  // past the 25 pressure units
     EXPECT_EQ(passed.value.value(), 2.5L);
     EXPECT_TRUE(passed.notes.empty());
 }
@@ -107,8 +106,6 @@ TEST(MassMechanicsTab, OrderOfOperationsIsKeptToTheBit) {
         // cal: through the kilocalorie both ways
         {2, cal, 0, [](V v) { return v * C * 1000 / 1000; }, [](V v) { return v * C; }},
         {2, 0, cal, [](V v) { return v * 1000 / (C * 1000); }, [](V v) { return v / C; }},
-        // HP・h in: mantissa, then power of ten
-        {2, HPh, 0, [](V v) { return v * 2.68452L * 1000000; }, [](V v) { return v * 2684520; }},
         // N/mm out: times a thousandth
         {3, 0, NPerMm, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
         // u: mantissa and power of ten one after the other, both ways
@@ -133,10 +130,10 @@ TEST(MassMechanicsTab, OrderOfOperationsIsKeptToTheBit) {
         {9, ozIn, 0, [](V v) { return v * OzIn / 12; }, [](V v) { return v * (OzIn / 12); }},
         {9, 0, ozIn, [](V v) { return v * 12 / OzIn; }, [](V v) { return v / (OzIn / 12); }},
         // t/yd3: the cubic yard apart, both ways
-        {10, tonPerYd3, 0, [](V v) { return v * 1016.05L / Yd3; },
-         [](V v) { return v * (1016.05L / Yd3); }},
-        {10, 0, tonPerYd3, [](V v) { return v * Yd3 / 1016.05L; },
-         [](V v) { return v / (1016.05L / Yd3); }},
+        {10, tonPerYd3, 0, [](V v) { return v * (P * 2240) / Yd3; },
+         [](V v) { return v * (P * 2240 / Yd3); }},
+        {10, 0, tonPerYd3, [](V v) { return v * Yd3 / (P * 2240); },
+         [](V v) { return v / (P * 2240 / Yd3); }},
     });
 }
 

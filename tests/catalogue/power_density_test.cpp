@@ -46,10 +46,10 @@ TEST(MechanicalPower, EdgeCases) {
         {kPower, kcalPerH, W, 1, "1.163", {"1cal=4.1868JでSI単位にしています"}},
         {kPower, W, kcalPerH, 1, "0.859845227858985", {"1J=1/4186.8kcalで計算しています"}},
         {kPower, PS, W, 1, "735.49875", {"1PS=75kgf・m/s=75x9.80665N・m/sでSI単位にしています"}},
-        {kPower, HP, PS, 1, "1.01386984002352",
-         {"1HS=745.7WでSI単位にしています", "1W=1/735.49875PSで計算しています"}},
+        {kPower, HP, PS, 1, "1.0138688384",
+         {"1HS=550lbf・ft/s=745.699263307152WでSI単位にしています", "1W=1/735.49875PSで計算しています"}},
         {kPower, BtuPerS, W, 1, "1055.06", {"1Btu/s=1055.06WでSI単位にしています"}},
-        {kPower, W, HP, 745.7L, "1", {}},
+        {kPower, W, HP, 745.699263307152L, "1", {}},
     });
 }
 
@@ -112,12 +112,12 @@ TEST(Density, EdgeCases) {
     ExpectConversions(kTab, {
         {kDensity, lbPerFt3, kgPerM3, 1, "16.0184503075335",
          {"1lb=0.453592kg、1ft=0.3048mでSI単位系にしてます"}},
-        {kDensity, longTonPerYd3, kgPerM3, 1, "1328.94322675439",
-         {"1t（英）=1016.05kg、1yd=3ft=0.9144mでSI単位系にしてます"}},
-        {kDensity, kgPerM3, longTonPerYd3, 1, "0.00075247759262241",
-         {"1kg=1/1016.05t（英）、1m=1/0.9144ydで計算してます"}},
-        {kDensity, lbPerGalUS, kgPerM3, 0.003785L, "0.453592",
-         {"1lb=0.453592kg、1gal（米）=0.003785m3でSI単位系にしてます"}},
+        {kDensity, longTonPerYd3, kgPerM3, 1, "1328.93809958796",
+         {"1t（英）=1016.04608kg、1yd=3ft=0.9144mでSI単位系にしてます"}},
+        {kDensity, kgPerM3, longTonPerYd3, 1, "0.000752480495750744",
+         {"1kg=1/1016.04608t（英）、1m=1/0.9144ydで計算してます"}},
+        {kDensity, lbPerGalUS, kgPerM3, 0.003785411784L, "0.453592",
+         {"1lb=0.453592kg、1gal（米）=0.003785411784m3でSI単位系にしてます"}},
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue_test_support.hpp"
+#include "engine/messages/messages.hpp"
 
 using namespace tanikon;
 using tanikon::test::UnitRef;
@@ -40,9 +41,6 @@ TEST(HeatTemperature, Readings) {
         {R, K, 180, "100", {"K=5/9RでSI単位にしています"}},
         {K, C, 0, "-273.15", {}},
         {F, K, 32, "273.15", {kFahrenheitIn}},
-        // Below absolute zero is just another reading.
-        {C, K, -500, "-226.85", {kCelsiusIn}},
-        {K, F, -10, "-477.67", {kFahrenheitOut}},
     };
     for (const Case& c : cases) {
         auto r = Convert(kHeat, kTemperature, c.from, c.to, c.value);
@@ -58,6 +56,33 @@ TEST(HeatTemperature, FormulasRunInTheirWrittenOrder) {
               (100.0L - 32) * 5 / 9 + 273.15L);
     EXPECT_EQ(Convert(kHeat, kTemperature, K, F, 3).value.value(), (3.0L - 273.15L) * 9 / 5 + 32);
     EXPECT_EQ(Convert(kHeat, kTemperature, R, K, 3).value.value(), 3.0L * 5 / 9);
+}
+
+// Absolute zero read in any unit is exactly absolute zero in every unit,
+// and a reading a step below it is refused, not converted.
+TEST(HeatTemperature, AbsoluteZeroIsExactAndNothingIsBelowIt) {
+    struct Scale {
+        int unit;
+        long double zero;
+    };
+    const Scale scales[] = {{K, 0}, {C, -273.15L}, {F, -459.67L}, {R, 0}};
+    for (const Scale& from : scales) {
+        for (const Scale& to : scales) {
+            SCOPED_TRACE(testing::Message() << from.unit << "->" << to.unit);
+            auto r = Convert(kHeat, kTemperature, from.unit, to.unit, Extended(from.zero));
+            EXPECT_FALSE(r.refusal);
+            EXPECT_EQ(r.value.value(), to.zero);
+            for (long double step : {0.01L, 1E-9L}) {
+                auto below = Convert(kHeat, kTemperature, from.unit, to.unit, Extended(from.zero - step));
+                ASSERT_TRUE(below.refusal);
+                EXPECT_EQ(below.refusal->text, messages::kBelowAbsoluteZero);
+                EXPECT_EQ(below.refusal->focus, FocusTarget::Input);
+            }
+        }
+    }
+    // A formula's result is a double: its nearest double to -459.67 (a
+    // hair below the extended one) is absolute zero too.
+    EXPECT_EQ(Convert(kHeat, kTemperature, F, K, Extended::FromDouble(-459.67)).value.value(), 0.0L);
 }
 
 TEST(HeatTemperature, IndexesOutsideTheList) {

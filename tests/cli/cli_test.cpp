@@ -37,7 +37,7 @@ TEST(CliConvert, OneValue) {
         {"--quantity 長さ --from ' ft （フィート）' --to m --format fixed --digits 5 1", "0.30480\n"},
         {"--quantity 長さ --from m --to m --format exponent --digits 3 1234.5", "1.23E+003\n"},
         {"--quantity 長さ --from ft --to m --const Feet=0.3 2", "0.6\n"},
-        {"--quantity 長さ --from mi --to m --notes 1", "1.61E003\n"},  // the mile writes no note in
+        {"--quantity 長さ --from mi --to m --notes 1", "1609.344\n"},  // the mile writes no note in
         {"--quantity 長さ --from ft --to in --notes 1",
          "12\n1ft=12in=0.3048mでSI単位にしています\n1m=1/0.0254inで計算しています\n"},
     });
@@ -73,15 +73,29 @@ TEST(CliConvert, StreamsOneResultPerLine) {
     EXPECT_NE(r.err.find("line 4:"), std::string::npos) << r.err;
 }
 
+// Scripts get every digit a double carries, not the window's three.
+TEST(CliDisplay, FifteenSignificantDigitsByDefaultInEverySubcommand) {
+    const std::string metres = " --quantity 長さ --from m";
+    EXPECT_EQ(Cli("convert --defaults" + metres + " --to ft 1000").out, "3280.83989501312\n");
+    EXPECT_EQ(Cli("convert --defaults" + metres + " --to ft -", "1000\n0.1\n").out,
+              "3280.83989501312\n0.328083989501312\n");
+    const std::string table = Cli("table --defaults" + metres + " 1000 --tsv").out;
+    EXPECT_NE(table.find("\t3280.83989501312\n"), std::string::npos) << table;
+    const CliRun batch = Cli("batch --defaults", R"({"page":0,"item":0,"from":0,"to":9,"input":"1000"})" "\n"
+                                                 R"({"page":0,"item":0,"from":0,"to":9,"input":"1000","digits":3})" "\n");
+    EXPECT_NE(batch.out.find(R"("result":"3280.83989501312")"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find(R"("result":"3.28E003")"), std::string::npos) << batch.out;
+}
+
 TEST(CliConvert, NegativeNumbersAreValuesWhereverTheyStand) {
     ExpectConversions({
-        {"--quantity 長さ --from m --to ft -.5", "-1.64\n"},
-        {"--quantity 長さ --from m --to ft -.5e-2", "-0.0164\n"},
-        {"--quantity 長さ --from m --to ft -5", "-16.4\n"},
-        {"--quantity 長さ --from m --to ft -1e3", "-3.28E003\n"},
-        {"-.5 --quantity 長さ --from m --to ft", "-1.64\n"},
-        {"--quantity 長さ --from m --to ft -- -.5", "-1.64\n"},
-        {"--quantity 長さ --from m --to ft -.5 --notes", "-1.64\n1m=1/0.3048ftで計算しています\n"},
+        {"--quantity 長さ --from m --to ft -.5", "-1.64041994750656\n"},
+        {"--quantity 長さ --from m --to ft -.5e-2", "-0.0164041994750656\n"},
+        {"--quantity 長さ --from m --to ft -5", "-16.4041994750656\n"},
+        {"--quantity 長さ --from m --to ft -1e3", "-3280.83989501312\n"},
+        {"-.5 --quantity 長さ --from m --to ft", "-1.64041994750656\n"},
+        {"--quantity 長さ --from m --to ft -- -.5", "-1.64041994750656\n"},
+        {"--quantity 長さ --from m --to ft -.5 --notes", "-1.64041994750656\n1m=1/0.3048ftで計算しています\n"},
     });
     // Options that start with "-" stay options.
     CliRun help = Cli("convert -h");
@@ -223,7 +237,7 @@ using namespace tanikon::test;
 
 namespace {
 
-TEST(CliSettings, ConstantsAndDisplayFormComeFromTheSettingsFile) {
+TEST(CliSettings, ConstantsComeFromTheSettingsFileAndTheDisplayFormOnRequest) {
     std::string path = ::testing::TempDir() + "tanikon_cli_settings_" + std::to_string(getpid()) + ".ini";
     std::remove(path.c_str());
     tanikon::ProfileFile profile(path);
@@ -231,17 +245,24 @@ TEST(CliSettings, ConstantsAndDisplayFormComeFromTheSettingsFile) {
     profile.WriteInteger(tanikon::kResultFormatKey, 1);
     profile.WriteInteger(tanikon::kResultDigitsKey, 2);
 
+    // The command line's own form unless --window-format; flags override
+    // either; --defaults ignores the file (the window's built-in form).
     CliRun r = Cli("convert --settings " + path + " --quantity 長さ --from ft --to m 2");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "0.60\n");
-    // Flags override the file; --defaults ignores it.
-    EXPECT_EQ(Cli("convert --settings " + path + " --quantity 長さ --from ft --to m --format general 2").out, "0.6\n");
-    EXPECT_EQ(Cli("convert --settings " + path + " --defaults --quantity 長さ --from ft --to m 2").out, "0.61\n");
+    EXPECT_EQ(r.out, "0.6\n");
+    const std::string ftToM = " --quantity 長さ --from ft --to m 2.5";
+    EXPECT_EQ(Cli("convert --settings " + path + " --window-format" + ftToM).out, "0.75\n");
+    EXPECT_EQ(Cli("convert --settings " + path + " --window-format --digits 3" + ftToM).out, "0.750\n");
+    EXPECT_EQ(Cli("convert --settings " + path + " --window-format --format general" + ftToM).out, "0.75\n");
+    EXPECT_EQ(Cli("convert --settings " + path + " --defaults" + ftToM).out, "0.762\n");
+    EXPECT_EQ(Cli("convert --settings " + path + " --defaults --window-format" + ftToM).out, "0.762\n");
+    EXPECT_EQ(Cli("table --settings " + path + " --window-format --quantity 長さ --from ft 2.5 --tsv").out.find("m\t0.75\n"),
+              0u);
 
     // A constant that fails keeps its built-in value, and so do the later ones.
     profile.WriteString("Const", "Gravity", "abc");
     r = Cli("convert --settings " + path + " --quantity 長さ --from ft --to m 2");
-    EXPECT_EQ(r.out, "0.61\n");
+    EXPECT_EQ(r.out, "0.6096\n");
     EXPECT_NE(r.err.find("Gravity"), std::string::npos) << r.err;
 }
 
@@ -260,7 +281,7 @@ TEST(CliDump, ListsEveryUnitWithItsValueAndNotes) {
         if (r.out[start] == '#') ++units;
     }
     EXPECT_EQ(quantities, 74u);
-    EXPECT_EQ(units, 734u);
+    EXPECT_EQ(units, 749u);
     EXPECT_NE(r.out.find("#9 \" ft （フィート）\" = 0.3048\n"
                          "    names: ft, foot, feet\n"
                          "    > 1ft=12in=0.3048mでSI単位にしています\n"

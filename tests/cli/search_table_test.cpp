@@ -13,13 +13,13 @@ namespace {
 
 TEST(CliNames, ConvertAcceptsAnyUnambiguousName) {
     ExpectConversions({
-        {"--quantity 面積 --from 坪 --to m2 1", "3.31\n"},
-        {"--quantity 面積 --from tsubo --to m2 1", "3.31\n"},
-        {"--quantity 面積 --from ＴＳＵＢＯ --to 'square metre' 1", "3.31\n"},
-        {"--quantity 圧力 --from kgf/cm2 --to MPa 1", "0.0981\n"},
+        {"--quantity 面積 --from 坪 --to m2 1", "3.30578512396694\n"},
+        {"--quantity 面積 --from tsubo --to m2 1", "3.30578512396694\n"},
+        {"--quantity 面積 --from ＴＳＵＢＯ --to 'square metre' 1", "3.30578512396694\n"},
+        {"--quantity 圧力 --from kgf/cm2 --to MPa 1", "0.0980665\n"},
         {"--quantity 圧力 --from Torr --to mmhg 1", "1\n"},
         {"--quantity 質量 --from monme --to g 1", "3.75\n"},
-        {"--quantity 1:7 --from 馬力 --to kW 1", "0.735\n"},
+        {"--quantity 1:7 --from 馬力 --to kW 1", "0.73549875\n"},
     });
 }
 
@@ -59,22 +59,22 @@ TEST(CliTable, OneLinePerUnit) {
     CliRun r = Cli("table --defaults --quantity 圧力 --from kgf/cm2 1 --json");
     ASSERT_EQ(r.status, 0) << r.err;
     const json rows = json::parse(r.out);
-    ASSERT_EQ(rows.size(), 20u);
-    EXPECT_EQ(rows[3], json::parse(R"j({"unit":3,"label":" MPa (=N/mm2)","result":"0.0981",)j"
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[3], json::parse(R"j({"unit":3,"label":" MPa (=N/mm2)","result":"0.0980665",)j"
                                    R"j("value":"9.80665000000000000E-2","error":null})j"));
 
     CliRun tsv = Cli("table --defaults --quantity 圧力 --from kgf/cm2 1 --tsv");
     EXPECT_EQ(tsv.status, 0);
-    EXPECT_NE(tsv.out.find("\nMPa (=N/mm2)\t0.0981\n"), std::string::npos) << tsv.out;
+    EXPECT_NE(tsv.out.find("\nMPa (=N/mm2)\t0.0980665\n"), std::string::npos) << tsv.out;
 
     CliRun text = Cli("table --defaults --quantity 圧力 --from kgf/cm2 1");
-    EXPECT_NE(text.out.find("\n MPa (=N/mm2)  0.0981\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n MPa (=N/mm2)  0.0980665\n"), std::string::npos) << text.out;
 
     // A heading row has no result; the rows after it still convert.
     const json exitance = json::parse(Cli("table --defaults --quantity 光束発散度 --from '#0' 1 --json").out);
     EXPECT_EQ(exitance[6]["heading"], true);
     EXPECT_TRUE(exitance[6]["result"].is_null());
-    EXPECT_EQ(exitance[7]["result"], "0.318");
+    EXPECT_EQ(exitance[7]["result"], "0.318309886183791");
 
     // Rows that divide by a zero foot fail; the others stand.
     CliRun zero = Cli("table --defaults --quantity 長さ --from m 1 --const Feet=0 --json");

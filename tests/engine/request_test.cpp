@@ -149,6 +149,29 @@ TEST(ConversionRequest, TargetWithoutACase) {
     EXPECT_FALSE(o.historyLine);
 }
 
+// A typed number keeps its extended digits up to the converter: rounded to
+// a double first, -273.15 ℃ would come out as 2.27E-14 K.
+TEST(ConversionRequest, TypedAbsoluteZeroIsExactlyZeroKelvin) {
+    ConversionRequest r = Length("-273.15", 1, 0);
+    r.page = 2;  // 熱 › 温度: K, ℃, ゜F, ゜R
+    r.item = 0;
+    r.display = {ResultFormat::General, 15};
+    EXPECT_EQ(RunConversion(r).resultText, "0");
+    r.input = "-459.67";
+    r.from = 2;
+    EXPECT_EQ(RunConversion(r).resultText, "0");
+    r.to = 1;
+    EXPECT_EQ(RunConversion(r).resultText, "-273.15");
+
+    r.input = "-459.68";
+    const ConversionOutcome below = RunConversion(r);
+    ASSERT_TRUE(below.message);
+    EXPECT_EQ(below.message->text, msg::kBelowAbsoluteZero);
+    EXPECT_EQ(below.focus, FocusTarget::Input);
+    EXPECT_FALSE(below.resultText);
+    EXPECT_FALSE(below.historyLine);
+}
+
 TEST(ConversionRequest, ItemWithoutAConverterKeepsTheValue) {
     ConversionRequest r = Length("2.5");
     r.item = 12;  // past the tab's items

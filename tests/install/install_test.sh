@@ -36,7 +36,7 @@ out=$(HOME="$home" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantity
 [ "$out" = "0.001" ] || fail "installed convert printed '$out'"
 [ -d "$home/.config/tanikon" ] || fail "no ~/.config/tanikon"
 printf '[EditBox]\r\nFormat=2\r\n' > "$home/.config/tanikon/$user.ini"
-out=$(HOME="$home" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantity 長さ --from m --to km 1)
+out=$(HOME="$home" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --window-format --quantity 長さ --from m --to km 1)
 [[ "$out" == *E* ]] || fail "installed copy ignored ~/.config/tanikon/$user.ini ('$out')"
 ls "$prefix/bin" | grep -qE '\.(ini|log)$' && fail "the installed copy wrote beside itself"
 HOME="$home" "$prefix/bin/tanikon-cli" list >/dev/null || fail "installed list"

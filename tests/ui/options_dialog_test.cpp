@@ -438,6 +438,7 @@ TEST_F(Options, OkWritesEverySettingInOrder) {
     SetLineCount("50");
     dialog->valueOnlyCheck()->setChecked(false);
     dialog->focusInputCheck()->setChecked(true);
+    dialog->recentUnitsCheck()->setChecked(false);
     dialog->libraryPathEdit()->setText("/opt/formulon/libFormulon.so");
     PressOk();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -451,7 +452,9 @@ TEST_F(Options, OkWritesEverySettingInOrder) {
               "[Form]\r\nResize NG=1\r\n"
               "[LOG]\r\nSelection=2\r\nNumber=50\r\n"
               "[DLL]\r\nValue Only=0\r\n"
+              "[Recent Units]\r\nShow=0\r\n"
               "[Formulon]\r\nPath=/opt/formulon/libFormulon.so\r\n");
+    EXPECT_FALSE(dialog->choice().showRecentUnits);
     EXPECT_EQ(historyLimits, std::vector<int>{50});
     EXPECT_EQ(historyCaptions, std::vector<std::string>{"変換履歴　～50個まで記録"});
 

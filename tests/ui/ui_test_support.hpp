@@ -147,9 +147,10 @@ protected:
         form->unitChooser().tabs()->setCurrentIndex(page);
         form->unitChooser().quantityButtons(page)->button(item)->click();
     }
-    // The user picks units (each pick is a change of the list).
-    void PickSource(int index) { form->sourceUnitCombo()->setCurrentIndex(index); }
-    void PickTarget(int index) { form->targetUnitCombo()->setCurrentIndex(index); }
+    // The user picks units by their catalogue index, in the whole list below
+    // any recent ones (each pick is a change of the list).
+    void PickSource(int unit) { form->sourceUnitCombo()->setCurrentIndex(form->unitChooser().rowOfUnit(unit)); }
+    void PickTarget(int unit) { form->targetUnitCombo()->setCurrentIndex(form->unitChooser().rowOfUnit(unit)); }
     // The user types a value and presses "変換".
     void ConvertInput(const char* input) {
         form->inputEdit()->setText(input);

@@ -164,7 +164,7 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     ui::ConversionTableWindow* window = form->conversionTableWindow();
     ASSERT_TRUE(window && window->isVisible());
     QTableWidget* table = window->table();
-    ASSERT_EQ(table->rowCount(), 20);
+    ASSERT_EQ(table->rowCount(), 25);
     EXPECT_EQ(table->item(3, 0)->text().toStdString(), "MPa (=N/mm2)");
     EXPECT_EQ(table->item(3, 1)->text().toStdString(), "0.0981");
 

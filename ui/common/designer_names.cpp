@@ -125,6 +125,7 @@ void OptionsDialog::assignDesignerNames() {
     Name(libraryPathBox_, "GroupBox3");
     Name(libraryPathEdit_, "Edit3");
     Name(browseButton_, "BitBtn1");
+    Name(recentUnitsCheck_, "RecentUnitsCheck");
     Name(okButton_, "Button1");
     Name(cancelButton_, "Button2");
 }

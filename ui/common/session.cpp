@@ -29,12 +29,14 @@ void Session::takeStartUpOptions(const StartUpSettings& s) {
     history.setLimit(s.historyLimit);
     resizeLocked = s.resizeLocked;
     display = s.display;
+    showRecentUnits = s.showRecentUnits;
 }
 
 void Session::takeOptions(const OptionsChoice& choice) {
     resizeLocked = choice.resizeLocked;
     display = choice.display;
     valueOnly = choice.valueOnly;
+    showRecentUnits = choice.showRecentUnits;
 }
 
 BoxAnswer Session::showBox(QWidget* owner, const MessageBoxSpec& box) const {

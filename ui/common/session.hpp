@@ -34,6 +34,7 @@ struct OptionsChoice {
     bool valueOnly = false;
     ConstantTexts constantTexts;
     std::string libraryPath;
+    bool showRecentUnits = true;
 };
 
 struct Session {
@@ -72,6 +73,7 @@ struct Session {
     int resizeLocked = 0;
     DisplayForm display;  // how results are written
     std::string libraryPath;
+    bool showRecentUnits = true;  // the unit lists start with the quantity's recent units
 
     PhysicalConstants constants = PhysicalConstants::BuiltIn();
     std::unique_ptr<FormulaLibrary> library;

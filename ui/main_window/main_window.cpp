@@ -61,7 +61,7 @@ void MainWindow::buildControls() {
 
     // Every place and size comes from relayout().
     tabs_ = new QTabWidget(clientArea_);
-    unitChooser_ = new UnitChooser(tabs_, errorHandler_, this);
+    unitChooser_ = new UnitChooser(tabs_, errorHandler_, session_, this);
 
     conversionBox_ = new QGroupBox(clientArea_);
     // Created in keyboard order.
@@ -198,9 +198,10 @@ void MainWindow::saveSettings() {
     state.activePage = tabs_->currentIndex();
     for (size_t page = 0; page < state.radioItems.size(); ++page)
         state.radioItems[page] = unitChooser_->selectedItem(static_cast<int>(page));
-    state.unit1 = sourceUnitCombo_->currentIndex();
-    state.unit2 = targetUnitCombo_->currentIndex();
+    state.unit1 = unitChooser_->sourceUnit();
+    state.unit2 = unitChooser_->targetUnit();
     WriteCloseSettings(session_.settings, state);
+    unitChooser_->saveRecentUnits();
     session_.history.WriteLog(session_.logFilePath);
 }
 

@@ -18,7 +18,9 @@ void MainWindow::convert() { runConversion(EscapedErrors::Show); }
 
 void MainWindow::runConversion(EscapedErrors escaped) {
     const ConversionRequest request = currentRequest();
-    showOutcome(RunConversion(request), escaped);
+    const ConversionOutcome outcome = RunConversion(request);
+    showOutcome(outcome, escaped);
+    if (outcome.value) unitChooser_->unitsUsed(request.page, request.item, request.from, request.to);
     refreshConversionTable(request);
 }
 
@@ -28,8 +30,8 @@ ConversionRequest MainWindow::currentRequest() const {
     request.page = tabs_->currentIndex();
     request.item = unitChooser_->selectedItem(request.page);
     request.input = inputEdit_->text().toStdString();
-    request.from = sourceUnitCombo_->currentIndex();
-    request.to = targetUnitCombo_->currentIndex();
+    request.from = unitChooser_->sourceUnit();
+    request.to = unitChooser_->targetUnit();
     request.display = session_.display;
     request.historyLimit = session_.history.limit();
     request.valueOnly = session_.valueOnly;

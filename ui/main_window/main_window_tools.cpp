@@ -30,7 +30,7 @@ void MainWindow::goToUnit(const catalogue::UnitHit& hit, UnitRole role) {
     tabs_->setCurrentIndex(hit.page);
     unitChooser_->selectQuantity(hit.page, hit.item);
     QComboBox* list = role == UnitRole::Source ? sourceUnitCombo_ : targetUnitCombo_;
-    list->setCurrentIndex(hit.unit);
+    list->setCurrentIndex(unitChooser_->rowOfUnit(hit.unit));
     activateWindow();
     inputEdit_->setFocus();
 }

@@ -17,7 +17,9 @@
 #include <QVBoxLayout>
 
 #include "catalogue/catalogue.hpp"
+#include "engine/settings/recent_units.hpp"
 #include "ui/common/general_error_handler.hpp"
+#include "ui/common/session.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/widgets/compact_radio_style.hpp"
 
@@ -49,8 +51,8 @@ private:
 
 }  // namespace
 
-UnitChooser::UnitChooser(QTabWidget* tabs, GeneralErrorHandler& errors, QObject* parent)
-    : QObject(parent), tabs_(tabs), errors_(errors) {
+UnitChooser::UnitChooser(QTabWidget* tabs, GeneralErrorHandler& errors, Session& session, QObject* parent)
+    : QObject(parent), tabs_(tabs), errors_(errors), session_(session) {
     buildPages();
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (!changingPage_) errors_.Run([this] { tabChanged(); });
@@ -125,16 +127,20 @@ void UnitChooser::clearUnitLists() {
     targetList_->setCurrentIndex(-1);
     sourceList_->clear();
     targetList_->clear();
+    shownRecent_.clear();
 }
 
 void UnitChooser::fillUnitLists() {
     ProgramChange change(sourceList_, targetList_);
-    sourceList_->setCurrentIndex(0);
-    QStringList labels;
-    for (int i = 0; i < sourceList_->count(); ++i) labels << sourceList_->itemText(i);
+    sourceList_->setCurrentIndex(rowOfUnit(0));
     targetList_->clear();
-    targetList_->addItems(labels);
-    targetList_->setCurrentIndex(0);
+    for (int i = 0; i < sourceList_->count(); ++i) {
+        if (i == static_cast<int>(shownRecent_.size()) && !shownRecent_.empty())
+            targetList_->insertSeparator(i);
+        else
+            targetList_->addItem(sourceList_->itemText(i));
+    }
+    targetList_->setCurrentIndex(rowOfUnit(0));
 }
 
 void UnitChooser::quantityChosen(int page) {
@@ -146,11 +152,63 @@ void UnitChooser::quantityChosen(int page) {
         if (item >= 0)
             for (std::string_view label : catalogue::UnitLabels(page, item))
                 labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+        if (item >= 0 && session_.showRecentUnits) {
+            const UnitConverter* converter = catalogue::Directory().Find(page, item).converter;
+            for (int unit : recentUnits(page, item))
+                if (unit < labels.size() && !(converter && converter->isHeading(unit))) shownRecent_.push_back(unit);
+        }
+        for (int unit : shownRecent_) sourceList_->addItem(labels[unit]);
+        if (!shownRecent_.empty()) sourceList_->insertSeparator(sourceList_->count());
         sourceList_->addItems(labels);
     }
     fillUnitLists();
     widenUnitListPopups();
 }
+
+std::vector<int>& UnitChooser::recentUnits(int page, int item) {
+    const auto key = std::make_pair(page, item);
+    auto found = recent_.find(key);
+    if (found == recent_.end()) {
+        const int count = static_cast<int>(catalogue::UnitLabels(page, item).size());
+        found = recent_.emplace(key, ReadRecentUnits(session_.settings, page, item, count)).first;
+    }
+    return found->second;
+}
+
+void UnitChooser::unitsUsed(int page, int item, int sourceUnit, int targetUnit) {
+    if (!session_.showRecentUnits || item < 0) return;
+    std::vector<int>& recent = recentUnits(page, item);
+    std::vector<int> updated = recent;
+    // The source ends up first: it is the one typed into.
+    for (int unit : {targetUnit, sourceUnit})
+        if (unit >= 0) updated = WithRecentUnit(std::move(updated), unit);
+    if (updated == recent) return;
+    recent = std::move(updated);
+    // Written at close: a write syncs the disk, too slow for every pick
+    // while arrow keys run down a list that converts at each unit.
+    unsaved_.insert({page, item});
+}
+
+void UnitChooser::saveRecentUnits() {
+    for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it))
+        WriteRecentUnits(session_.settings, it->first, it->second, recent_.at(*it));
+}
+
+int UnitChooser::unitAtRow(int row) const {
+    const int recent = static_cast<int>(shownRecent_.size());
+    if (row < 0) return -1;
+    if (recent == 0) return row;
+    if (row < recent) return shownRecent_[static_cast<size_t>(row)];
+    return row == recent ? -1 : row - recent - 1;
+}
+
+int UnitChooser::rowOfUnit(int unit) const {
+    if (unit < 0) return -1;
+    return shownRecent_.empty() ? unit : unit + static_cast<int>(shownRecent_.size()) + 1;
+}
+
+int UnitChooser::sourceUnit() const { return unitAtRow(sourceList_->currentIndex()); }
+int UnitChooser::targetUnit() const { return unitAtRow(targetList_->currentIndex()); }
 
 void UnitChooser::widenUnitListPopups() {
     // The open list is as wide as its longest label, with room for a scroll bar.
@@ -190,8 +248,10 @@ void UnitChooser::selectQuantity(int page, int item) {
 
 void UnitChooser::selectUnits(int sourceUnit, int targetUnit) {
     ProgramChange change(sourceList_, targetList_);
-    sourceList_->setCurrentIndex(sourceUnit >= 0 && sourceUnit < sourceList_->count() ? sourceUnit : -1);
-    targetList_->setCurrentIndex(targetUnit >= 0 && targetUnit < targetList_->count() ? targetUnit : -1);
+    const int sourceRow = rowOfUnit(sourceUnit);
+    const int targetRow = rowOfUnit(targetUnit);
+    sourceList_->setCurrentIndex(sourceRow >= 0 && sourceRow < sourceList_->count() ? sourceRow : -1);
+    targetList_->setCurrentIndex(targetRow >= 0 && targetRow < targetList_->count() ? targetRow : -1);
 }
 
 void UnitChooser::swapUnits() {

@@ -1,8 +1,14 @@
 #pragma once
 // The tabs of quantities and the two unit lists: choosing a tab, a quantity
-// and two units. Choosing a quantity fills both lists from the catalogue;
-// the window hears through signals that the user picked a unit.
+// and two units. Choosing a quantity fills both lists from the catalogue,
+// headed by the quantity's recently used units and a separator; the window
+// hears through signals that the user picked a unit, and speaks of units by
+// their catalogue index, never by a list's row.
 #include <array>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include <QObject>
 
@@ -14,6 +20,7 @@ class QTabWidget;
 namespace tanikon::ui {
 
 class GeneralErrorHandler;
+struct Session;
 
 inline constexpr int kQuantityPages = 5;
 
@@ -22,7 +29,7 @@ class UnitChooser : public QObject {
 
 public:
     // Fills the tabs with the catalogue's pages.
-    UnitChooser(QTabWidget* tabs, GeneralErrorHandler& errors, QObject* parent);
+    UnitChooser(QTabWidget* tabs, GeneralErrorHandler& errors, Session& session, QObject* parent);
     // The lists are the window's, made after the pages in keyboard order.
     void attachUnitLists(QComboBox* sourceList, QComboBox* targetList);
 
@@ -36,6 +43,17 @@ public:
     // Out of range: nothing selected.
     void selectQuantity(int page, int item);
     void selectUnits(int sourceUnit, int targetUnit);
+    // The chosen units' catalogue indexes; -1 for none (or the separator).
+    int sourceUnit() const;
+    int targetUnit() const;
+    // The list row that shows a unit in the whole list, below the recent ones.
+    int rowOfUnit(int unit) const;
+    // A conversion between the two went through: both become the quantity's
+    // most recent units, shown the next time its lists are filled.
+    void unitsUsed(int page, int item, int sourceUnit, int targetUnit);
+    // Writes the lists that changed to the settings file; a refused write
+    // throws, as the file's writes do.
+    void saveRecentUnits();
     // Exchanges the two lists' units without running either's handler.
     void swapUnits();
     // The open list is as wide as its longest label.
@@ -51,11 +69,19 @@ private:
     void fillUnitLists();
     void quantityChosen(int page);
     void tabChanged();
+    int unitAtRow(int row) const;
+    std::vector<int>& recentUnits(int page, int item);
 
     QTabWidget* tabs_;
     QComboBox* sourceList_ = nullptr;
     QComboBox* targetList_ = nullptr;
     GeneralErrorHandler& errors_;
+    Session& session_;
+    // Each quantity's recent units as last read or written, and those the
+    // lists show now above their separator.
+    std::map<std::pair<int, int>, std::vector<int>> recent_;
+    std::set<std::pair<int, int>> unsaved_;
+    std::vector<int> shownRecent_;
     std::array<QGroupBox*, kQuantityPages> quantityGroups_{};
     std::array<QButtonGroup*, kQuantityPages> quantityButtons_{};
     bool changingPage_ = false;  // the program, not the user, switches tabs

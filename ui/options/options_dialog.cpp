@@ -142,6 +142,9 @@ void OptionsDialog::buildControls() {
     constantEdit_->setAccessibleName(ToQString(texts::kConstantValueName));
     libraryPathEdit_->setAccessibleName(ToQString(texts::kLibraryPathGroup));
 
+    recentUnitsCheck_ = new QCheckBox(ToQString(texts::kRecentUnitsCheck), this);
+    recentUnitsCheck_->setToolTip(ToQString(texts::kRecentUnitsHint));
+
     okButton_ = new QPushButton(ToQString(messages::kOkButton), this);
     cancelButton_ = new QPushButton(ToQString(messages::kCancelButton), this);
     // Enter presses OK unless a button has the focus; Escape cancels.
@@ -179,6 +182,7 @@ void OptionsDialog::placeControls() {
     historyGroup_->setGeometry(8, 236, 369, 46);
     constantsBox_->setGeometry(8, 284, 369, 50);
     libraryPathBox_->setGeometry(8, 336, 369, 51);
+    recentUnitsCheck_->setGeometry(8, kClientHeight - 30, 196, 19);
 
     okButton_->setGeometry(208, kClientHeight - 33, 80, 25);
     cancelButton_->setGeometry(296, kClientHeight - 33, 81, 25);
@@ -238,6 +242,7 @@ void OptionsDialog::loadSettings() {
     constantTexts_ = s.constantTexts;
     valueOnlyCheck_->setChecked(s.valueOnly);
     focusInputCheck_->setChecked(s.editBoxFocus);
+    recentUnitsCheck_->setChecked(s.showRecentUnits);
     constantPicker_->setCurrentIndex(-1);
     constantEdit_->clear();
 }
@@ -336,6 +341,7 @@ void OptionsDialog::saveAndAccept() {
     settings.WriteInteger(kLogSelectionKey, historyGroup_->checkedItem());
     settings.WriteBool(kValueOnlyKey, valueOnlyCheck_->isChecked());
     settings.WriteBool(kEditBoxFocusKey, focusInputCheck_->isChecked());
+    settings.WriteBool(kShowRecentUnitsKey, recentUnitsCheck_->isChecked());
     saveHistorySetting();
     settings.WriteString(kLibraryPathKey, S(libraryPathEdit_->text()));
     accept();
@@ -370,6 +376,7 @@ OptionsChoice OptionsDialog::choice() const {
     c.valueOnly = valueOnlyCheck_->isChecked();
     c.constantTexts = constantTexts_;
     c.libraryPath = S(libraryPathEdit_->text());
+    c.showRecentUnits = recentUnitsCheck_->isChecked();
     return c;
 }
 

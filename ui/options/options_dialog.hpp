@@ -53,6 +53,7 @@ public:
     RadioGroup* autoConvertGroup() const { return autoConvertGroup_; }
     QCheckBox* valueOnlyCheck() const { return valueOnlyCheck_; }
     QCheckBox* focusInputCheck() const { return focusInputCheck_; }
+    QCheckBox* recentUnitsCheck() const { return recentUnitsCheck_; }
     RadioGroup* historyGroup() const { return historyGroup_; }
     QLineEdit* historyCountEdit() const { return historyCountEdit_; }
     QComboBox* constantPicker() const { return constantPicker_; }
@@ -129,6 +130,7 @@ private:
     QGroupBox* libraryPathBox_;
     QLineEdit* libraryPathEdit_;
     QToolButton* browseButton_;
+    QCheckBox* recentUnitsCheck_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
 };
