@@ -1,6 +1,8 @@
 #include "catalogue/catalogue.hpp"
 
 #include "catalogue/registry.hpp"
+#include "catalogue/unit_chains.hpp"
+#include "catalogue/unit_search.hpp"
 
 namespace tanikon::catalogue {
 
@@ -59,6 +61,10 @@ const QuantityDirectory& Directory() {
         QuantityView Find(int page, int item) const override {
             return {QuantityCaption(page, item), FindConverter(page, item)};
         }
+        std::vector<int> UnitsNamed(int page, int item, std::string_view name) const override {
+            return catalogue::UnitsNamed(page, item, name);
+        }
+        const std::vector<UnitChain>& Chains(int page, int item) const override { return ChainsOf(page, item); }
     };
     static const Catalogue catalogue;
     return catalogue;

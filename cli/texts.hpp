@@ -17,7 +17,9 @@ inline constexpr const char* kJsonHelp = "Print JSON";
 inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
 inline constexpr const char* kQuantityHelp = "Caption (長さ), a part of one (圧力) or PAGE:ITEM";
 inline constexpr const char* kFromHelp = "Source unit: label, name (ft, 坪, tsubo) or #INDEX";
-inline constexpr const char* kToHelp = "Target unit: label, name (ft, 坪, tsubo) or #INDEX";
+inline constexpr const char* kToHelp =
+    "Target unit: label, name (ft, 坪, tsubo) or #INDEX; units joined by ';' (ft;in) tell the value in "
+    "whole numbers of each but the last";
 inline constexpr const char* kFormatHelp = "general, fixed or exponent";
 inline constexpr const char* kDigitsHelp = "Digits of the result";
 inline constexpr const char* kNotesHelp = "Also print the explanatory lines";

@@ -50,6 +50,22 @@ inline constexpr std::string_view kDisplayFailed =
     "単位変換後、表示する際にエラーになりました\n\r"
     "バグですので、プログラム作成者に連絡してくださいm(_ _)m";
 
+// Values with units typed in the input box. Each refusal is followed by
+// the part of the input it is about, in 「」.
+inline constexpr std::string_view kInputUnknownUnitBefore = "「";
+inline constexpr std::string_view kInputUnknownUnitAfter = "はこの量（";
+inline constexpr std::string_view kInputUnknownUnitEnd = "）の単位ではありません";
+inline constexpr std::string_view kInputAmbiguousUnitEnd = "）の複数の単位に当てはまります";
+inline constexpr std::string_view kInputBareNumber =
+    "単位を続けて書くときは、どの数値にも単位を付けてください：";
+inline constexpr std::string_view kInputSignTwice = "符号が続いています：";
+inline constexpr std::string_view kInputEmptyTerm = "数値のない項があります：";
+inline constexpr std::string_view kInputNotAddable = "足し算できない単位です：";
+inline constexpr std::string_view kChainNotLinear = "この単位は組み合わせて表示できません：";
+// The message panel's line on how the input was read: the input, this,
+// the value and the source unit's symbol.
+inline constexpr std::string_view kInputReadAs = " = ";
+
 // The options' "Set" check of a constant text. A text that is no number and
 // any other error share the request's wording with the formula library.
 inline constexpr std::string_view kConstantZeroDivide =
