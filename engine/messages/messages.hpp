@@ -66,6 +66,20 @@ inline constexpr std::string_view kChainNotLinear = "この単位は組み合わ
 // the value and the source unit's symbol.
 inline constexpr std::string_view kInputReadAs = " = ";
 
+// Lines of the user's units file that are skipped, and the note of a
+// conversion with a user's unit. A quoted part of the line is in 「」.
+inline constexpr std::string_view kUserUnitsNoForm = "「量: 単位名 = 値と単位」の形ではありません";
+inline constexpr std::string_view kUserUnitsUnknownQuantity = "という量はありません";
+inline constexpr std::string_view kUserUnitsAmbiguousQuantity = "は複数の量に当てはまります";
+inline constexpr std::string_view kUserUnitsRepeatedBefore = "はこの量（";
+inline constexpr std::string_view kUserUnitsRepeatedAfter = "）の単位にすでにあります";
+inline constexpr std::string_view kUserUnitsNoUnit = "値に単位がありません：";
+inline constexpr std::string_view kUserUnitsBadValue = "値を読めません：";
+inline constexpr std::string_view kUserUnitsZero = "大きさが0の単位は作れません：";
+inline constexpr std::string_view kUserUnitsNotUtf8 = "UTF-8 の文字ではありません";
+inline constexpr std::string_view kUserUnitsUnreadable = "読めません";
+inline constexpr std::string_view kUserUnitNote = "ユーザー単位：1";
+
 // The options' "Set" check of a constant text. A text that is no number and
 // any other error share the request's wording with the formula library.
 inline constexpr std::string_view kConstantZeroDivide =
