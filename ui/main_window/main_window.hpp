@@ -138,6 +138,11 @@ private:
     void goToUnit(const catalogue::UnitHit& hit, UnitRole role);
     void openConversionTable();
     void refreshConversionTable(const ConversionRequest& request);
+    // The user's units file: read at start and on request, opened in an editor.
+    void loadUserUnits();
+    void openUserUnits();
+    void reloadUserUnits();
+    void tellSkippedUserUnits();  // in one box, once
 
     // Sizing and typing.
     void setAutoSizing(bool on);
@@ -185,6 +190,7 @@ private:
     GeneralErrorHandler errorHandler_;
 
     bool focusInputOnShow_ = false;
+    std::string userUnitsSkipped_;  // told once the window is shown
 
 
     bool autoSizing_ = false;

@@ -188,6 +188,13 @@ void UnitChooser::selectQuantity(int page, int item) {
     buttons->setExclusive(true);
 }
 
+void UnitChooser::refillUnitLists() {
+    const int source = sourceList_->currentIndex();
+    const int target = targetList_->currentIndex();
+    quantityChosen(tabs_->currentIndex());
+    selectUnits(source, target);
+}
+
 void UnitChooser::selectUnits(int sourceUnit, int targetUnit) {
     ProgramChange change(sourceList_, targetList_);
     sourceList_->setCurrentIndex(sourceUnit >= 0 && sourceUnit < sourceList_->count() ? sourceUnit : -1);

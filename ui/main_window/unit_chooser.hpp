@@ -36,6 +36,9 @@ public:
     // Out of range: nothing selected.
     void selectQuantity(int page, int item);
     void selectUnits(int sourceUnit, int targetUnit);
+    // Fills the unit lists of the chosen quantity anew (the user's units
+    // were read again), keeping the chosen units where they still exist.
+    void refillUnitLists();
     // Exchanges the two lists' units without running either's handler.
     void swapUnits();
     // The open list is as wide as its longest label.
