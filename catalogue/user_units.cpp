@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "catalogue/catalogue.hpp"
@@ -139,6 +140,7 @@ struct Pending {
     int reference = -1;  // the unit sizes are given in
     std::unique_ptr<ExactNames> names;
     std::vector<UserUnit> units;
+    std::unordered_set<std::string> labels;  // of units, for repeats
 };
 
 int ReferenceUnit(const UnitConverter& converter) {
@@ -148,8 +150,10 @@ int ReferenceUnit(const UnitConverter& converter) {
 }
 
 // One line: a unit added to its quantity, or the reason it is not.
+using QuantityCache = std::unordered_map<std::string, std::vector<Place>>;
+
 std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstants& constants,
-                                    std::map<Place, Pending>& pending) {
+                                    std::map<Place, Pending>& pending, QuantityCache& quantities) {
     if (!ValidUtf8(line)) return std::string(msg::kUserUnitsNotUtf8);
     const auto [colon, colonSize] = FindSeparator(line, ":", "：", false);
     if (colon == std::string_view::npos) return std::string(msg::kUserUnitsNoForm);
@@ -161,7 +165,10 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
     const std::string_view value = Trim(rest.substr(equals + equalsSize));
     if (quantity.empty() || label.empty() || value.empty()) return std::string(msg::kUserUnitsNoForm);
 
-    const std::vector<Place> places = QuantitiesCalled(quantity);
+    auto cached = quantities.find(std::string(quantity));
+    if (cached == quantities.end())
+        cached = quantities.emplace(std::string(quantity), QuantitiesCalled(quantity)).first;
+    const std::vector<Place>& places = cached->second;
     if (places.empty()) return Quoted(quantity) + std::string(msg::kUserUnitsUnknownQuantity);
     if (places.size() > 1) return Quoted(quantity) + std::string(msg::kUserUnitsAmbiguousQuantity);
     Pending& p = pending[places.front()];
@@ -173,9 +180,7 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
         p.names = std::make_unique<ExactNames>(*p.converter);
     }
 
-    bool repeated = !p.names->find(label).empty();
-    for (const UserUnit& u : p.units) repeated = repeated || u.label == label;
-    if (repeated)
+    if (!p.names->find(label).empty() || p.labels.contains(std::string(label)))
         return Quoted(label) + std::string(msg::kUserUnitsRepeatedBefore) + std::string(p.caption) +
                std::string(msg::kUserUnitsRepeatedAfter);
 
@@ -183,7 +188,7 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
     QuantityReading reading;
     try {
         reading = ReadQuantityInput(value, p.caption, *p.converter, p.reference, constants,
-                                    [&names](std::string_view name) { return names.find(name); });
+                                    [&names](std::string_view name) { return names.find(name); }, false);
     } catch (const Exception&) {
         return std::string(msg::kUserUnitsBadValue) + Quoted(value);
     }
@@ -195,6 +200,7 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
     }
     if (*reading.value == Extended(0) || reading.value->IsNaN())
         return std::string(msg::kUserUnitsZero) + Quoted(value);
+    p.labels.emplace(label);
     p.units.push_back(UserUnit{std::string(label), std::string(value), p.reference, *reading.value});
     return std::nullopt;
 }
@@ -203,6 +209,7 @@ UserUnitsReport Read(std::string_view text, const PhysicalConstants& constants, 
     UserUnitsReport report;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int number = 0;
+    QuantityCache quantities;
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
@@ -215,7 +222,7 @@ UserUnitsReport Read(std::string_view text, const PhysicalConstants& constants, 
             if (end == text.size()) break;
             continue;
         }
-        if (std::optional<std::string> reason = ReadLine(line, constants, pending))
+        if (std::optional<std::string> reason = ReadLine(line, constants, pending, quantities))
             report.problems.push_back({number, std::move(*reason)});
         else
             ++report.loaded;

@@ -36,6 +36,11 @@ std::string Normalise(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80 || (c != 0xE2 && c != 0xE3 && c != 0xEF)) {
+            out += c == '\t' ? ' ' : static_cast<char>(c);
+            ++i;
+            continue;
+        }
         // ０..９ are EF BC 90..99
         if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBC) {
             const unsigned char d = static_cast<unsigned char>(text[i + 2]);
@@ -254,7 +259,8 @@ ParsedInput ParseQuantityInput(std::string_view text, std::string_view caption, 
 }
 
 QuantityReading ReadQuantityInput(std::string_view text, std::string_view caption, const UnitConverter& converter,
-                                  int from, const PhysicalConstants& constants, const UnitNameLookup& lookup) {
+                                  int from, const PhysicalConstants& constants, const UnitNameLookup& lookup,
+                                  bool withNote) {
     QuantityReading reading;
     if (converter.isHeading(from) || from < 0 || static_cast<size_t>(from) >= converter.labels().size())
         return reading;
@@ -290,6 +296,7 @@ QuantityReading ReadQuantityInput(std::string_view text, std::string_view captio
         total = i == 0 ? *part : total + *part;
     }
     reading.value = total;
+    if (!withNote) return reading;
 
     std::string_view typed = text;
     while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t')) typed.remove_prefix(1);

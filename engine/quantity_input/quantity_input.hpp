@@ -53,9 +53,10 @@ struct QuantityReading {
 
 // The text read as a value in unit from. Nothing when the text is a plain
 // number or no such expression at all, so the usual rules take it. Throws
-// the converter's arithmetic errors.
+// the converter's arithmetic errors. withNote: also write the note.
 QuantityReading ReadQuantityInput(std::string_view text, std::string_view caption, const UnitConverter& converter,
-                                  int from, const PhysicalConstants& constants, const UnitNameLookup& lookup);
+                                  int from, const PhysicalConstants& constants, const UnitNameLookup& lookup,
+                                  bool withNote = true);
 
 // What the notes and chains call a unit: its first name, else its label
 // without blanks and brackets.
