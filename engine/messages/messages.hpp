@@ -51,8 +51,9 @@ inline constexpr std::string_view kDisplayFailed =
     "バグですので、プログラム作成者に連絡してくださいm(_ _)m";
 
 // Values with units typed in the input box. Each refusal is followed by
-// the part of the input it is about, in 「」.
-inline constexpr std::string_view kInputUnknownUnitBefore = "「";
+// the part of the input it is about, in 「」; an unknown unit's is before
+// kInputUnknownUnitAfter, the caption and kInputUnknownUnitEnd or
+// kInputAmbiguousUnitEnd.
 inline constexpr std::string_view kInputUnknownUnitAfter = "はこの量（";
 inline constexpr std::string_view kInputUnknownUnitEnd = "）の単位ではありません";
 inline constexpr std::string_view kInputAmbiguousUnitEnd = "）の複数の単位に当てはまります";

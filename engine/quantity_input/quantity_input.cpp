@@ -82,12 +82,7 @@ bool IsNameBoundary(std::string_view s, size_t at) {
     return at >= s.size() || s[at] == ' ' || IsDigit(s[at]) || IsSign(s[at]) || IsPrime(s[at]);
 }
 
-std::string Quoted(std::string_view text) {
-    std::string q(msg::kInputUnknownUnitBefore);
-    q += text;
-    q += "」";
-    return q;
-}
+std::string Quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
 
 class Parser {
 public:
@@ -105,7 +100,10 @@ public:
             if (pos_ < s_.size() && IsSign(s_[pos_])) {
                 sign = s_[pos_++] == '-' ? -1 : 1;
                 skipBlanks();
-                if (pos_ < s_.size() && IsSign(s_[pos_])) return refuse(msg::kInputSignTwice, s_.substr(signAt));
+                if (pos_ < s_.size() && IsSign(s_[pos_])) {
+                    refused(out, msg::kInputSignTwice, s_.substr(signAt));
+                    return out;
+                }
             }
             if (!readGroup(sign, firstGroup, signAt, out)) return out;
             firstGroup = false;
@@ -121,19 +119,14 @@ private:
         while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
     }
 
-    ParsedInput& refuse(std::string_view why, std::string_view part) {
-        result_.kind = ParsedInput::Kind::Refused;
-        result_.message = std::string(why) + Quoted(part);
-        return result_;
-    }
-
     bool notMine(ParsedInput& out) {
         out.kind = ParsedInput::Kind::NotMine;
         return false;
     }
 
     bool refused(ParsedInput& out, std::string_view why, std::string_view part) {
-        out = refuse(why, part);
+        out.kind = ParsedInput::Kind::Refused;
+        out.message = std::string(why) + Quoted(part);
         return false;
     }
 
@@ -241,7 +234,6 @@ private:
     std::string_view caption_;
     const UnitNameLookup& lookup_;
     size_t pos_ = 0;
-    ParsedInput result_;
 };
 
 std::optional<Extended> IntoSource(const UnitConverter& converter, Extended x, int unit, int from,
