@@ -205,8 +205,18 @@ private:
             InputTerm term;
             if (!readNumber(term.number)) return notMine(out);
             if (sign < 0) term.number = -term.number;
+            const size_t afterNumber = pos_;
             skipBlanks();
-            if (pos_ < s_.size() && !IsSign(s_[pos_]) && !IsDigit(s_[pos_])) {
+            // A unit whose name begins with a digit ("2B" sinkers) after a blank.
+            if (pos_ > afterNumber && pos_ < s_.size() && IsDigit(s_[pos_])) {
+                bool ambiguous = false;
+                std::string name;
+                const size_t at = pos_;
+                term.unit = readUnit(name, ambiguous);
+                if (term.unit >= 0) term.unitText = std::move(name);
+                else pos_ = at;
+            }
+            if (term.unit < 0 && pos_ < s_.size() && !IsSign(s_[pos_]) && !IsDigit(s_[pos_])) {
                 if (IsFormulaMark(s_[pos_])) return notMine(out);
                 bool ambiguous = false;
                 term.unit = readUnit(term.unitText, ambiguous);

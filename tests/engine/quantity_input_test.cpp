@@ -61,6 +61,7 @@ TEST(QuantityInput, ReadsSumsAndTermsSideBySide) {
         {"温度", "K", "degC", "20 degC + 5 K", "25"},
         {"温度", "K", "degC", "0 degF + 9 degF", "-12.7777777777778"},
         {"温度", "K", "K", "0 degC", "273.15"},
+        {"釣りのオモリ", "g", "g", "3 2B", "2.25"},  // a name that begins with a digit
     };
     for (const Case& c : cases) {
         const ConversionOutcome o = RunConversion(In(c.quantity, c.from, c.to, c.input));
@@ -105,6 +106,11 @@ TEST(QuantityInput, RefusesWhatHasNoSureReading) {
         {"1 m +", std::string(msg::kInputEmptyTerm) + "「+」"},
         {"1 m 尺", std::string(msg::kInputEmptyTerm) + "「尺」"},
     };
+    // A line size is no straight scale of the diameter: sizes do not add.
+    const ConversionOutcome sizes = RunConversion(In("釣りのライン径", "mm", "mm", "1号 + 2号"));
+    ASSERT_TRUE(sizes.message);
+    EXPECT_EQ(sizes.message->text, std::string(msg::kInputNotAddable) + "「号」");
+
     for (const Case& c : cases) {
         const ConversionOutcome o = RunConversion(In("長さ", "m", "m", c.input));
         ASSERT_TRUE(o.message) << c.input;
