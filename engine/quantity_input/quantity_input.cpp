@@ -298,6 +298,7 @@ QuantityReading ReadQuantityInput(std::string_view text, std::string_view captio
         total = i == 0 ? *part : total + *part;
     }
     reading.value = total;
+    for (const InputTerm& term : terms) reading.unitsNamed = reading.unitsNamed || term.unit >= 0;
     if (!withNote) return reading;
 
     std::string_view typed = text;

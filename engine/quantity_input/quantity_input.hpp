@@ -49,6 +49,7 @@ struct QuantityReading {
     std::optional<Extended> value;     // the input in the source unit
     std::optional<std::string> refusal;  // why the text was refused
     std::string note;                   // "5尺3寸 = 5.3 尺" for the message panel
+    bool unitsNamed = false;            // a term has a unit; else a sum of plain numbers
 };
 
 // The text read as a value in unit from. Nothing when the text is a plain

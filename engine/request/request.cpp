@@ -27,8 +27,12 @@ QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityVi
     const auto lookup = [&request](std::string_view name) {
         return request.quantities->UnitsNamed(request.page, request.item, name);
     };
-    return ReadQuantityInput(request.input, quantity.caption, *quantity.converter, request.from, request.constants,
-                             lookup);
+    QuantityReading reading = ReadQuantityInput(request.input, quantity.caption, *quantity.converter, request.from,
+                                                request.constants, lookup);
+    // Plain numbers added up are the formula library's to evaluate, as
+    // they were before units could be typed.
+    if (reading.value && !reading.unitsNamed && request.library && request.library->HasEval()) return {};
+    return reading;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/unit_search.hpp"
+#include "engine/formula_library/formula_library.hpp"
 #include "engine/messages/messages.hpp"
 #include "engine/request/request.hpp"
 
@@ -68,6 +69,22 @@ TEST(QuantityInput, ReadsSumsAndTermsSideBySide) {
         EXPECT_FALSE(o.message) << c.input << ": " << o.message->text;
         EXPECT_EQ(o.resultText, c.result) << c.input;
     }
+}
+
+TEST(QuantityInput, LeavesSumsOfPlainNumbersToTheFormulaLibrary) {
+    auto library = FormulaLibrary::Load(TANIKON_BUILD_DIR "/libFormulon.so");
+    ASSERT_TRUE(library);
+    // Units are ours even with the library ("atm" is no constant here)...
+    ConversionRequest r = In("応力/圧力/弾性率", "Pa", "MPa", "3.5 kgf/cm2 + 1 atm");
+    r.library = library.get();
+    EXPECT_EQ(RunConversion(r).resultText, "0.44455775");
+    // ...but plain numbers are the library's, in its double precision.
+    r = In("長さ", "m", "m", "0.1 + 0.2");
+    r.display.digits = 17;
+    r.library = library.get();
+    EXPECT_EQ(RunConversion(r).resultText, "0.30000000000000004");
+    r.library = nullptr;
+    EXPECT_EQ(RunConversion(r).resultText, "0.3");
 }
 
 TEST(QuantityInput, SaysHowTheInputWasReadAndKeepsItInTheHistory) {
