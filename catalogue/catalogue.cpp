@@ -1,6 +1,10 @@
 #include "catalogue/catalogue.hpp"
 
 #include "catalogue/registry.hpp"
+#include "catalogue/unit_chains.hpp"
+#include "catalogue/unit_search.hpp"
+#include "catalogue/user_units.hpp"
+#include "catalogue/user_units_table.hpp"
 
 namespace tanikon::catalogue {
 
@@ -43,6 +47,11 @@ std::string_view QuantityCaption(int page, int item) {
 }
 
 const UnitConverter* FindConverter(int page, int item) {
+    if (const UnitConverter* user = UserConverter(page, item)) return user;
+    return BaseConverter(page, item);
+}
+
+const UnitConverter* BaseConverter(int page, int item) {
     const Quantity* quantity = FindQuantity(page, item);
     return quantity ? &quantity->table() : nullptr;
 }
@@ -59,6 +68,17 @@ const QuantityDirectory& Directory() {
         QuantityView Find(int page, int item) const override {
             return {QuantityCaption(page, item), FindConverter(page, item)};
         }
+        std::vector<int> UnitsNamed(int page, int item, std::string_view name) const override {
+            // The search index may have been built before the user's
+            // units were last read: it answers for the catalogue's units,
+            // the user's table for its own.
+            std::vector<int> units = catalogue::UnitsNamed(page, item, name);
+            const int first = CatalogueUnitCount(page, item);
+            std::erase_if(units, [first](int unit) { return unit >= first; });
+            for (int unit : UserUnitsNamed(page, item, name)) units.push_back(unit);
+            return units;
+        }
+        const std::vector<UnitChain>& Chains(int page, int item) const override { return ChainsOf(page, item); }
     };
     static const Catalogue catalogue;
     return catalogue;

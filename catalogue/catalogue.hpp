@@ -23,8 +23,12 @@ const std::array<Page, 5>& Pages();
 // The caption of a quantity, or empty when page or item is outside the table.
 std::string_view QuantityCaption(int page, int item);
 
-// The converter of a quantity; nullptr when page or item is outside the table.
+// The converter of a quantity, with the user's units after the
+// catalogue's; nullptr when page or item is outside the table.
 const UnitConverter* FindConverter(int page, int item);
+
+// The catalogue's own table of a quantity, without the user's units.
+const UnitConverter* BaseConverter(int page, int item);
 
 // The unit labels of a quantity; empty when it has no converter.
 const std::vector<std::string_view>& UnitLabels(int page, int item);

@@ -11,6 +11,8 @@
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
+#include "catalogue/catalogue.hpp"
+#include "engine/quantity_input/unit_chain.hpp"
 #include "engine/text/line_breaks.hpp"
 
 namespace tanikon::cli {
@@ -30,10 +32,28 @@ std::string FailureText(const ConversionOutcome& outcome) {
     return {};
 }
 
+// What a successful outcome prints: the result box, or the value told in
+// the chain of target units. A chain that cannot tell it is a failure.
+std::string Printed(const ConversionRequest& request, const ConversionOutcome& outcome, const std::vector<int>& chain,
+                    std::string& failure) {
+    if (chain.size() < 2 || !outcome.value) return outcome.resultText ? *outcome.resultText : request.previousResult;
+    std::string text, refusal;
+    try {
+        if (RenderChain(*outcome.value, request.to, chain, *catalogue::FindConverter(request.page, request.item),
+                        request.constants, request.display, text, refusal))
+            return text;
+        failure = refusal;
+    } catch (const Exception& e) {
+        failure = Escaped(e).HandlerText();
+    }
+    return {};
+}
+
 // False when the stream refused any of it.
 bool WriteAll(std::FILE* f, std::string_view s) { return std::fwrite(s.data(), 1, s.size(), f) == s.size(); }
 
-int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std::FILE* err) {
+int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std::FILE* in, std::FILE* out,
+                  std::FILE* err) {
     request.collectNotes = false;
     std::string pending;  // output waiting to be written
     pending.reserve(1 << 16);
@@ -51,8 +71,10 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
         ConversionOutcome outcome = RunConversion(request);
         std::string failure = FailureText(outcome);
         if (failure.empty()) {
-            pending.append(outcome.resultText ? *outcome.resultText : request.previousResult);
-        } else {
+            const std::string printed = Printed(request, outcome, chain, failure);
+            if (failure.empty()) pending.append(printed);
+        }
+        if (!failure.empty()) {
             // One line per failure, so the lines on standard error pair
             // with the input lines.
             WriteAll(err, texts::StreamLine(lineNo) + OneLine(failure) + "\n");
@@ -87,15 +109,16 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
     return status;
 }
 
-int RunConvert(ConversionRequest request, const std::string& value, bool notes, std::FILE* in,
-               std::FILE* out, std::FILE* err) {
-    if (value == "-") return StreamConvert(std::move(request), in, out, err);
+int RunConvert(ConversionRequest request, const std::vector<int>& chain, const std::string& value, bool notes,
+               std::FILE* in, std::FILE* out, std::FILE* err) {
+    if (value == "-") return StreamConvert(std::move(request), chain, in, out, err);
 
     request.input = value;
     ConversionOutcome outcome = RunConversion(request);
     std::string failure = FailureText(outcome);
+    const std::string printed = failure.empty() ? Printed(request, outcome, chain, failure) : std::string();
     if (failure.empty()) {
-        WriteAll(out, outcome.resultText ? *outcome.resultText : request.previousResult);
+        WriteAll(out, printed);
         WriteAll(out, "\n");
     }
     if (notes)
@@ -120,10 +143,16 @@ int Convert(const ConvertOptions& options) {
     std::string error;
     if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
     if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
-    if (!FindUnit(quantity, options.to, to, error)) return Usage(std::string(texts::kToPrefix) + error);
+    // "ft;in": the value goes into the first unit and is told down the chain.
+    std::vector<int> chain;
+    for (const std::string& name : SplitChain(options.to)) {
+        if (!FindUnit(quantity, name, to, error)) return Usage(std::string(texts::kToPrefix) + error);
+        chain.push_back(to);
+    }
+    to = chain.front();
     if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
-    return RunConvert(BaseRequest(env, quantity.page, quantity.item, from, to), options.value, options.notes,
-                      stdin, stdout, stderr);
+    return RunConvert(BaseRequest(env, quantity.page, quantity.item, from, to), chain, options.value,
+                      options.notes, stdin, stdout, stderr);
 }
 
 }  // namespace

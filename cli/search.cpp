@@ -6,6 +6,8 @@
 #include <string>
 
 #include "catalogue/unit_search.hpp"
+#include "catalogue/user_units.hpp"
+#include "engine/settings/paths.hpp"
 #include "cli/json_io.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
@@ -16,6 +18,8 @@ namespace {
 
 // 1 when nothing matches.
 int RunSearch(const std::string& text, bool json, std::ostream& out) {
+    // The user's units are found too; convert tells what is wrong with the file.
+    catalogue::LoadUserUnits(catalogue::UserUnitsPath(SettingsFilePath()), PhysicalConstants::BuiltIn());
     const std::vector<catalogue::UnitHit> hits = catalogue::SearchUnits(text);
     if (json) {
         out << SearchJson(hits) << '\n';

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <utility>
 
+#include "catalogue/user_units.hpp"
 #include "cli/settings_env.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
@@ -47,9 +48,14 @@ std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& en
     // Without a settings file the window would show its built-in form.
     if (choice.windowFormat) env.display = DisplayForm{};
     std::vector<std::string> warnings;
-    if (!choice.defaults)
-        ApplySettings(env, choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath,
-                      choice.windowFormat, warnings);
+    if (!choice.defaults) {
+        const std::string settingsPath = choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath;
+        ApplySettings(env, settingsPath, choice.windowFormat, warnings);
+        // Before any unit is looked up by name, so the user's are found.
+        const catalogue::UserUnitsReport units =
+            catalogue::LoadUserUnits(catalogue::UserUnitsPath(settingsPath), env.constants);
+        for (const catalogue::UserUnitProblem& p : units.problems) warnings.push_back(ProblemText(units, p));
+    }
     for (const std::string& w : warnings) std::cerr << texts::kProgramPrefix << w << "\n";
     return std::nullopt;
 }

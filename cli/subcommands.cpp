@@ -14,6 +14,7 @@ void AddSubcommands(CLI::App& app, int& status) {
     AddTable(app, status);
     AddDump(app, status);
     AddBatch(app, status);
+    AddUnits(app, status);
 }
 
 int Usage(const std::string& message) {

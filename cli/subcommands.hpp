@@ -16,6 +16,7 @@ void AddSearch(CLI::App& app, int& status);
 void AddTable(CLI::App& app, int& status);
 void AddDump(CLI::App& app, int& status);
 void AddBatch(CLI::App& app, int& status);
+void AddUnits(CLI::App& app, int& status);
 
 // All of them, in the order the help lists them.
 void AddSubcommands(CLI::App& app, int& status);

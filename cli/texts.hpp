@@ -17,7 +17,9 @@ inline constexpr const char* kJsonHelp = "Print JSON";
 inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
 inline constexpr const char* kQuantityHelp = "Caption (長さ), a part of one (圧力) or PAGE:ITEM";
 inline constexpr const char* kFromHelp = "Source unit: label, name (ft, 坪, tsubo) or #INDEX";
-inline constexpr const char* kToHelp = "Target unit: label, name (ft, 坪, tsubo) or #INDEX";
+inline constexpr const char* kToHelp =
+    "Target unit: label, name (ft, 坪, tsubo) or #INDEX; units joined by ';' (ft;in) tell the value in "
+    "whole numbers of each but the last";
 inline constexpr const char* kFormatHelp = "general, fixed or exponent";
 inline constexpr const char* kDigitsHelp = "Digits of the result (default: 15 significant)";
 inline constexpr const char* kWindowFormatHelp =
@@ -36,6 +38,10 @@ inline constexpr const char* kSearchTextHelp = "A symbol, name, kana reading or 
 inline constexpr const char* kTableHelp = "One value converted into every unit of its quantity";
 inline constexpr const char* kTsvHelp = "Print tab-separated label and result";
 inline constexpr const char* kTableValueHelp = "The value";
+inline constexpr const char* kUnitsHelp = "The user's own units";
+inline constexpr const char* kUnitsCheckHelp =
+    "Read the user's units file and report each line that is skipped, with its line number";
+inline constexpr const char* kUnitsFileHelp = "The units file (default: the settings file's, ending in .units)";
 
 // Standard output refused what was written to it (a full disk, a closed
 // pipe): the run failed whatever it computed.
@@ -88,6 +94,13 @@ inline std::string SettingsConstantFailed(std::string_view settingsPath, std::st
     return std::string(settingsPath) + ": constant \"" + std::string(key) + "\": " + std::string(message) +
            "; it and the constants after it keep their built-in values";
 }
+
+// `units check`: the last line of the report.
+inline std::string UnitsLoaded(std::string_view path, int loaded, std::size_t skipped) {
+    return std::string(path) + ": " + std::to_string(loaded) + (loaded == 1 ? " unit" : " units") + ", " +
+           std::to_string(skipped) + (skipped == 1 ? " line" : " lines") + " skipped";
+}
+inline std::string NoUnitsFile(std::string_view path) { return std::string(path) + ": no such file"; }
 
 // Streaming: the line of standard input a failure belongs to.
 inline std::string StreamLine(long lineNo) { return "line " + std::to_string(lineNo) + ": "; }

@@ -72,6 +72,12 @@ struct QuantityView {
     const UnitConverter* converter = nullptr;
 };
 
+// Units a value is often told in together, largest first ("ft・in").
+struct UnitChain {
+    std::string_view label;
+    std::vector<int> units;
+};
+
 // Where quantities are found by tab and position. The catalogue above the
 // engine is one; the engine knows only this.
 class QuantityDirectory {
@@ -79,6 +85,17 @@ public:
     virtual ~QuantityDirectory() = default;
     // An empty caption and no converter when page or item is outside the tabs.
     virtual QuantityView Find(int page, int item) const = 0;
+    // The units of a quantity that a typed name names; exactly one means
+    // found. None where the directory knows no names.
+    virtual std::vector<int> UnitsNamed(int /*page*/, int /*item*/, std::string_view /*name*/) const {
+        return {};
+    }
+    // The usual chains of a quantity's units; none where the directory
+    // knows none.
+    virtual const std::vector<UnitChain>& Chains(int /*page*/, int /*item*/) const {
+        static const std::vector<UnitChain> kNone;
+        return kNone;
+    }
 };
 
 }  // namespace tanikon

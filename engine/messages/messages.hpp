@@ -52,6 +52,37 @@ inline constexpr std::string_view kDisplayFailed =
     "単位変換後、表示する際にエラーになりました\n\r"
     "バグですので、プログラム作成者に連絡してくださいm(_ _)m";
 
+// Values with units typed in the input box. Each refusal is followed by
+// the part of the input it is about, in 「」; an unknown unit's is before
+// kInputUnknownUnitAfter, the caption and kInputUnknownUnitEnd or
+// kInputAmbiguousUnitEnd.
+inline constexpr std::string_view kInputUnknownUnitAfter = "はこの量（";
+inline constexpr std::string_view kInputUnknownUnitEnd = "）の単位ではありません";
+inline constexpr std::string_view kInputAmbiguousUnitEnd = "）の複数の単位に当てはまります";
+inline constexpr std::string_view kInputBareNumber =
+    "単位を続けて書くときは、どの数値にも単位を付けてください：";
+inline constexpr std::string_view kInputSignTwice = "符号が続いています：";
+inline constexpr std::string_view kInputEmptyTerm = "数値のない項があります：";
+inline constexpr std::string_view kInputNotAddable = "足し算できない単位です：";
+inline constexpr std::string_view kChainNotLinear = "この単位は組み合わせて表示できません：";
+// The message panel's line on how the input was read: the input, this,
+// the value and the source unit's symbol.
+inline constexpr std::string_view kInputReadAs = " = ";
+
+// Lines of the user's units file that are skipped, and the note of a
+// conversion with a user's unit. A quoted part of the line is in 「」.
+inline constexpr std::string_view kUserUnitsNoForm = "「量: 単位名 = 値と単位」の形ではありません";
+inline constexpr std::string_view kUserUnitsUnknownQuantity = "という量はありません";
+inline constexpr std::string_view kUserUnitsAmbiguousQuantity = "は複数の量に当てはまります";
+inline constexpr std::string_view kUserUnitsRepeatedBefore = "はこの量（";
+inline constexpr std::string_view kUserUnitsRepeatedAfter = "）の単位にすでにあります";
+inline constexpr std::string_view kUserUnitsNoUnit = "値に単位がありません：";
+inline constexpr std::string_view kUserUnitsBadValue = "値を読めません：";
+inline constexpr std::string_view kUserUnitsZero = "大きさが0の単位は作れません：";
+inline constexpr std::string_view kUserUnitsNotUtf8 = "UTF-8 の文字ではありません";
+inline constexpr std::string_view kUserUnitsUnreadable = "読めません";
+inline constexpr std::string_view kUserUnitNote = "ユーザー単位：1";
+
 // The options' "Set" check of a constant text. A text that is no number and
 // any other error share the request's wording with the formula library.
 inline constexpr std::string_view kConstantZeroDivide =

@@ -2,6 +2,7 @@
 
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/messages/messages.hpp"
+#include "engine/quantity_input/quantity_input.hpp"
 #include "engine/request/error_boxes.hpp"
 #include "engine/render/render.hpp"
 #include "engine/render/result_format.hpp"
@@ -16,6 +17,22 @@ std::string_view LabelAt(const UnitConverter* converter, int index) {
     const auto& labels = converter->labels();
     if (index < 0 || static_cast<size_t>(index) >= labels.size()) return {};
     return labels[index];
+}
+
+// The input as a value with units, when the input box takes letters.
+QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityView& quantity) {
+    if (request.valueOnly || !quantity.converter || !request.quantities) return {};
+    Extended plain;
+    if (TryParseNumber(request.input, plain)) return {};  // the usual way, and the fast one
+    const auto lookup = [&request](std::string_view name) {
+        return request.quantities->UnitsNamed(request.page, request.item, name);
+    };
+    QuantityReading reading = ReadQuantityInput(request.input, quantity.caption, *quantity.converter, request.from,
+                                                request.constants, lookup);
+    // Plain numbers added up are the formula library's to evaluate, as
+    // they were before units could be typed.
+    if (reading.value && !reading.unitsNamed && request.library && request.library->HasEval()) return {};
+    return reading;
 }
 
 }  // namespace
@@ -41,13 +58,27 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
         return box;
     };
     Extended value;
+    QuantityReading reading;
     try {
-        value = EvaluateInput(request.input, request.valueOnly, request.library);
+        reading = ReadWithUnits(request, quantity);
     } catch (const Exception& e) {
-        outcome.message =
-            withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input, request.library != nullptr));
-        outcome.focus = FocusTarget::Input;
+        outcome.error = Escaped(e);
         return outcome;
+    }
+    if (reading.value) {
+        value = *reading.value;
+    } else {
+        try {
+            value = EvaluateInput(request.input, request.valueOnly, request.library);
+        } catch (const Exception& e) {
+            // What failed both ways is told in the words of the way it
+            // was meant for.
+            outcome.message = reading.refusal ? ErrorBox(*reading.refusal)
+                                              : withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input,
+                                                                                   request.library != nullptr));
+            outcome.focus = FocusTarget::Input;
+            return outcome;
+        }
     }
     if (value.IsNaN()) {
         outcome.message = withLibraryHelp(ErrorBox(messages::kNaNInput));
@@ -67,6 +98,8 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
             return outcome;
         }
         outcome.notes = notes.lines();
+        if (!reading.note.empty() && request.collectNotes)
+            outcome.notes.insert(outcome.notes.begin(), std::move(reading.note));
         if (ctx.refusal) {
             // A heading row names no unit: nothing was converted, so the
             // result box and the history keep what they had.

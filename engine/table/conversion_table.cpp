@@ -1,6 +1,37 @@
 #include "engine/table/conversion_table.hpp"
 
+#include "engine/quantity_input/unit_chain.hpp"
+
 namespace tanikon {
+
+namespace {
+
+TableRow ChainRow(const std::vector<TableRow>& rows, const UnitChain& chain, const UnitConverter& converter,
+                  const ConversionRequest& request) {
+    TableRow row;
+    row.unit = static_cast<int>(rows.size());
+    row.label = chain.label;
+    row.chain = true;
+    const int first = chain.units.front();
+    const TableRow& source = rows[static_cast<size_t>(first)];
+    row.notes = source.notes;
+    row.error = source.error;
+    if (!source.value) return row;
+    try {
+        std::string text, refusal;
+        if (RenderChain(*source.value, first, chain.units, converter, request.constants, request.display, text,
+                        refusal))
+            row.result = std::move(text);
+        else
+            row.error = RowError{"message", refusal, refusal};
+    } catch (const Exception& e) {
+        const EscapedError escaped = Escaped(e);
+        row.error = RowError{escaped.kind, escaped.message, escaped.HandlerText()};
+    }
+    return row;
+}
+
+}  // namespace
 
 std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
     std::vector<TableRow> rows;
@@ -33,6 +64,8 @@ std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
         }
         rows.push_back(std::move(row));
     }
+    for (const UnitChain& chain : request.quantities->Chains(request.page, request.item))
+        rows.push_back(ChainRow(rows, chain, *converter, request));
     return rows;
 }
 

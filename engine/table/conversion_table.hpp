@@ -23,6 +23,7 @@ struct TableRow {
     int unit = 0;
     std::string_view label;
     bool heading = false;               // a heading names no unit and has no value
+    bool chain = false;                 // a chain of units ("ft・in") below the units; unit is its row
     std::optional<std::string> result;  // as the result box would show it
     std::optional<Extended> value;
     std::optional<RowError> error;
@@ -31,6 +32,8 @@ struct TableRow {
 
 // The request's input converted from its source unit into each unit of its
 // quantity in list order; the request's target and history play no part.
+// Below the units, the quantity's usual chains of units, each told from
+// the row of its first unit.
 // Empty when the request's directory knows no converter for the quantity.
 std::vector<TableRow> BuildConversionTable(const ConversionRequest& request);
 

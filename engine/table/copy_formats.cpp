@@ -25,6 +25,7 @@ std::string Cell(std::string_view text) {
 bool HasValue(const TableRow* row) { return row && !row->heading && row->result; }
 
 std::string WithSymbol(const TableRow& row) {
+    if (row.chain) return *row.result;  // its units are in its value
     return *row.result + " " + std::string(LeadingSymbol(row.label));
 }
 

@@ -38,8 +38,11 @@ TEST(ConversionTable, EveryRowIsASingleConversion) {
                 ConversionRequest request = From(page.index, static_cast<int>(item), from, "2.5");
                 request.display.format = ResultFormat::Exponent;
                 request.display.digits = 5;
-                const std::vector<TableRow> rows = BuildConversionTable(request);
-                ASSERT_EQ(rows.size(), labels.size());
+                std::vector<TableRow> rows = BuildConversionTable(request);
+                // The chains of units follow the units.
+                ASSERT_GE(rows.size(), labels.size());
+                for (size_t i = labels.size(); i < rows.size(); ++i) EXPECT_TRUE(rows[i].chain);
+                rows.resize(labels.size());
                 for (const TableRow& row : rows) {
                     SCOPED_TRACE(std::string(page.items[item]) + " from #" + std::to_string(from) +
                                  " into " + std::string(row.label));

@@ -72,6 +72,10 @@ BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, cons
     return box.clickedButton() == cancel && cancel ? BoxAnswer::Cancel : BoxAnswer::Ok;
 }
 
+bool Dialogs::OpenFile(QWidget*, const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+}
+
 void QtDialogs::OpenHelp(QWidget* owner, const HelpTarget& help) {
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
     const std::optional<HelpPage> page = FindHelpPage(help, executable);

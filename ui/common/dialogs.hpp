@@ -33,6 +33,10 @@ public:
     // the topic where the file has one; a topic of 0 is the contents.
     virtual void OpenHelp(QWidget* owner, const HelpTarget& help) = 0;
 
+    // Opens a file in the desktop's application for it (a text editor);
+    // false when none could be started.
+    virtual bool OpenFile(QWidget* owner, const std::string& path);
+
     // Nothing when the user cancels.
     virtual std::optional<std::string> AskSaveFileName(QWidget* owner,
                                                        const std::vector<FileFilter>& filters) = 0;

@@ -28,6 +28,13 @@ inline constexpr std::string_view kLibraryLoaded =
 inline constexpr std::string_view kFileMenu = "ファイル(&F)";
 inline constexpr std::string_view kExitItem = "終了(&X)";
 inline constexpr std::string_view kViewMenu = "表示(&S)";
+inline constexpr std::string_view kUserUnitsItem = "ユーザー単位(&U)…";
+inline constexpr std::string_view kReloadUserUnitsItem = "ユーザー単位を再読み込み(&R)";
+// Above the skipped lines of the user's units file, one per line.
+inline constexpr std::string_view kUserUnitsSkipped = "ユーザー単位のファイルの次の行は読み飛ばしました：";
+// A new user's units file starts with this line.
+inline constexpr std::string_view kUserUnitsFileHeader =
+    "# 量: 単位名 = 値と単位　（例）面積: 畳（団地・実測） = 1.445 m2\n";
 inline constexpr std::string_view kShowMessagesItem = "メッセージを表示(&W)";
 inline constexpr std::string_view kShowHistoryItem = "変換履歴を表示(&A)";
 inline constexpr std::string_view kOptionsItem = "オプション(&O)";

@@ -40,6 +40,11 @@ MainMenu MainMenu::Build(QMenuBar* bar) {
     m.unitSearchAction = AddItem(m.viewMenu, texts::kUnitSearchItem, QKeySequence(Qt::CTRL | Qt::Key_F));
     m.conversionTableAction =
         AddItem(m.viewMenu, texts::kConversionTableItem, QKeySequence(Qt::CTRL | Qt::Key_T));
+    m.userUnitsSeparator = m.viewMenu->addSeparator();
+    m.userUnitsAction = AddItem(m.viewMenu, texts::kUserUnitsItem);
+    m.reloadUserUnitsAction = AddItem(m.viewMenu, texts::kReloadUserUnitsItem);
+    m.userUnitsAction->setObjectName("userUnitsAction");
+    m.reloadUserUnitsAction->setObjectName("reloadUserUnitsAction");
     m.unitSearchAction->setObjectName("unitSearchAction");
     m.conversionTableAction->setObjectName("conversionTableAction");
     return m;

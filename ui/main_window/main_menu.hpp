@@ -27,6 +27,9 @@ struct MainMenu {
     QAction* unitToolsSeparator = nullptr;
     QAction* unitSearchAction = nullptr;
     QAction* conversionTableAction = nullptr;
+    QAction* userUnitsSeparator = nullptr;
+    QAction* userUnitsAction = nullptr;
+    QAction* reloadUserUnitsAction = nullptr;
 
     QMenu* helpMenu = nullptr;
     QAction* userGuideAction = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -162,6 +163,11 @@ void MainWindow::applyStartUpSettings() {
     session_.takeStartUpOptions(s);
     focusInputOnShow_ = s.focusInputOnShow;
 
+    // The constants before the user's units, whose sizes may use them, and
+    // those before the unit lists are filled.
+    EvaluateConstantTexts(s.constantTexts, session_.valueOnly, session_.library.get(), session_.constants);
+    loadUserUnits();
+
     // The tab to open on and, for the last open tab, what was chosen there.
     // A page the window does not have leaves the first page open with
     // nothing chosen.
@@ -172,8 +178,6 @@ void MainWindow::applyStartUpSettings() {
             unitChooser_->selectUnits(s.tab.unit1, s.tab.unit2);
         }
     }
-
-    EvaluateConstantTexts(s.constantTexts, session_.valueOnly, session_.library.get(), session_.constants);
 
     if (session_.library)
         messagePanel_->setPlainText(
@@ -186,6 +190,8 @@ void MainWindow::onFirstShow() {
         inputEdit_->setFocus();
     }
     focusInputOnShow_ = false;
+    // Once the window is on the screen, so the box has its owner in sight.
+    QTimer::singleShot(0, this, [this] { guarded([this] { tellSkippedUserUnits(); }); });
 }
 
 void MainWindow::saveSettings() {

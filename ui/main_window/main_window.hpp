@@ -141,6 +141,11 @@ private:
     void goToUnit(const catalogue::UnitHit& hit, UnitRole role);
     void openConversionTable();
     void refreshConversionTable(const ConversionRequest& request);
+    // The user's units file: read at start and on request, opened in an editor.
+    void loadUserUnits();
+    void openUserUnits();
+    void reloadUserUnits();
+    void tellSkippedUserUnits();  // in one box, once
 
     // Sizing and typing.
     void setAutoSizing(bool on);
@@ -189,6 +194,7 @@ private:
 
     bool focusInputOnShow_ = false;
     bool panelHoldsNotes_ = false;  // the message panel shows a conversion's notes
+    std::string userUnitsSkipped_;  // told once the window is shown
 
 
     bool autoSizing_ = false;

@@ -50,6 +50,8 @@ void MainWindow::buildMainMenu() {
     connect(m.libraryVersionAction, &QAction::triggered, this, slot(&MainWindow::showLibraryVersion));
     connect(m.unitSearchAction, &QAction::triggered, this, slot(&MainWindow::openUnitSearch));
     connect(m.conversionTableAction, &QAction::triggered, this, slot(&MainWindow::openConversionTable));
+    connect(m.userUnitsAction, &QAction::triggered, this, slot(&MainWindow::openUserUnits));
+    connect(m.reloadUserUnitsAction, &QAction::triggered, this, slot(&MainWindow::reloadUserUnits));
 }
 
 void MainWindow::setMessagePanelShown(bool shown) {

@@ -246,6 +246,13 @@ void UnitChooser::selectQuantity(int page, int item) {
     buttons->setExclusive(true);
 }
 
+void UnitChooser::refillUnitLists() {
+    const int source = sourceList_->currentIndex();
+    const int target = targetList_->currentIndex();
+    quantityChosen(tabs_->currentIndex());
+    selectUnits(source, target);
+}
+
 void UnitChooser::selectUnits(int sourceUnit, int targetUnit) {
     ProgramChange change(sourceList_, targetList_);
     const int sourceRow = rowOfUnit(sourceUnit);

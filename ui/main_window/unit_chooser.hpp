@@ -54,6 +54,9 @@ public:
     // Writes the lists that changed to the settings file; a refused write
     // throws, as the file's writes do.
     void saveRecentUnits();
+    // Fills the unit lists of the chosen quantity anew (the user's units
+    // were read again), keeping the chosen units where they still exist.
+    void refillUnitLists();
     // Exchanges the two lists' units without running either's handler.
     void swapUnits();
     // The open list is as wide as its longest label.

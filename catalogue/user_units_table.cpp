@@ -1,0 +1,59 @@
+#include "catalogue/user_units_table.hpp"
+
+#include "catalogue/user_units.hpp"
+#include "engine/messages/messages.hpp"
+
+namespace tanikon::catalogue {
+
+UserUnitsTable::UserUnitsTable(const UnitConverter& base, std::vector<UserUnit> units)
+    : base_(base), units_(std::move(units)) {
+    ownLabels_.reserve(units_.size());
+    for (const UserUnit& u : units_) ownLabels_.push_back(" " + u.label + " " + std::string(kUserUnitMark));
+    labels_ = base_.labels();
+    for (const std::string& label : ownLabels_) labels_.push_back(label);
+    names_.resize(units_.size());
+    for (size_t i = 0; i < units_.size(); ++i) names_[i].push_back(units_[i].label);
+}
+
+const UserUnit* UserUnitsTable::user(int unit) const {
+    const int first = static_cast<int>(base_.labels().size());
+    if (unit < first || unit >= static_cast<int>(labels_.size())) return nullptr;
+    return &units_[static_cast<size_t>(unit - first)];
+}
+
+bool UserUnitsTable::isHeading(int unit) const { return !user(unit) && base_.isHeading(unit); }
+
+const std::vector<std::string_view>& UserUnitsTable::names(int unit) const {
+    const int first = static_cast<int>(base_.labels().size());
+    if (user(unit)) return names_[static_cast<size_t>(unit - first)];
+    return base_.names(unit);
+}
+
+Extended UserUnitsTable::Convert(Extended value, ConversionContext& ctx) const {
+    // A user's unit is its size in a catalogue unit: through that unit in
+    // and out, with a note of the size.
+    const UserUnit* from = user(ctx.from);
+    const UserUnit* to = user(ctx.to);
+    ConversionContext inner{from ? from->reference : ctx.from, to ? to->reference : ctx.to, ctx.constants,
+                            ctx.notes, std::nullopt};
+    if (from) value = value * from->size;
+    Extended result = base_.Convert(value, inner);
+    ctx.refusal = inner.refusal;
+    if (to && !result.IsNaN()) result = result / to->size;
+    const auto note = [&ctx](const UserUnit& u) {
+        ctx.notes.add(std::string(messages::kUserUnitNote) + u.label + " = " + u.value);
+    };
+    if (from) note(*from);
+    if (to && to != from) note(*to);
+    return result;
+}
+
+std::vector<int> UserUnitsTable::Named(std::string_view name) const {
+    std::vector<int> out;
+    const int first = static_cast<int>(base_.labels().size());
+    for (size_t i = 0; i < units_.size(); ++i)
+        if (units_[i].label == name || ownLabels_[i].substr(1) == name) out.push_back(first + static_cast<int>(i));
+    return out;
+}
+
+}  // namespace tanikon::catalogue

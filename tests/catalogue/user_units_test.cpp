@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue/unit_search.hpp"
+#include "catalogue/user_units.hpp"
+#include "engine/messages/messages.hpp"
+
+using namespace tanikon;
+using namespace tanikon::catalogue;
+
+namespace {
+namespace user_units {  // built in one unit with its neighbours
+
+const PhysicalConstants kBuiltIn = PhysicalConstants::BuiltIn();
+
+TEST(UserUnits, SkipsEachKindOfBadLineAndLoadsTheRest) {
+    namespace msg = messages;
+    const std::string text =
+        "# comment\n"
+        "面積: 畳（団地・実測） = 1.445 m2\r\n"  // 2
+        "\n"
+        "長さ: 尺 = 30 cm\n"                     // 4: a catalogue unit's name
+        "長さ: 歩幅 = 75 cm\n"                   // 5
+        "長さ: 歩幅 = 76 cm\n"                   // 6: repeated in the file
+        "謎: x = 1 m\n"                          // 7
+        "長さ: y = 3\n"                          // 8
+        "長さ: z = 3 kg\n"                       // 9
+        "長さ 3\n"                               // 10
+        "長さ: w = \xff cm\n"                    // 11
+        "長さ: v = 0 m\n";                       // 12
+    const UserUnitsReport report = CheckUserUnits(text, kBuiltIn);
+    EXPECT_EQ(report.loaded, 2);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {4, "「尺」はこの量（長さ）の単位にすでにあります"},
+        {6, "「歩幅」はこの量（長さ）の単位にすでにあります"},
+        {7, "「謎」" + std::string(msg::kUserUnitsUnknownQuantity)},
+        {8, std::string(msg::kUserUnitsNoUnit) + "「3」"},
+        {9, "「kg」はこの量（長さ）の単位ではありません"},
+        {10, std::string(msg::kUserUnitsNoForm)},
+        {11, std::string(msg::kUserUnitsNotUtf8)},
+        {12, std::string(msg::kUserUnitsZero) + "「0 m」"},
+    };
+    ASSERT_EQ(report.problems.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(report.problems[i].line, expected[i].first);
+        EXPECT_EQ(report.problems[i].reason, expected[i].second);
+    }
+    EXPECT_EQ(CheckUserUnits("", kBuiltIn).loaded, 0);
+    EXPECT_TRUE(CheckUserUnits("", kBuiltIn).problems.empty());
+}
+
+TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
+    const std::string path = ::testing::TempDir() + "tanikon_user_units_" + std::to_string(getpid()) + ".units";
+    std::ofstream(path) << "面積: 畳（団地・実測） = 1.445 m2\n長さ: 半間 = 3尺\n";
+    const UserUnitsReport report = LoadUserUnits(path, kBuiltIn);
+    EXPECT_TRUE(report.found);
+    EXPECT_EQ(report.loaded, 2);
+
+    const std::vector<QuantityId> area = QuantitiesNamed("面積");
+    ASSERT_EQ(area.size(), 1u);
+    const int first = CatalogueUnitCount(area[0].page, area[0].item);
+    const UnitConverter* converter = FindConverter(area[0].page, area[0].item);
+    ASSERT_EQ(converter->labels().size(), static_cast<size_t>(first) + 1);
+    EXPECT_EQ(converter->labels().back(), " 畳（団地・実測） ［ユーザー］");
+    EXPECT_EQ(Directory().UnitsNamed(area[0].page, area[0].item, "畳（団地・実測）"), std::vector<int>{first});
+
+    const int m2 = Directory().UnitsNamed(area[0].page, area[0].item, "m2").front();
+    NoteSink notes;
+    ConversionContext ctx{first, m2, kBuiltIn, notes, std::nullopt};
+    EXPECT_EQ(converter->Convert(2, ctx), Extended(2.89L));
+    ASSERT_FALSE(notes.lines().empty());
+    EXPECT_EQ(notes.lines().back(), "ユーザー単位：1畳（団地・実測） = 1.445 m2");
+
+    ClearUserUnits();
+    EXPECT_EQ(FindConverter(area[0].page, area[0].item)->labels().size(), static_cast<size_t>(first));
+    std::remove(path.c_str());
+
+    // No file: no units and nothing to report.
+    const UserUnitsReport none = LoadUserUnits(path, kBuiltIn);
+    EXPECT_FALSE(none.found);
+    EXPECT_TRUE(none.problems.empty());
+    ClearUserUnits();
+}
+
+}  // namespace user_units
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue/unit_search.hpp"
+#include "engine/formula_library/formula_library.hpp"
+#include "engine/messages/messages.hpp"
+#include "engine/request/request.hpp"
+
+using namespace tanikon;
+
+namespace {
+namespace quantity_input {  // built in one unit with its neighbours
+
+// A request in the quantity with that caption, between units named so.
+ConversionRequest In(std::string_view caption, std::string_view from, std::string_view to, std::string input) {
+    ConversionRequest r;
+    r.quantities = &catalogue::Directory();
+    for (const catalogue::Page& page : catalogue::Pages())
+        for (size_t i = 0; i < page.items.size(); ++i)
+            if (page.items[i] == caption && r.item < 0) {
+                r.page = page.index;
+                r.item = static_cast<int>(i);
+            }
+    EXPECT_GE(r.item, 0) << caption;
+    const std::vector<int> f = catalogue::UnitsNamed(r.page, r.item, from);
+    const std::vector<int> t = catalogue::UnitsNamed(r.page, r.item, to);
+    EXPECT_EQ(f.size(), 1u) << from;
+    EXPECT_EQ(t.size(), 1u) << to;
+    r.from = f.empty() ? -1 : f.front();
+    r.to = t.empty() ? -1 : t.front();
+    r.input = std::move(input);
+    r.display.digits = 15;
+    r.historyLimit = 0;
+    return r;
+}
+
+TEST(QuantityInput, ReadsSumsAndTermsSideBySide) {
+    struct Case {
+        const char* quantity;
+        const char* from;
+        const char* to;
+        const char* input;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"長さ", "m", "尺", "5尺3寸2分", "5.32"},
+        {"長さ", "m", "尺", "-5尺3寸", "-5.3"},
+        {"長さ", "m", "ft", "10 ft 6 in", "10.5"},
+        {"長さ", "m", "in", "6'2\"", "74"},
+        {"長さ", "m", "in", "6′ 2″", "74"},
+        {"長さ", "m", "m", "1.5 m - 20 cm", "1.3"},
+        {"長さ", "m", "m", "１．５ m＋２０　cm", "1.7"},
+        {"長さ", "m", "km", "2 + 3", "0.005"},       // bare numbers are in the source unit
+        {"長さ", "cm", "m", "1 m + 20", "1.2"},
+        {"時間", "s", "min", "1h30min", "90"},
+        {"時間", "s", "h", "1時間30分", "1.5"},
+        {"時間", "s", "s", "1 h 30 min - 1 min 30 s", "5310"},
+        {"質量", "kg", "lb", "1 lb 8 oz", "1.5"},
+        {"質量", "kg", "kg", "1貫500匁", "5.625"},
+        {"応力/圧力/弾性率", "Pa", "MPa", "3.5 kgf/cm2 + 1 atm", "0.44455775"},
+        // A temperature: the first term is a reading, the others differences.
+        {"温度", "K", "degC", "20 degC + 5 K", "25"},
+        {"温度", "K", "degC", "0 degF + 9 degF", "-12.7777777777778"},
+        {"温度", "K", "K", "0 degC", "273.15"},
+        {"釣りのオモリ", "g", "g", "3 2B", "2.25"},  // a name that begins with a digit
+    };
+    for (const Case& c : cases) {
+        const ConversionOutcome o = RunConversion(In(c.quantity, c.from, c.to, c.input));
+        EXPECT_FALSE(o.message) << c.input << ": " << o.message->text;
+        EXPECT_EQ(o.resultText, c.result) << c.input;
+    }
+}
+
+TEST(QuantityInput, LeavesSumsOfPlainNumbersToTheFormulaLibrary) {
+    auto library = FormulaLibrary::Load(TANIKON_BUILD_DIR "/libFormulon.so");
+    ASSERT_TRUE(library);
+    // Units are ours even with the library ("atm" is no constant here)...
+    ConversionRequest r = In("応力/圧力/弾性率", "Pa", "MPa", "3.5 kgf/cm2 + 1 atm");
+    r.library = library.get();
+    EXPECT_EQ(RunConversion(r).resultText, "0.44455775");
+    // ...but plain numbers are the library's, in its double precision.
+    r = In("長さ", "m", "m", "0.1 + 0.2");
+    r.display.digits = 17;
+    r.library = library.get();
+    EXPECT_EQ(RunConversion(r).resultText, "0.30000000000000004");
+    r.library = nullptr;
+    EXPECT_EQ(RunConversion(r).resultText, "0.3");
+}
+
+TEST(QuantityInput, SaysHowTheInputWasReadAndKeepsItInTheHistory) {
+    ConversionRequest r = In("長さ", "尺", "m", "5尺3寸");
+    ConversionOutcome o = RunConversion(r);
+    ASSERT_FALSE(o.notes.empty());
+    EXPECT_EQ(o.notes.front(), "5尺3寸 = 5.3 尺");
+    ASSERT_TRUE(o.historyLine);
+    EXPECT_NE(o.historyLine->find("：  5尺3寸 "), std::string::npos) << *o.historyLine;
+
+    // A plain number says nothing more than before.
+    r.input = "5.3";
+    EXPECT_NE(RunConversion(r).notes.front(), "5.3 = 5.3 尺");
+
+    // The value-only input box takes numbers alone.
+    r.input = "5尺3寸";
+    r.valueOnly = true;
+    o = RunConversion(r);
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->text, messages::kConvertErrorPlain);
+}
+
+TEST(QuantityInput, RefusesWhatHasNoSureReading) {
+    struct Case {
+        const char* input;
+        std::string text;
+    };
+    namespace msg = messages;
+    const Case cases[] = {
+        {"5尺3", std::string(msg::kInputBareNumber) + "「3」"},
+        {"1 ft 6", std::string(msg::kInputBareNumber) + "「6」"},
+        {"5 3寸", std::string(msg::kInputBareNumber) + "「3寸」"},
+        {"3 kg", "「kg」はこの量（長さ）の単位ではありません"},
+        {"--5", std::string(msg::kInputSignTwice) + "「--5」"},
+        {"1 m - - 2 cm", std::string(msg::kInputSignTwice) + "「- - 2 cm」"},
+        {"1 m +", std::string(msg::kInputEmptyTerm) + "「+」"},
+        {"1 m 尺", std::string(msg::kInputEmptyTerm) + "「尺」"},
+    };
+    // A line size is no straight scale of the diameter: sizes do not add.
+    const ConversionOutcome sizes = RunConversion(In("釣りのライン径", "mm", "mm", "1号 + 2号"));
+    ASSERT_TRUE(sizes.message);
+    EXPECT_EQ(sizes.message->text, std::string(msg::kInputNotAddable) + "「号」");
+
+    for (const Case& c : cases) {
+        const ConversionOutcome o = RunConversion(In("長さ", "m", "m", c.input));
+        ASSERT_TRUE(o.message) << c.input;
+        EXPECT_EQ(o.message->text, c.text) << c.input;
+        EXPECT_EQ(o.focus, FocusTarget::Input) << c.input;
+        EXPECT_FALSE(o.resultText) << c.input;
+    }
+}
+
+}  // namespace quantity_input
+}  // namespace
