@@ -78,6 +78,13 @@ public:
     // cannot be read is never replaced: that throws Exception
     // "%s に書き込めません", as does a refused write.
     void WriteLog(const std::string& path);
+    // Adds this run's lines that no write has taken yet at the end of the
+    // log, under its lock, without trimming: a crash after this loses none
+    // of them, and no later write adds them again. Throws like WriteLog.
+    // Whether any line was written.
+    bool AppendUnwritten(const std::string& path);
+    bool hasUnwritten() const { return unwritten_ > 0; }
+
     // Empties the list and writes the empty log at once, whatever the limit.
     void ClearLog(const std::string& path);
 
@@ -101,6 +108,7 @@ private:
     static Fingerprint FingerprintOf(bool exists, std::string_view bytes);
 
     std::size_t DropOldest();
+    std::string Encoded(std::size_t first) const;
     // The log's lines, then the lines of this run it does not have.
     void Rebase(std::string logBytes);
     void WriteLocked(const std::string& path);

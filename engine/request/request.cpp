@@ -43,6 +43,15 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
     Extended value;
     try {
         value = Extended::FromDouble(EvaluateText(request.input, request.valueOnly, request.library));
+    } catch (const EConvertError& e) {
+        // Not a number: with the chosen library missing, the input is not
+        // the one to blame.
+        outcome.message =
+            !request.library && !request.valueOnly && !request.libraryFailure.empty()
+                ? ErrorBox(request.libraryFailure + std::string(messages::kFormulaWithoutLibrary))
+                : withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input, request.library != nullptr));
+        outcome.focus = FocusTarget::Input;
+        return outcome;
     } catch (const Exception& e) {
         outcome.message =
             withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input, request.library != nullptr));

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "engine/messages/messages.hpp"
@@ -21,8 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::atomic<bool> g_wroteWithoutLock{false};
+
+// Takes errno as the reason: call right after the failed call.
 [[noreturn]] void Refuse(const std::string& path) {
-    throw Exception(CannotWriteMessage(path));
+    throw Exception(CannotWriteMessage(path, SystemReason(errno)));
+}
+
+[[noreturn]] void Refuse(const std::string& path, std::string_view reason) {
+    throw Exception(CannotWriteMessage(path, reason));
 }
 
 class FileDescriptor {
@@ -82,9 +91,10 @@ int OpenRegular(const std::string& path, int flags) {
     int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return -1;
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool known = ::fstat(fd, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        errno = EINVAL;
+        errno = known && S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
     return fd;
@@ -142,15 +152,24 @@ void SyncDirectoryOf(const std::string& target) {
 
 }  // namespace
 
-std::string CannotWriteMessage(std::string_view path) {
-    return std::string(path) + std::string(messages::kCannotWriteAfterPath);
+std::string CannotWriteMessage(std::string_view path, std::string_view reason) {
+    std::string text = std::string(path) + std::string(messages::kCannotWriteAfterPath);
+    if (!reason.empty()) text += "（" + std::string(reason) + "）";
+    return text;
 }
+
+std::string SystemReason(int error) {
+    if (error == 0) return {};
+    return std::error_code(error, std::generic_category()).message();
+}
+
+bool WroteWithoutLock() { return g_wroteWithoutLock.load(); }
 
 FileRead ReadRegularFile(const std::string& path) {
     FileDescriptor fd(OpenRegular(path, O_RDONLY));
-    if (!fd.ok()) return {errno == ENOENT ? FileRead::Missing : FileRead::Unreadable, {}};
-    FileRead result{FileRead::Read, {}};
-    if (!ReadAll(fd.get(), result.bytes)) return {FileRead::Unreadable, {}};
+    if (!fd.ok()) return {errno == ENOENT ? FileRead::Missing : FileRead::Unreadable, {}, errno};
+    FileRead result{FileRead::Read, {}, 0};
+    if (!ReadAll(fd.get(), result.bytes)) return {FileRead::Unreadable, {}, errno};
     return result;
 }
 
@@ -179,8 +198,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = WriteTarget(path);
     struct stat old;
     bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists ? !S_ISREG(old.st_mode) || !MayWrite(target, old) : errno != ENOENT)
+    if (!exists && errno != ENOENT) Refuse(path);
+    if (exists && !S_ISREG(old.st_mode)) Refuse(path, messages::kNotRegularFile);
+    if (exists && !MayWrite(target, old)) {
+        // No write bit at all: faccessat would let root through and say nothing.
+        if (errno == 0 || (old.st_mode & 0222) == 0) errno = EACCES;
         Refuse(path);
+    }
 
     // Named by the process, so two copies never share a temporary file and
     // a dead writer's file can be told from a live one's.
@@ -191,27 +215,66 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (!fd.ok()) Refuse(path);
     if (exists) (void)::fchmod(fd.get(), old.st_mode & 07777);
     bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    if (!fd.Close() || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
+    int error = written ? 0 : errno;
+    if (!fd.Close() && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
+        errno = error;
         Refuse(path);
     }
     SyncDirectoryOf(target);
     RemoveStaleTemporaries(target);
 }
 
+void AppendToFile(const std::string& path, std::string_view bytes) {
+    const std::string target = WriteTarget(path);
+    struct stat old;
+    if (::lstat(target.c_str(), &old) == 0 && !MayWrite(target, old)) {
+        if (errno == 0 || (old.st_mode & 0222) == 0) errno = EACCES;
+        Refuse(path);
+    }
+    FileDescriptor fd(OpenRegular(target, O_WRONLY | O_APPEND | O_CREAT));
+    if (!fd.ok()) Refuse(path);
+    struct stat before;
+    if (::fstat(fd.get(), &before) != 0) Refuse(path);
+    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+        const int error = errno;
+        // A part of a batch would be a torn line: the whole batch goes
+        // again at the next write.
+        (void)::ftruncate(fd.get(), before.st_size);
+        errno = error;
+        Refuse(path);
+    }
+    if (!fd.Close()) Refuse(path);
+}
+
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit)
     : fd_(OpenRegular(WriteTarget(path) + ".lock", O_RDWR | O_CREAT)) {
     if (fd_ < 0) Refuse(path);
     const auto deadline = std::chrono::steady_clock::now() + waitLimit;
-    auto pause = std::chrono::milliseconds(1);
+    // Short pauses: a waiter that sleeps long loses the lock again and
+    // again to copies that ask just as it is released.
+    auto pause = std::chrono::microseconds(200);
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) ||
-            std::chrono::steady_clock::now() >= deadline) {
+        if (errno == ENOLCK) {
+            // A file system without locks (some network mounts): refusing
+            // would refuse every write for good.
+            g_wroteWithoutLock = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            const int error = errno;
             ::close(fd_);
+            errno = error;
             Refuse(path);
         }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd_);
+            Refuse(path, messages::kLockTimedOut);
+        }
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        pause = std::min(pause * 2, std::chrono::microseconds(5000));
     }
 }
 
