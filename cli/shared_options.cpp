@@ -1,5 +1,7 @@
 #include "cli/shared_options.hpp"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -40,12 +42,25 @@ void AddConstantOptions(CLI::App& command, ConversionOptions& options) {
 std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& env) {
     if (!choice.library.empty()) {
         env.libraryPath = choice.library;
-        env.library = FormulaLibrary::Load(choice.library);
-        if (!env.library) return Usage(texts::CannotLoadLibrary(choice.library));
+        LibraryLoad load = FormulaLibrary::Open(choice.library);
+        env.library = std::move(load.library);
+        if (!env.library) return Usage(texts::CannotLoadLibrary(choice.library, load.reason));
     }
     std::vector<std::string> warnings;
-    if (!choice.defaults)
-        ApplySettings(env, choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath, warnings);
+    if (!choice.settingsPath.empty()) {
+        // Read as it stands, a FIFO would block and a directory would
+        // quietly give the defaults.
+        struct stat status;
+        if (::stat(choice.settingsPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return Usage(texts::SettingsNotRegularFile(choice.settingsPath));
+    }
+    if (!choice.defaults) {
+        const std::string path = choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath;
+        if (path.empty())
+            warnings.emplace_back(texts::kNoSettingsPlace);
+        else
+            ApplySettings(env, path, warnings);
+    }
     for (const std::string& w : warnings) std::cerr << texts::kProgramPrefix << w << "\n";
     return std::nullopt;
 }

@@ -117,7 +117,7 @@ double FormulaLibrary::Eval(std::string_view formula) const {
         if (auto last_error = reinterpret_cast<FormulonLastErrorFunction>(Symbol("FormulonLastError"))) {
             const char* text = nullptr;
             code = last_error(&text);
-            if (code != FORMULON_OK && text != nullptr) message = Cp932ToUtf8(text);
+            if (code != FORMULON_OK && text != nullptr) message = *Copied(text);
         }
     }
     switch (code) {

@@ -112,7 +112,7 @@ bool History::MergeStoredLog(const std::string& path) {
 }
 
 void History::WriteLog(const std::string& path) {
-    if (!isOn()) return;
+    if (!isOn() || path.empty()) return;
     FileLock lock(path);
     FileRead log = ReadRegularFile(path);
     if (log.state == FileRead::Unreadable) Refuse(path, log.error);
@@ -124,7 +124,7 @@ void History::WriteLog(const std::string& path) {
 }
 
 bool History::AppendUnwritten(const std::string& path) {
-    if (!isOn() || unwritten_ == 0) return false;
+    if (!isOn() || unwritten_ == 0 || path.empty()) return false;
     const std::string added = Encoded(lines_.size() - unwritten_);
     FileLock lock(path);
     if (!merged_) {
@@ -154,6 +154,7 @@ bool History::AppendUnwritten(const std::string& path) {
 
 void History::ClearLog(const std::string& path) {
     Clear();
+    if (path.empty()) return;
     FileLock lock(path);
     if (FileRead log = ReadRegularFile(path); log.state == FileRead::Unreadable) Refuse(path, log.error);
     merged_ = true;

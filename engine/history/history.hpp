@@ -76,7 +76,8 @@ public:
     // wrote), or was never merged, the list first becomes the log's lines
     // followed by this run's lines the log does not have yet. A log that
     // cannot be read is never replaced: that throws Exception
-    // "%s に書き込めません", as does a refused write.
+    // "%s に書き込めません", as does a refused write. An empty path (no
+    // place for the log) writes nothing, here and below.
     void WriteLog(const std::string& path);
     // Adds this run's lines that no write has taken yet at the end of the
     // log, under its lock, without trimming: a crash after this loses none

@@ -1,5 +1,8 @@
 #include "engine/render/render.hpp"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -86,7 +89,7 @@ void AppendGeneral(std::string& out, const Decimal& d, int p, int digits) {
         if (e <= 0) {
             out.push_back('0');
             if (d.count > 0) {
-                out.push_back(g_separator);
+                out.push_back('.');
                 out.append(static_cast<size_t>(-e), '0');
                 out.append(d.digits, d.count);
             }
@@ -95,7 +98,7 @@ void AppendGeneral(std::string& out, const Decimal& d, int p, int digits) {
             out.append(d.digits, whole);
             out.append(static_cast<size_t>(e - whole), '0');
             if (d.count > e) {
-                out.push_back(g_separator);
+                out.push_back('.');
                 out.append(d.digits + e, d.count - e);
             }
         }
@@ -103,7 +106,7 @@ void AppendGeneral(std::string& out, const Decimal& d, int p, int digits) {
     }
     out.push_back(d.digits[0]);
     if (d.count > 1) {
-        out.push_back(g_separator);
+        out.push_back('.');
         out.append(d.digits + 1, d.count - 1);
     }
     out.push_back('E');
@@ -114,7 +117,7 @@ void AppendGeneral(std::string& out, const Decimal& d, int p, int digits) {
 void AppendExponentStyle(std::string& out, const Decimal& d, int p, int digits) {
     if (d.negative) out.push_back('-');
     out.push_back(d.count > 0 ? d.digits[0] : '0');
-    out.push_back(g_separator);
+    out.push_back('.');
     for (int i = 1; i < p; ++i) out.push_back(i < d.count ? d.digits[i] : '0');
     out.push_back('E');
     int e = d.count > 0 ? d.exponent - 1 : 0;
@@ -136,7 +139,7 @@ void AppendFixed(std::string& out, const Decimal& d, int decimals) {
     }
     if (decimals <= 0) return;
     decimals = std::min(decimals, 18);
-    out.push_back(g_separator);
+    out.push_back('.');
     int written = 0;
     if (e < 0) {
         int zeros = std::min(-e, decimals);
@@ -153,6 +156,15 @@ void AppendFixed(std::string& out, const Decimal& d, int decimals) {
 
 char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator; }
+
+char LocaleDecimalSeparator() {
+    locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (user == static_cast<locale_t>(0)) return '.';
+    const char* radix = ::nl_langinfo_l(RADIXCHAR, user);
+    const char separator = radix && radix[0] == ',' && radix[1] == '\0' ? ',' : '.';
+    ::freelocale(user);
+    return separator;
+}
 
 void AppendRenderedNumber(std::string& out, Extended x, NumberStyle style, int precision,
                           int digits) {
@@ -210,6 +222,9 @@ long double PowerOfTen(int n) {
 
 }  // namespace
 
+// More decimal digits than an 80-bit mantissa holds, with room to round.
+constexpr int kDigitsTaken = 40;
+
 bool TryParseNumber(std::string_view text, Extended& value) {
     const char* p = text.data();
     const char* end = p + text.size();
@@ -236,12 +251,17 @@ bool TryParseNumber(std::string_view text, Extended& value) {
         addDigit(*p++ - '0');
         consumed = true;
     }
-    if (p < end && *p == g_separator) {
+    if (p < end && (*p == '.' || (*p == ',' && g_separator == ','))) {
         ++p;
         consumed = true;
         while (p < end && *p >= '0' && *p <= '9') {
-            addDigit(*p++ - '0');
-            --scale;
+            // Digits far beyond the precision change nothing; taken in,
+            // a long run of zeros would overflow the mantissa.
+            if (significant < kDigitsTaken) {
+                addDigit(*p - '0');
+                --scale;
+            }
+            ++p;
         }
     }
     if (!consumed) return false;

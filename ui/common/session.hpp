@@ -23,6 +23,7 @@ namespace tanikon::ui {
 struct WindowEnvironment {
     std::string settingsDirectory;  // holds <user>.ini and <user>.log
     std::string executablePath;     // the help files are named after it
+    bool withoutLibrary = false;    // start without the formula library
 
     static WindowEnvironment ForThisProgram();
 };
@@ -57,6 +58,14 @@ struct Session {
     // Takes the path over and frees the library; unless only numbers are
     // accepted, loads it again. True when a library is loaded.
     bool reloadFormulaLibrary(const std::string& path);
+    // Loads the library at libraryPath (a relative path with a directory
+    // part is taken from the settings file's directory) unless only
+    // numbers are accepted; libraryFailure says why it did not load.
+    bool loadFormulaLibrary();
+
+    // Whether the run has a place for its files; without one it keeps the
+    // built-in settings and writes nothing.
+    bool hasFilePlace() const { return !logFilePath.empty(); }
 
     WindowEnvironment environment;
     Dialogs& dialogs;
@@ -72,6 +81,7 @@ struct Session {
     int resizeLocked = 0;
     DisplayForm display;  // how results are written
     std::string libraryPath;
+    std::string libraryFailure;  // CannotLoadLibraryMessage, or empty
 
     PhysicalConstants constants = PhysicalConstants::BuiltIn();
     std::unique_ptr<FormulaLibrary> library;

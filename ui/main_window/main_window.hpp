@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include "engine/request/request.hpp"
 #include "ui/common/dialogs.hpp"
@@ -105,6 +106,11 @@ private:
     void applyStartUpSettings();
     void onFirstShow();
     void relayout();
+    // The formula library at start-up, unless the last start never got
+    // past it and the user would rather start without it.
+    void loadStartUpLibrary();
+    // Says once what the run cannot write, before the close finds out.
+    void noteFilePlace();
     void saveSettings();
 
     // Choosing.
@@ -118,6 +124,10 @@ private:
     ConversionRequest currentRequest() const;
     void showOutcome(const ConversionOutcome& outcome, EscapedErrors escaped);
     void moveFocus(FocusTarget target);
+    // This run's history lines reach the log a moment after their
+    // conversion, a batch at a time, so no crash can lose them.
+    void scheduleLogAppend();
+    void appendLogLines();
 
     // The main menu.
     void toggleMessagePanel();
@@ -185,6 +195,8 @@ private:
     GeneralErrorHandler errorHandler_;
 
     bool focusInputOnShow_ = false;
+    bool closed_ = false;  // the close has saved; later closes save nothing
+    QTimer logAppendTimer_;
 
 
     bool autoSizing_ = false;
