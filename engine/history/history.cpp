@@ -37,6 +37,17 @@ std::string History::Text(std::size_t index) const {
     return std::get<std::string>(line);
 }
 
+std::string History::TextStart(std::size_t index, std::size_t maxBytes) const {
+    const Line& line = lines_.at(index);
+    if (const auto* stored = std::get_if<std::string_view>(&line)) return Cp932ToUtf8(stored->substr(0, maxBytes));
+    const std::string& text = std::get<std::string>(line);
+    if (text.size() <= maxBytes) return text;
+    // Not inside a character: back to the start of the one that is cut.
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 std::size_t History::ByteSize(std::size_t index) const {
     return std::visit([](const auto& text) { return text.size(); }, lines_.at(index));
 }

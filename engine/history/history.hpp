@@ -48,6 +48,9 @@ public:
     // bytes that are not code page 932 as U+FFFD.
     std::string Text(std::size_t index) const;
     std::vector<std::string> Texts() const;
+    // The start of a line as shown, from at most maxBytes of it as held:
+    // a display needs no more than a screenful of a line of megabytes.
+    std::string TextStart(std::size_t index, std::size_t maxBytes) const;
     // A line's length in bytes as held, without decoding it: code page 932
     // for a stored line, UTF-8 for a line of this run.
     std::size_t ByteSize(std::size_t index) const;

@@ -254,14 +254,28 @@ bool TryParseNumber(std::string_view text, Extended& value) {
     if (p < end && (*p == '.' || (*p == ',' && g_separator == ','))) {
         ++p;
         consumed = true;
+        // Zeros past the mantissa's digits wait until a digit shows they
+        // matter: a long run of them would overflow it, and trailing ones
+        // change nothing. Digits far beyond the precision change nothing.
+        int zeros = 0;
+        bool full = false;
         while (p < end && *p >= '0' && *p <= '9') {
-            // Digits far beyond the precision change nothing; taken in,
-            // a long run of zeros would overflow the mantissa.
-            if (significant < kDigitsTaken) {
-                addDigit(*p - '0');
+            const int digit = *p++ - '0';
+            if (full) continue;
+            if (digit == 0 && significant >= 19) {
+                ++zeros;
+                continue;
+            }
+            if (significant + zeros >= kDigitsTaken) {
+                full = true;
+                continue;
+            }
+            for (; zeros > 0; --zeros) {
+                addDigit(0);
                 --scale;
             }
-            ++p;
+            addDigit(digit);
+            --scale;
         }
     }
     if (!consumed) return false;

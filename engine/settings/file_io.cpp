@@ -1,9 +1,11 @@
 #include "engine/settings/file_io.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <charconv>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
@@ -150,6 +151,67 @@ void SyncDirectoryOf(const std::string& target) {
     if (fd.ok()) (void)::fsync(fd.get());
 }
 
+extern "C" void WakeLockWaiter(int) {}
+
+// The signal that ends a lock's wait: a real-time one, which nothing else
+// here uses, caught without SA_RESTART so that flock returns.
+int WakeSignal() {
+    static const int signal = [] {
+        const int chosen = SIGRTMIN + 3;
+        struct sigaction action {};
+        action.sa_handler = WakeLockWaiter;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(chosen, &action, nullptr);
+        return chosen;
+    }();
+    return signal;
+}
+
+// Takes the lock, waiting in the kernel's queue (a waiter that polls loses
+// the lock again and again to a copy that asks as it is released) for at
+// most limit. 0, ETIMEDOUT or flock's errno.
+int LockWithin(int fd, std::chrono::milliseconds limit) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK) return errno;
+
+    // A timer that signals this thread alone: at the limit, then every
+    // 50 ms, in case the first signal came just before flock began.
+    const int signal = WakeSignal();
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = signal;
+    event._sigev_un._tid = static_cast<pid_t>(::gettid());
+    timer_t timer;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return errno;
+    sigset_t wake, saved;
+    sigemptyset(&wake);
+    sigaddset(&wake, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &wake, &saved);
+    itimerspec when{};
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
+    when.it_value.tv_sec = seconds.count();
+    when.it_value.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(limit - seconds).count();
+    if (when.it_value.tv_sec == 0 && when.it_value.tv_nsec == 0) when.it_value.tv_nsec = 1;
+    when.it_interval.tv_nsec = 50'000'000;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    ::timer_settime(timer, 0, &when, nullptr);
+
+    int result = 0;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            result = errno;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            result = ETIMEDOUT;
+            break;
+        }
+    }
+    ::timer_delete(timer);
+    ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    return result;
+}
+
 }  // namespace
 
 std::string CannotWriteMessage(std::string_view path, std::string_view reason) {
@@ -252,30 +314,18 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit)
     : fd_(OpenRegular(WriteTarget(path) + ".lock", O_RDWR | O_CREAT)) {
     if (fd_ < 0) Refuse(path);
-    const auto deadline = std::chrono::steady_clock::now() + waitLimit;
-    // Short pauses: a waiter that sleeps long loses the lock again and
-    // again to copies that ask just as it is released.
-    auto pause = std::chrono::microseconds(200);
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == ENOLCK) {
-            // A file system without locks (some network mounts): refusing
-            // would refuse every write for good.
-            g_wroteWithoutLock = true;
-            return;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            const int error = errno;
-            ::close(fd_);
-            errno = error;
-            Refuse(path);
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd_);
-            Refuse(path, messages::kLockTimedOut);
-        }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(5000));
+    const int error = LockWithin(fd_, waitLimit);
+    if (error == 0) return;
+    if (error == ENOLCK) {
+        // A file system without locks (some network mounts): refusing
+        // would refuse every write for good.
+        g_wroteWithoutLock = true;
+        return;
     }
+    ::close(fd_);
+    if (error == ETIMEDOUT) Refuse(path, messages::kLockTimedOut);
+    errno = error;
+    Refuse(path);
 }
 
 // Closing the descriptor releases the lock.

@@ -55,6 +55,10 @@ EndOfSession::EndOfSession(std::function<void()> close, QObject* parent)
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
             if (close_) close_();
         });
+        // Quitting by any other way still saves what the close saves.
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (close_) close_();
+        });
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ends the program through its normal close when the system asks it to:
-// SIGTERM (a logout), SIGHUP (the terminal closed), SIGINT (Ctrl+C) and the
-// session manager's end-of-session request. The handler only writes the
+// SIGTERM (a logout), SIGHUP (the terminal closed), SIGINT (Ctrl+C), the
+// session manager's end-of-session request and a quit by any other way. The handler only writes the
 // signal's number into a socket; the close runs in the message loop, where
 // anything may be done.
 #include <functional>
@@ -14,7 +14,8 @@ namespace tanikon::ui {
 
 class EndOfSession : public QObject {
 public:
-    // close runs once for each request; it should end the message loop.
+    // close runs for each request, so it must be harmless when repeated; it
+    // should end the message loop.
     explicit EndOfSession(std::function<void()> close, QObject* parent = nullptr);
     ~EndOfSession() override;
 

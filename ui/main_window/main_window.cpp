@@ -154,8 +154,8 @@ void MainWindow::noteFilePlace() {
         showBox(PlainMessage(texts::FilesMovedTo(directory)));
 }
 
-void MainWindow::loadStartUpLibrary() {
-    if (session_.valueOnly || session_.libraryPath.empty()) return;
+bool MainWindow::loadStartUpLibrary() {
+    if (session_.valueOnly || session_.libraryPath.empty()) return false;
     const std::string marker =
         LibraryLoadMarkerPath(session_.environment.settingsDirectory, session_.settingsBaseName);
     bool skip = session_.environment.withoutLibrary;
@@ -167,11 +167,11 @@ void MainWindow::loadStartUpLibrary() {
     }
     if (skip) {
         session_.libraryFailure = CannotLoadLibraryMessage(session_.libraryPath, texts::kStartedWithoutLibrary);
-        return;
+        return false;
     }
     if (std::string refusal = UntrustedSettingsReason(session_.settings.path()); !refusal.empty()) {
         session_.libraryFailure = CannotLoadLibraryMessage(session_.libraryPath, refusal);
-        return;
+        return false;
     }
     // Left behind when the load or the constants' evaluation never returns.
     if (!marker.empty()) {
@@ -179,13 +179,14 @@ void MainWindow::loadStartUpLibrary() {
         if (fd >= 0) ::close(fd);
     }
     session_.loadFormulaLibrary();
+    return true;
 }
 
 void MainWindow::applyStartUpSettings() {
     const StartUpSettings s = ReadStartUpSettings(session_.settings);
     session_.libraryPath = s.libraryPath;
     session_.valueOnly = s.valueOnly;
-    loadStartUpLibrary();
+    const bool marked = loadStartUpLibrary();
 
     const QRect place = BoundedToScreen({s.formLeft, s.formTop}, {s.formWidth, s.formHeight},
                                        {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)});
@@ -212,9 +213,8 @@ void MainWindow::applyStartUpSettings() {
     }
 
     EvaluateConstantTexts(s.constantTexts, session_.valueOnly, session_.library.get(), session_.constants);
-    // The start got past the library.
-    if (session_.library)
-        ::unlink(LibraryLoadMarkerPath(session_.environment.settingsDirectory, session_.settingsBaseName).c_str());
+    // The start got past the library, loaded or not.
+    if (marked) ::unlink(LibraryLoadMarkerPath(session_.environment.settingsDirectory, session_.settingsBaseName).c_str());
 
     if (session_.library)
         messagePanel_->setPlainText(

@@ -107,8 +107,9 @@ private:
     void onFirstShow();
     void relayout();
     // The formula library at start-up, unless the last start never got
-    // past it and the user would rather start without it.
-    void loadStartUpLibrary();
+    // past it and the user would rather start without it. Whether the load
+    // was tried (and marked as under way).
+    bool loadStartUpLibrary();
     // Says once what the run cannot write, before the close finds out.
     void noteFilePlace();
     void saveSettings();
@@ -196,6 +197,7 @@ private:
 
     bool focusInputOnShow_ = false;
     bool closed_ = false;  // the close has saved; later closes save nothing
+    bool toldNoLocks_ = false;
     QTimer logAppendTimer_;
 
 

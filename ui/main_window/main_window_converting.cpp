@@ -9,6 +9,9 @@
 #include <QTabWidget>
 
 #include "catalogue/catalogue.hpp"
+#include "engine/settings/file_io.hpp"
+#include "ui/common/qt_text.hpp"
+#include "ui/common/texts.hpp"
 #include "ui/history/history_window.hpp"
 #include "ui/main_window/main_window.hpp"
 
@@ -74,6 +77,10 @@ void MainWindow::appendLogLines() {
         session_.history.AppendUnwritten(session_.logFilePath);
     } catch (const Exception&) {
         // The lines stay unwritten; the close tries again and says why.
+    }
+    if (WroteWithoutLock() && !toldNoLocks_) {
+        toldNoLocks_ = true;
+        messagePanel_->appendPlainText(ToQString(texts::kWroteWithoutLock));
     }
 }
 
