@@ -127,6 +127,15 @@ TEST_F(SessionFiles, WithoutAPlaceNothingIsWritten) {
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
+// A place the run cannot write is said at the start, not only when the
+// close fails.
+TEST_F(SessionFiles, AnUnwritablePlaceIsSaidAtTheStart) {
+    const std::string nowhere = dir.File("gone");
+    form = std::make_unique<ui::MainWindow>(ui::WindowEnvironment{nowhere, dir.File("tanikon")}, dialogs);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].box.text, ui::texts::FilePlaceReadOnly(nowhere, SystemReason(ENOENT)));
+}
+
 // A comma-decimal locale: the built-in constants still read, a number
 // typed with either mark converts, and the log keeps ".".
 TEST_F(SessionFiles, ACommaLocaleStartsCleanAndLogsAPoint) {
