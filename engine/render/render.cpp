@@ -1,7 +1,6 @@
 #include "engine/render/render.hpp"
 
-#include <langinfo.h>
-#include <locale.h>
+#include <clocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -158,11 +157,17 @@ char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator; }
 
 char LocaleDecimalSeparator() {
-    locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (user == static_cast<locale_t>(0)) return '.';
-    const char* radix = ::nl_langinfo_l(RADIXCHAR, user);
-    const char separator = radix && radix[0] == ',' && radix[1] == '\0' ? ',' : '.';
-    ::freelocale(user);
+    // Asked through setlocale and put back at once: newlocale leaks when
+    // LOCPATH is set. Called once, at the start.
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = current ? current : "C";
+    char separator = '.';
+    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+        const std::lconv* conventions = std::localeconv();
+        if (conventions && conventions->decimal_point[0] == ',' && conventions->decimal_point[1] == '\0')
+            separator = ',';
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
     return separator;
 }
 
