@@ -14,13 +14,41 @@
 
 namespace tanikon::cli {
 
+namespace {
+
+// The longest request line: far beyond any real request, far below what
+// would strain the memory.
+constexpr std::size_t kMaxBatchLine = 1 << 20;
+
+// One line without its end; false at the end of the input. A line longer
+// than the limit is read to its end but not kept: tooLong says so.
+bool ReadLine(std::streambuf& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < kMaxBatchLine)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    return any;
+}
+
+}  // namespace
+
 int RunBatch(const Environment& env, std::istream& in, std::ostream& out) {
     std::string line;
-    while (std::getline(in, line)) {
+    bool tooLong = false;
+    while (in.rdbuf() && ReadLine(*in.rdbuf(), line, tooLong)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string error;
         ConversionRequest request;
-        if (ReadBatchRequest(env, line, request, error))
+        if (tooLong)
+            out << RequestErrorJson(texts::LineTooLong(kMaxBatchLine)) << '\n';
+        else if (ReadBatchRequest(env, line, request, error))
             out << AnswerJson(RunConversion(request)) << '\n';
         else
             out << RequestErrorJson(error) << '\n';

@@ -28,9 +28,18 @@ struct ConvertOptions {
 // The failure of an outcome as one text, or empty when it succeeded.
 std::string FailureText(const ConversionOutcome& outcome) {
     if (outcome.error) return outcome.error->HandlerText();
-    if (outcome.message) return LfLineBreaks(outcome.message->text);
+    if (outcome.message) {
+        // The box's text may open with a blank line; a terminal needs none.
+        std::string text = LfLineBreaks(outcome.message->text);
+        text.erase(0, text.find_first_not_of('\n'));
+        return text;
+    }
     return {};
 }
+
+// The longest line read from standard input: far beyond any value typed
+// or generated, far below what would strain the memory.
+constexpr size_t kMaxStreamLine = 1 << 20;
 
 // What a successful outcome prints: the result box, or the value told in
 // the chain of target units. A chain that cannot tell it is a failure.
@@ -63,8 +72,19 @@ int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std:
     int status = 0;
     bool written = true;
 
+    // A line longer than any value: its text is dropped as it comes,
+    // rather than held whole in memory, and it fails on its own.
+    bool overlong = false;
+    auto refuseOverlong = [&] {
+        ++lineNo;
+        WriteAll(err, texts::StreamLine(lineNo) + texts::LineTooLong(kMaxStreamLine) + "\n");
+        status = 1;
+        pending.push_back('\n');
+        overlong = false;
+    };
     auto handle = [&](std::string_view line) {
         if (!written) return;
+        if (overlong) return refuseOverlong();
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         request.input.assign(line);
@@ -94,17 +114,23 @@ int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std:
         std::string_view chunk(buf.data(), n);
         size_t start = 0;
         for (size_t nl; (nl = chunk.find('\n', start)) != std::string_view::npos; start = nl + 1) {
-            if (carry.empty()) {
+            if (carry.empty() && !overlong) {
                 handle(chunk.substr(start, nl - start));
             } else {
-                carry.append(chunk.substr(start, nl - start));
+                if (!overlong) carry.append(chunk.substr(start, nl - start));
+                if (carry.size() > kMaxStreamLine) overlong = true;
                 handle(carry);
                 carry.clear();
             }
         }
-        carry.append(chunk.substr(start));
+        if (!overlong) carry.append(chunk.substr(start));
+        if (carry.size() > kMaxStreamLine) {
+            overlong = true;
+            carry.clear();
+            carry.shrink_to_fit();
+        }
     }
-    if (written && !carry.empty()) handle(carry);
+    if (written && (overlong || !carry.empty())) handle(carry);
     if (!written || !WriteAll(out, pending) || std::fflush(out) != 0) return 1;
     return status;
 }

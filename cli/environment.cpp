@@ -35,6 +35,7 @@ ConversionRequest BaseRequest(const Environment& env, int page, int item, int fr
     request.historyLimit = 0;
     request.library = env.library.get();
     request.libraryPath = env.libraryPath;
+    request.libraryFailure = env.libraryFailure;
     request.constants = env.constants;
     return request;
 }

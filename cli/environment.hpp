@@ -19,6 +19,7 @@ struct Environment {
     DisplayForm display = kCommandLineDisplay;
     std::unique_ptr<FormulaLibrary> library;
     std::string libraryPath;
+    std::string libraryFailure;  // why the settings' library is not loaded
 };
 
 // Sets a constant from its text as the start-up does (through the input

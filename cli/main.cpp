@@ -7,9 +7,12 @@
 #include "cli/arguments.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
+#include "engine/render/render.hpp"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Typed numbers may use the locale's decimal comma, as in the window.
+    tanikon::SetDecimalSeparator(tanikon::LocaleDecimalSeparator());
     CLI::App app{tanikon::cli::texts::kProgramHelp};
     app.require_subcommand(1);
     int status = 0;

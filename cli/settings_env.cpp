@@ -1,10 +1,15 @@
 #include "cli/settings_env.hpp"
 
+#include <filesystem>
+
 #include "cli/texts.hpp"
 #include "engine/constants/constant_texts.hpp"
+#include "engine/settings/paths.hpp"
 #include "engine/settings/window_settings.hpp"
 
 namespace tanikon::cli {
+
+namespace fs = std::filesystem;
 
 void ApplySettings(Environment& env, const std::string& settingsPath, bool windowFormat,
                    std::vector<std::string>& warnings) {
@@ -18,7 +23,18 @@ void ApplySettings(Environment& env, const std::string& settingsPath, bool windo
     if (windowFormat) env.display = s.display;
     if (!env.library && !s.valueOnly && !s.libraryPath.empty()) {
         env.libraryPath = s.libraryPath;
-        env.library = FormulaLibrary::Load(s.libraryPath);
+        std::string reason = UntrustedSettingsReason(settingsPath);
+        if (reason.empty()) {
+            // A relative path is the settings file's, wherever the run is.
+            const fs::path directory = fs::absolute(fs::path(settingsPath)).parent_path();
+            LibraryLoad load = FormulaLibrary::Open(s.libraryPath, directory.string());
+            env.library = std::move(load.library);
+            reason = std::move(load.reason);
+        }
+        if (!env.library) {
+            env.libraryFailure = CannotLoadLibraryMessage(s.libraryPath, reason);
+            warnings.push_back(texts::SettingsLibraryNotLoaded(settingsPath, s.libraryPath, reason));
+        }
     }
     std::size_t failed = 0;
     try {

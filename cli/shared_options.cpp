@@ -1,5 +1,7 @@
 #include "cli/shared_options.hpp"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -42,19 +44,31 @@ void AddConstantOptions(CLI::App& command, ConversionOptions& options) {
 std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& env) {
     if (!choice.library.empty()) {
         env.libraryPath = choice.library;
-        env.library = FormulaLibrary::Load(choice.library);
-        if (!env.library) return Usage(texts::CannotLoadLibrary(choice.library));
+        LibraryLoad load = FormulaLibrary::Open(choice.library);
+        env.library = std::move(load.library);
+        if (!env.library) return Usage(texts::CannotLoadLibrary(choice.library, load.reason));
     }
     // Without a settings file the window would show its built-in form.
     if (choice.windowFormat) env.display = DisplayForm{};
     std::vector<std::string> warnings;
+    if (!choice.settingsPath.empty()) {
+        // Read as it stands, a FIFO would block and a directory would
+        // quietly give the defaults.
+        struct stat status;
+        if (::stat(choice.settingsPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return Usage(texts::SettingsNotRegularFile(choice.settingsPath));
+    }
     if (!choice.defaults) {
         const std::string settingsPath = choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath;
-        ApplySettings(env, settingsPath, choice.windowFormat, warnings);
-        // Before any unit is looked up by name, so the user's are found.
-        const catalogue::UserUnitsReport units =
-            catalogue::LoadUserUnits(catalogue::UserUnitsPath(settingsPath), env.constants);
-        for (const catalogue::UserUnitProblem& p : units.problems) warnings.push_back(ProblemText(units, p));
+        if (settingsPath.empty()) {
+            warnings.emplace_back(texts::kNoSettingsPlace);
+        } else {
+            ApplySettings(env, settingsPath, choice.windowFormat, warnings);
+            // Before any unit is looked up by name, so the user's are found.
+            const catalogue::UserUnitsReport units =
+                catalogue::LoadUserUnits(catalogue::UserUnitsPath(settingsPath), env.constants);
+            for (const catalogue::UserUnitProblem& p : units.problems) warnings.push_back(ProblemText(units, p));
+        }
     }
     for (const std::string& w : warnings) std::cerr << texts::kProgramPrefix << w << "\n";
     return std::nullopt;

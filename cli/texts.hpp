@@ -48,8 +48,19 @@ inline constexpr const char* kUnitsFileHelp = "The units file (default: the sett
 inline constexpr std::string_view kCannotWriteOutput = "cannot write to standard output";
 
 // Usage errors.
-inline std::string CannotLoadLibrary(std::string_view path) {
-    return "cannot load the formula library " + std::string(path);
+inline std::string CannotLoadLibrary(std::string_view path, std::string_view reason) {
+    return "cannot load the formula library " + std::string(path) + ": " + std::string(reason);
+}
+// Warnings about the settings file.
+inline std::string SettingsLibraryNotLoaded(std::string_view settingsPath, std::string_view libraryPath,
+                                            std::string_view reason) {
+    return std::string(settingsPath) + ": the formula library " + std::string(libraryPath) +
+           " was not loaded (" + std::string(reason) + "); formulas are not accepted";
+}
+inline constexpr std::string_view kNoSettingsPlace =
+    "no home directory and no user entry: using the built-in settings";
+inline std::string SettingsNotRegularFile(std::string_view path) {
+    return "--settings: " + std::string(path) + " is not a regular file";
 }
 inline std::string ConstNeedsNameAndText(std::string_view given) {
     return "--const takes NAME=TEXT, not '" + std::string(given) + "'";
@@ -104,6 +115,9 @@ inline std::string NoUnitsFile(std::string_view path) { return std::string(path)
 
 // Streaming: the line of standard input a failure belongs to.
 inline std::string StreamLine(long lineNo) { return "line " + std::to_string(lineNo) + ": "; }
+inline std::string LineTooLong(std::size_t limit) {
+    return "longer than " + std::to_string(limit) + " bytes: not read";
+}
 
 // The listing of `list`.
 inline constexpr std::string_view kNotConvertedYet = " (not converted yet)";

@@ -1,10 +1,10 @@
 // Program start: the application, the main window with its history window,
 // and the message loop until the main window closes.
 #include <QApplication>
-#include <QLocale>
 
 #include "engine/render/render.hpp"
 #include "ui/common/dialogs.hpp"
+#include "ui/common/end_of_session.hpp"
 #include "ui/common/leak_suppressions.hpp"
 #include "ui/common/qt_translations.hpp"
 #include "ui/common/window_font.hpp"
@@ -13,12 +13,8 @@
 
 namespace {
 
-// The regional decimal separator, read once.
-void ReadDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        tanikon::SetDecimalSeparator(static_cast<char>(point.at(0).unicode()));
-}
+// The regional decimal separator, read once, as the command line reads it.
+void ReadDecimalSeparator() { tanikon::SetDecimalSeparator(tanikon::LocaleDecimalSeparator()); }
 
 }  // namespace
 
@@ -30,8 +26,16 @@ int main(int argc, char** argv) {
     QApplication::setFont(tanikon::ui::DesignFont(10));
     ReadDecimalSeparator();
 
+    tanikon::ui::WindowEnvironment environment = tanikon::ui::WindowEnvironment::ForThisProgram();
+    environment.withoutLibrary = QCoreApplication::arguments().contains(QStringLiteral("--no-library"));
+
     tanikon::ui::QtDialogs dialogs;
-    tanikon::ui::MainWindow window(tanikon::ui::WindowEnvironment::ForThisProgram(), dialogs);
+    tanikon::ui::MainWindow window(std::move(environment), dialogs);
+    // A logout, a closed terminal or Ctrl+C end the run as the close does.
+    tanikon::ui::EndOfSession endOfSession([&window] {
+        window.close();
+        QCoreApplication::quit();
+    });
     window.show();
     tanikon::ui::InstallStartupProbe(window);
     return app.exec();

@@ -32,37 +32,51 @@ private:
     fenv_t saved_;
 };
 
-// A library text, copied at once.
+// A library text, copied at once and cut at the limit: a text of many
+// megabytes would freeze whatever shows it.
 std::optional<std::string> Copied(const char* cp932) {
     if (cp932 == nullptr) return std::string();
-    return Cp932ToUtf8(cp932);
+    return Cp932ToUtf8(std::string_view(cp932, ::strnlen(cp932, kMaxLibraryText)));
 }
 
-}  // namespace
-
-std::unique_ptr<FormulaLibrary> FormulaLibrary::Load(const std::string& path) {
-    if (path.empty()) return nullptr;
+std::string ResolvedPath(const std::string& path, const std::string& relativeTo) {
     // dlopen would search the library path for a name without a slash. Such
     // a name means the library shipped with the program (beside it, or in
     // the installed library directory); never the working directory, where
     // anyone may have left a library whose constructor would run here.
-    const std::string exact = path.find('/') == std::string::npos
-                                  ? FormulaLibraryDirectory(ExecutableDirectory()) + "/" + path
-                                  : path;
-    // Opening a FIFO would wait for a writer for good; only a regular file
-    // can be a library.
-    struct stat status;
-    if (::stat(exact.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    if (path.find('/') == std::string::npos)
+        return FormulaLibraryDirectory(ExecutableDirectory()) + "/" + path;
+    if (path.front() != '/' && !relativeTo.empty()) return relativeTo + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+std::string CannotLoadLibraryMessage(std::string_view path, std::string_view reason) {
+    std::string text = std::string(messages::kCannotLoadLibraryBeforePath) + std::string(path) +
+                       std::string(messages::kCannotLoadLibraryAfterPath);
+    if (!reason.empty()) text += "（" + std::string(reason) + "）";
+    return text;
+}
+
+LibraryLoad FormulaLibrary::Open(const std::string& path, const std::string& relativeTo) {
+    if (path.empty()) return {};
+    const std::string exact = ResolvedPath(path, relativeTo);
+    if (std::string refusal = CheckLibraryFile(exact); !refusal.empty()) return {nullptr, refusal};
     void* handle;
     {
         FloatingPointGuard guard;
         handle = dlopen(exact.c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     if (handle == nullptr) {
-        dlerror();  // a failed load says nothing; drop the pending text
-        return nullptr;
+        const char* error = dlerror();
+        return {nullptr, error ? Copied(error).value_or(std::string()) : std::string()};
     }
-    return std::unique_ptr<FormulaLibrary>(new FormulaLibrary(handle, path));
+    return {std::unique_ptr<FormulaLibrary>(new FormulaLibrary(handle, path)), {}};
+}
+
+std::unique_ptr<FormulaLibrary> FormulaLibrary::Load(const std::string& path) {
+    return Open(path).library;
 }
 
 FormulaLibrary::~FormulaLibrary() {
@@ -103,7 +117,7 @@ double FormulaLibrary::Eval(std::string_view formula) const {
         if (auto last_error = reinterpret_cast<FormulonLastErrorFunction>(Symbol("FormulonLastError"))) {
             const char* text = nullptr;
             code = last_error(&text);
-            if (code != FORMULON_OK && text != nullptr) message = Cp932ToUtf8(text);
+            if (code != FORMULON_OK && text != nullptr) message = *Copied(text);
         }
     }
     switch (code) {

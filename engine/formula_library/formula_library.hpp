@@ -2,17 +2,42 @@
 // The optional formula library, loaded by path. Its texts cross the
 // boundary in code page 932; here they are UTF-8.
 #include <memory>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tanikon {
 
+// The longest text taken from the library; the rest is dropped.
+inline constexpr std::size_t kMaxLibraryText = 64 * 1024;
+
+class FormulaLibrary;
+
+// A load's outcome: the library, or why there is none.
+struct LibraryLoad {
+    std::unique_ptr<FormulaLibrary> library;
+    std::string reason;  // empty when loaded, or when no path was given
+};
+
+// "数式ライブラリ PATH を読み込めません（REASON）".
+std::string CannotLoadLibraryMessage(std::string_view path, std::string_view reason);
+
+// Why the file at path cannot be a library that loads safely: not a
+// regular file, not an ELF shared object, or cut short so that a part the
+// loader maps lies beyond its end (the loader would crash on it). Empty
+// when it may be loaded.
+std::string CheckLibraryFile(const std::string& path);
+
 class FormulaLibrary {
 public:
     // Loads the library at exactly this path (no search elsewhere); a bare
-    // file name is looked for in the executable's directory.
-    // nullptr when it cannot be loaded; a failed load says nothing.
+    // file name is looked for in the executable's directory, a relative
+    // path with a directory part in relativeTo (the settings file's
+    // directory) when that is given. The file is checked before it is
+    // loaded.
+    static LibraryLoad Open(const std::string& path, const std::string& relativeTo = {});
+    // The same, without the reason: nullptr when it cannot be loaded.
     static std::unique_ptr<FormulaLibrary> Load(const std::string& path);
 
     ~FormulaLibrary();  // frees the library

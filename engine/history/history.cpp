@@ -11,7 +11,9 @@ namespace tanikon {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& path) { throw Exception(CannotWriteMessage(path)); }
+[[noreturn]] void Refuse(const std::string& path, int error) {
+    throw Exception(CannotWriteMessage(path, SystemReason(error)));
+}
 
 }  // namespace
 
@@ -33,6 +35,17 @@ std::string History::Text(std::size_t index) const {
     const Line& line = lines_.at(index);
     if (const auto* stored = std::get_if<std::string_view>(&line)) return Cp932ToUtf8(*stored);
     return std::get<std::string>(line);
+}
+
+std::string History::TextStart(std::size_t index, std::size_t maxBytes) const {
+    const Line& line = lines_.at(index);
+    if (const auto* stored = std::get_if<std::string_view>(&line)) return Cp932ToUtf8(stored->substr(0, maxBytes));
+    const std::string& text = std::get<std::string>(line);
+    if (text.size() <= maxBytes) return text;
+    // Not inside a character: back to the start of the one that is cut.
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
 }
 
 std::size_t History::ByteSize(std::size_t index) const {
@@ -110,10 +123,10 @@ bool History::MergeStoredLog(const std::string& path) {
 }
 
 void History::WriteLog(const std::string& path) {
-    if (!isOn()) return;
+    if (!isOn() || path.empty()) return;
     FileLock lock(path);
     FileRead log = ReadRegularFile(path);
-    if (log.state == FileRead::Unreadable) Refuse(path);
+    if (log.state == FileRead::Unreadable) Refuse(path, log.error);
     const Fingerprint now = FingerprintOf(log.state == FileRead::Read, log.bytes);
     if (!merged_ || now != base_) Rebase(std::move(log.bytes));
     merged_ = true;
@@ -121,10 +134,40 @@ void History::WriteLog(const std::string& path) {
     WriteLocked(path);
 }
 
+bool History::AppendUnwritten(const std::string& path) {
+    if (!isOn() || unwritten_ == 0 || path.empty()) return false;
+    const std::string added = Encoded(lines_.size() - unwritten_);
+    FileLock lock(path);
+    if (!merged_) {
+        // The list holds only this run's lines: the log needs no reading,
+        // and the close still merges whatever the log holds then.
+        AppendToFile(path, added);
+        unwritten_ = 0;
+        return true;
+    }
+    FileRead log = ReadRegularFile(path);
+    if (log.state == FileRead::Unreadable) Refuse(path, log.error);
+    const bool unchanged = FingerprintOf(log.state == FileRead::Read, log.bytes) == base_;
+    AppendToFile(path, added);
+    unwritten_ = 0;
+    log.bytes += added;
+    if (unchanged) {
+        // The list may differ from the log (lines erased, the limit): it
+        // stays as it is, and the close writes it over the log.
+        base_ = FingerprintOf(true, log.bytes);
+    } else {
+        // Another copy wrote: the log's lines now hold this run's too.
+        base_ = FingerprintOf(true, log.bytes);
+        Rebase(std::move(log.bytes));
+    }
+    return true;
+}
+
 void History::ClearLog(const std::string& path) {
     Clear();
+    if (path.empty()) return;
     FileLock lock(path);
-    if (ReadRegularFile(path).state == FileRead::Unreadable) Refuse(path);
+    if (FileRead log = ReadRegularFile(path); log.state == FileRead::Unreadable) Refuse(path, log.error);
     merged_ = true;
     WriteLocked(path);
 }
@@ -136,12 +179,15 @@ void History::WriteLocked(const std::string& path) {
     unwritten_ = 0;
 }
 
-std::string History::EncodedLog() const {
+std::string History::EncodedLog() const { return Encoded(0); }
+
+std::string History::Encoded(std::size_t first) const {
     std::size_t size = 0;
-    for (const Line& line : lines_) size += std::visit([](const auto& text) { return text.size(); }, line) + 2;
+    for (std::size_t i = first; i < lines_.size(); ++i) size += ByteSize(i) + 2;
     std::string bytes;
     bytes.reserve(size);
-    for (const Line& line : lines_) {
+    for (std::size_t i = first; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
         if (const auto* stored = std::get_if<std::string_view>(&line))
             bytes += *stored;
         else

@@ -48,6 +48,9 @@ public:
     // bytes that are not code page 932 as U+FFFD.
     std::string Text(std::size_t index) const;
     std::vector<std::string> Texts() const;
+    // The start of a line as shown, from at most maxBytes of it as held:
+    // a display needs no more than a screenful of a line of megabytes.
+    std::string TextStart(std::size_t index, std::size_t maxBytes) const;
     // A line's length in bytes as held, without decoding it: code page 932
     // for a stored line, UTF-8 for a line of this run.
     std::size_t ByteSize(std::size_t index) const;
@@ -76,8 +79,16 @@ public:
     // wrote), or was never merged, the list first becomes the log's lines
     // followed by this run's lines the log does not have yet. A log that
     // cannot be read is never replaced: that throws Exception
-    // "%s に書き込めません", as does a refused write.
+    // "%s に書き込めません", as does a refused write. An empty path (no
+    // place for the log) writes nothing, here and below.
     void WriteLog(const std::string& path);
+    // Adds this run's lines that no write has taken yet at the end of the
+    // log, under its lock, without trimming: a crash after this loses none
+    // of them, and no later write adds them again. Throws like WriteLog.
+    // Whether any line was written.
+    bool AppendUnwritten(const std::string& path);
+    bool hasUnwritten() const { return unwritten_ > 0; }
+
     // Empties the list and writes the empty log at once, whatever the limit.
     void ClearLog(const std::string& path);
 
@@ -101,6 +112,7 @@ private:
     static Fingerprint FingerprintOf(bool exists, std::string_view bytes);
 
     std::size_t DropOldest();
+    std::string Encoded(std::size_t first) const;
     // The log's lines, then the lines of this run it does not have.
     void Rebase(std::string logBytes);
     void WriteLocked(const std::string& path);

@@ -106,6 +106,9 @@ inline constexpr std::string_view kNotANumberAfterText = "' は浮動小数点�
 
 // The path of a file the system refuses to write, then this.
 inline constexpr std::string_view kCannotWriteAfterPath = " に書き込めません";
+// Reasons of a refused write the system has no text for.
+inline constexpr std::string_view kNotRegularFile = "通常のファイルではありません";
+inline constexpr std::string_view kLockTimedOut = "ほかのコピーがロックを5秒以上放しません";
 // A settings value with a line break: "「", the value, then this.
 inline constexpr std::string_view kLineBreakInSettingAfterValue = "」は改行を含むため設定ファイルに書けません";
 
@@ -118,5 +121,21 @@ inline constexpr std::string_view kNotCp932AfterText = "」にはシフトJIS（
 // without a message.
 inline constexpr std::string_view kNoEvalExport = "FormulonEval がありません";
 inline constexpr std::string_view kLibraryErrorWithoutMessage = "数式ライブラリがエラーを報告しました";
+
+// A library that could not be loaded: these around its path, then the
+// reason in brackets.
+inline constexpr std::string_view kCannotLoadLibraryBeforePath = "数式ライブラリ ";
+inline constexpr std::string_view kCannotLoadLibraryAfterPath = " を読み込めません";
+// Why a library file is refused before it is loaded.
+inline constexpr std::string_view kLibraryMissing = "ファイルがありません";
+inline constexpr std::string_view kLibraryNotElf = "共有ライブラリ（ELF）ではありません";
+inline constexpr std::string_view kLibraryWrongClass = "このコンピューター用の共有ライブラリではありません";
+inline constexpr std::string_view kLibraryTruncated = "ファイルが途中で切れています（コピーが中断されたか、ディスクがいっぱいでした）";
+// Why the settings' library is not loaded when others could have chosen it.
+inline constexpr std::string_view kUntrustedSettings =
+    "設定ファイルかそのフォルダーがほかのユーザーのものか、ほかのユーザーも書き込めるため読み込みません";
+// A formula typed while the library chosen in the options is not loaded:
+// the load's message, then this.
+inline constexpr std::string_view kFormulaWithoutLibrary = "\r\n\r\n数式は使えません。数値を入力してください";
 
 }  // namespace tanikon::messages

@@ -1,5 +1,7 @@
 #include "engine/render/render.hpp"
 
+#include <clocale>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -86,7 +88,7 @@ void AppendGeneral(std::string& out, const Decimal& d, int p, int digits) {
         if (e <= 0) {
             out.push_back('0');
             if (d.count > 0) {
-                out.push_back(g_separator);
+                out.push_back('.');
                 out.append(static_cast<size_t>(-e), '0');
                 out.append(d.digits, d.count);
             }
@@ -95,7 +97,7 @@ void AppendGeneral(std::string& out, const Decimal& d, int p, int digits) {
             out.append(d.digits, whole);
             out.append(static_cast<size_t>(e - whole), '0');
             if (d.count > e) {
-                out.push_back(g_separator);
+                out.push_back('.');
                 out.append(d.digits + e, d.count - e);
             }
         }
@@ -103,7 +105,7 @@ void AppendGeneral(std::string& out, const Decimal& d, int p, int digits) {
     }
     out.push_back(d.digits[0]);
     if (d.count > 1) {
-        out.push_back(g_separator);
+        out.push_back('.');
         out.append(d.digits + 1, d.count - 1);
     }
     out.push_back('E');
@@ -114,7 +116,7 @@ void AppendGeneral(std::string& out, const Decimal& d, int p, int digits) {
 void AppendExponentStyle(std::string& out, const Decimal& d, int p, int digits) {
     if (d.negative) out.push_back('-');
     out.push_back(d.count > 0 ? d.digits[0] : '0');
-    out.push_back(g_separator);
+    out.push_back('.');
     for (int i = 1; i < p; ++i) out.push_back(i < d.count ? d.digits[i] : '0');
     out.push_back('E');
     int e = d.count > 0 ? d.exponent - 1 : 0;
@@ -136,7 +138,7 @@ void AppendFixed(std::string& out, const Decimal& d, int decimals) {
     }
     if (decimals <= 0) return;
     decimals = std::min(decimals, 18);
-    out.push_back(g_separator);
+    out.push_back('.');
     int written = 0;
     if (e < 0) {
         int zeros = std::min(-e, decimals);
@@ -153,6 +155,21 @@ void AppendFixed(std::string& out, const Decimal& d, int decimals) {
 
 char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator; }
+
+char LocaleDecimalSeparator() {
+    // Asked through setlocale and put back at once: newlocale leaks when
+    // LOCPATH is set. Called once, at the start.
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = current ? current : "C";
+    char separator = '.';
+    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+        const std::lconv* conventions = std::localeconv();
+        if (conventions && conventions->decimal_point[0] == ',' && conventions->decimal_point[1] == '\0')
+            separator = ',';
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    return separator;
+}
 
 void AppendRenderedNumber(std::string& out, Extended x, NumberStyle style, int precision,
                           int digits) {
@@ -210,6 +227,9 @@ long double PowerOfTen(int n) {
 
 }  // namespace
 
+// More decimal digits than an 80-bit mantissa holds, with room to round.
+constexpr int kDigitsTaken = 40;
+
 bool TryParseNumber(std::string_view text, Extended& value) {
     const char* p = text.data();
     const char* end = p + text.size();
@@ -236,11 +256,30 @@ bool TryParseNumber(std::string_view text, Extended& value) {
         addDigit(*p++ - '0');
         consumed = true;
     }
-    if (p < end && *p == g_separator) {
+    if (p < end && (*p == '.' || (*p == ',' && g_separator == ','))) {
         ++p;
         consumed = true;
+        // Zeros past the mantissa's digits wait until a digit shows they
+        // matter: a long run of them would overflow it, and trailing ones
+        // change nothing. Digits far beyond the precision change nothing.
+        int zeros = 0;
+        bool full = false;
         while (p < end && *p >= '0' && *p <= '9') {
-            addDigit(*p++ - '0');
+            const int digit = *p++ - '0';
+            if (full) continue;
+            if (digit == 0 && significant >= 19) {
+                ++zeros;
+                continue;
+            }
+            if (significant + zeros >= kDigitsTaken) {
+                full = true;
+                continue;
+            }
+            for (; zeros > 0; --zeros) {
+                addDigit(0);
+                --scale;
+            }
+            addDigit(digit);
             --scale;
         }
     }

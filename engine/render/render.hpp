@@ -11,8 +11,14 @@ namespace tanikon {
 enum class NumberStyle { General, Exponent, Fixed };
 
 // The regional decimal separator, read once at start; "." until set.
+// Numbers are always written with "." (the texts end up in the settings
+// file and the log, which must read the same anywhere); a typed number may
+// use this separator as well as ".".
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
+// The separator of the user's locale (LC_NUMERIC from the environment),
+// without changing the program's own locale.
+char LocaleDecimalSeparator();
 
 // Renders x. precision: significant digits (general, exponent);
 // digits: minimum exponent digits (general, exponent) or decimals (fixed).

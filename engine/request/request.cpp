@@ -71,11 +71,16 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
         try {
             value = EvaluateInput(request.input, request.valueOnly, request.library);
         } catch (const Exception& e) {
-            // What failed both ways is told in the words of the way it
-            // was meant for.
-            outcome.message = reading.refusal ? ErrorBox(*reading.refusal)
-                                              : withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input,
-                                                                                   request.library != nullptr));
+            // Not a number with the chosen library missing: the input is not
+            // the one to blame. Otherwise what failed both ways is told in
+            // the words of the way it was meant for.
+            const bool libraryMissing = dynamic_cast<const EConvertError*>(&e) && !request.library &&
+                                        !request.valueOnly && !request.libraryFailure.empty();
+            outcome.message =
+                libraryMissing   ? ErrorBox(request.libraryFailure + std::string(messages::kFormulaWithoutLibrary))
+                : reading.refusal ? ErrorBox(*reading.refusal)
+                                  : withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input,
+                                                                       request.library != nullptr));
             outcome.focus = FocusTarget::Input;
             return outcome;
         }

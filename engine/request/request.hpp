@@ -25,6 +25,9 @@ struct ConversionRequest {
     bool valueOnly = false;
     const FormulaLibrary* library = nullptr;
     std::string libraryPath;
+    // Why the library chosen in the options is not loaded
+    // (CannotLoadLibraryMessage); empty when it is, or when none is chosen.
+    std::string libraryFailure;
     PhysicalConstants constants = PhysicalConstants::BuiltIn();
     std::string previousResult;  // the result box before the request
     bool collectNotes = true;

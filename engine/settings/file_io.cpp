@@ -1,16 +1,19 @@
 #include "engine/settings/file_io.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <thread>
+#include <system_error>
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
@@ -21,8 +24,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::atomic<bool> g_wroteWithoutLock{false};
+
+// Takes errno as the reason: call right after the failed call.
 [[noreturn]] void Refuse(const std::string& path) {
-    throw Exception(CannotWriteMessage(path));
+    throw Exception(CannotWriteMessage(path, SystemReason(errno)));
+}
+
+[[noreturn]] void Refuse(const std::string& path, std::string_view reason) {
+    throw Exception(CannotWriteMessage(path, reason));
 }
 
 class FileDescriptor {
@@ -82,9 +92,10 @@ int OpenRegular(const std::string& path, int flags) {
     int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return -1;
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool known = ::fstat(fd, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        errno = EINVAL;
+        errno = known && S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
     return fd;
@@ -140,17 +151,87 @@ void SyncDirectoryOf(const std::string& target) {
     if (fd.ok()) (void)::fsync(fd.get());
 }
 
+extern "C" void WakeLockWaiter(int) {}
+
+// The signal that ends a lock's wait: a real-time one, which nothing else
+// here uses, caught without SA_RESTART so that flock returns.
+int WakeSignal() {
+    static const int signal = [] {
+        const int chosen = SIGRTMIN + 3;
+        struct sigaction action {};
+        action.sa_handler = WakeLockWaiter;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(chosen, &action, nullptr);
+        return chosen;
+    }();
+    return signal;
+}
+
+// Takes the lock, waiting in the kernel's queue (a waiter that polls loses
+// the lock again and again to a copy that asks as it is released) for at
+// most limit. 0, ETIMEDOUT or flock's errno.
+int LockWithin(int fd, std::chrono::milliseconds limit) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK) return errno;
+
+    // A timer that signals this thread alone: at the limit, then every
+    // 50 ms, in case the first signal came just before flock began.
+    const int signal = WakeSignal();
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = signal;
+    event._sigev_un._tid = static_cast<pid_t>(::gettid());
+    timer_t timer;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return errno;
+    sigset_t wake, saved;
+    sigemptyset(&wake);
+    sigaddset(&wake, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &wake, &saved);
+    itimerspec when{};
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
+    when.it_value.tv_sec = seconds.count();
+    when.it_value.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(limit - seconds).count();
+    if (when.it_value.tv_sec == 0 && when.it_value.tv_nsec == 0) when.it_value.tv_nsec = 1;
+    when.it_interval.tv_nsec = 50'000'000;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    ::timer_settime(timer, 0, &when, nullptr);
+
+    int result = 0;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            result = errno;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            result = ETIMEDOUT;
+            break;
+        }
+    }
+    ::timer_delete(timer);
+    ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    return result;
+}
+
 }  // namespace
 
-std::string CannotWriteMessage(std::string_view path) {
-    return std::string(path) + std::string(messages::kCannotWriteAfterPath);
+std::string CannotWriteMessage(std::string_view path, std::string_view reason) {
+    std::string text = std::string(path) + std::string(messages::kCannotWriteAfterPath);
+    if (!reason.empty()) text += "（" + std::string(reason) + "）";
+    return text;
 }
+
+std::string SystemReason(int error) {
+    if (error == 0) return {};
+    return std::error_code(error, std::generic_category()).message();
+}
+
+bool WroteWithoutLock() { return g_wroteWithoutLock.load(); }
 
 FileRead ReadRegularFile(const std::string& path) {
     FileDescriptor fd(OpenRegular(path, O_RDONLY));
-    if (!fd.ok()) return {errno == ENOENT ? FileRead::Missing : FileRead::Unreadable, {}};
-    FileRead result{FileRead::Read, {}};
-    if (!ReadAll(fd.get(), result.bytes)) return {FileRead::Unreadable, {}};
+    if (!fd.ok()) return {errno == ENOENT ? FileRead::Missing : FileRead::Unreadable, {}, errno};
+    FileRead result{FileRead::Read, {}, 0};
+    if (!ReadAll(fd.get(), result.bytes)) return {FileRead::Unreadable, {}, errno};
     return result;
 }
 
@@ -179,8 +260,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = WriteTarget(path);
     struct stat old;
     bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists ? !S_ISREG(old.st_mode) || !MayWrite(target, old) : errno != ENOENT)
+    if (!exists && errno != ENOENT) Refuse(path);
+    if (exists && !S_ISREG(old.st_mode)) Refuse(path, messages::kNotRegularFile);
+    if (exists && !MayWrite(target, old)) {
+        // No write bit at all: faccessat would let root through and say nothing.
+        if (errno == 0 || (old.st_mode & 0222) == 0) errno = EACCES;
         Refuse(path);
+    }
 
     // Named by the process, so two copies never share a temporary file and
     // a dead writer's file can be told from a live one's.
@@ -191,28 +277,55 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (!fd.ok()) Refuse(path);
     if (exists) (void)::fchmod(fd.get(), old.st_mode & 07777);
     bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    if (!fd.Close() || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
+    int error = written ? 0 : errno;
+    if (!fd.Close() && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
+        errno = error;
         Refuse(path);
     }
     SyncDirectoryOf(target);
     RemoveStaleTemporaries(target);
 }
 
+void AppendToFile(const std::string& path, std::string_view bytes) {
+    const std::string target = WriteTarget(path);
+    struct stat old;
+    if (::lstat(target.c_str(), &old) == 0 && !MayWrite(target, old)) {
+        if (errno == 0 || (old.st_mode & 0222) == 0) errno = EACCES;
+        Refuse(path);
+    }
+    FileDescriptor fd(OpenRegular(target, O_WRONLY | O_APPEND | O_CREAT));
+    if (!fd.ok()) Refuse(path);
+    struct stat before;
+    if (::fstat(fd.get(), &before) != 0) Refuse(path);
+    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+        const int error = errno;
+        // A part of a batch would be a torn line: the whole batch goes
+        // again at the next write.
+        (void)::ftruncate(fd.get(), before.st_size);
+        errno = error;
+        Refuse(path);
+    }
+    if (!fd.Close()) Refuse(path);
+}
+
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit)
     : fd_(OpenRegular(WriteTarget(path) + ".lock", O_RDWR | O_CREAT)) {
     if (fd_ < 0) Refuse(path);
-    const auto deadline = std::chrono::steady_clock::now() + waitLimit;
-    auto pause = std::chrono::milliseconds(1);
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) ||
-            std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd_);
-            Refuse(path);
-        }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    const int error = LockWithin(fd_, waitLimit);
+    if (error == 0) return;
+    if (error == ENOLCK) {
+        // A file system without locks (some network mounts): refusing
+        // would refuse every write for good.
+        g_wroteWithoutLock = true;
+        return;
     }
+    ::close(fd_);
+    if (error == ETIMEDOUT) Refuse(path, messages::kLockTimedOut);
+    errno = error;
+    Refuse(path);
 }
 
 // Closing the descriptor releases the lock.

@@ -8,8 +8,12 @@
 
 namespace tanikon {
 
-// "%s に書き込めません" with the file name in place of %s.
-std::string CannotWriteMessage(std::string_view path);
+// "%s に書き込めません" with the file name in place of %s, then the reason
+// in brackets when there is one.
+std::string CannotWriteMessage(std::string_view path, std::string_view reason = {});
+// The system's text for an errno value.
+std::string SystemReason(int error);
+
 
 // The file's bytes; nothing when it is missing or cannot be read. Only a
 // regular file is read: a FIFO or a device would block or never end, so it
@@ -21,6 +25,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 struct FileRead {
     enum State { Missing, Unreadable, Read } state = Missing;
     std::string bytes;
+    int error = 0;  // errno when Unreadable
 };
 FileRead ReadRegularFile(const std::string& path);
 
@@ -38,8 +43,17 @@ std::string WriteTarget(const std::string& path);
 // write. Throws Exception with CannotWriteMessage when the write is refused.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Adds bytes at the end of the file (created when missing) and syncs it.
+// For a log whose lines must reach the disk one batch at a time; the
+// caller holds the file's lock. Throws like WriteFileAtomically.
+void AppendToFile(const std::string& path, std::string_view bytes);
+
 // How long a write waits for another copy's lock before it gives up.
 inline constexpr std::chrono::milliseconds kLockWaitLimit{5000};
+
+// Whether a file system without locks (ENOLCK) made a write go ahead
+// without its lock during this run; the first such write sets it.
+bool WroteWithoutLock();
 
 // An exclusive advisory lock shared by every running copy, held from
 // construction to destruction around a read-modify-write of path. It lives
@@ -47,6 +61,8 @@ inline constexpr std::chrono::milliseconds kLockWaitLimit{5000};
 // replaced by each write, and a lock on a replaced file guards nothing.
 // A copy that holds the lock too long makes this throw like
 // WriteFileAtomically after waitLimit, so a hung copy never freezes another.
+// On a file system that has no locks at all, the write goes ahead unlocked
+// rather than never.
 class FileLock {
 public:
     explicit FileLock(const std::string& path,

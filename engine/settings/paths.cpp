@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/messages/messages.hpp"
+
 namespace tanikon {
 
 namespace fs = std::filesystem;
@@ -60,8 +62,9 @@ std::string ConfigDirectoryFor(const char* xdgConfigHome, const char* home) {
     // A relative XDG_CONFIG_HOME is invalid and ignored.
     if (IsSet(xdgConfigHome) && xdgConfigHome[0] == '/')
         return std::string(xdgConfigHome) + "/tanikon";
-    std::string base = IsSet(home) ? home : ".";
-    return base + "/.config/tanikon";
+    // A relative home is as good as none.
+    if (!IsSet(home) || home[0] != '/') return {};
+    return std::string(home) + "/.config/tanikon";
 }
 
 std::string ConfigDirectory() {
@@ -77,7 +80,7 @@ std::string ChooseSettingsDirectory(const std::string& executableDirectory,
                                     const std::string& configDirectory) {
     if (::access(executableDirectory.c_str(), W_OK) == 0) return executableDirectory;
     // If this fails, the first write reports the file it cannot write.
-    MakeDirectories(configDirectory);
+    if (!configDirectory.empty()) MakeDirectories(configDirectory);
     return configDirectory;
 }
 
@@ -96,16 +99,42 @@ std::string SettingsDirectory() {
     const std::string configDirectory = ConfigDirectory();
     if (IsPortableCopy(executableDirectory))
         return ChooseSettingsDirectory(executableDirectory, configDirectory);
-    MakeDirectories(configDirectory);
+    if (!configDirectory.empty()) MakeDirectories(configDirectory);
     return configDirectory;
 }
 
 std::string SettingsFilePath(std::string_view directory, std::string_view baseName) {
+    if (directory.empty()) return {};
     return std::string(directory) + "/" + std::string(baseName) + ".ini";
 }
 
 std::string LogFilePath(std::string_view directory, std::string_view baseName) {
+    if (directory.empty()) return {};
     return std::string(directory) + "/" + std::string(baseName) + ".log";
+}
+
+std::string LibraryLoadMarkerPath(std::string_view directory, std::string_view baseName) {
+    if (directory.empty()) return {};
+    return std::string(directory) + "/" + std::string(baseName) + ".loading";
+}
+
+bool DirectoryWritable(const std::string& directory) {
+    return !directory.empty() && ::access(directory.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string UntrustedSettingsReason(const std::string& settingsPath) {
+    if (settingsPath.empty()) return {};
+    struct stat file;
+    if (::stat(settingsPath.c_str(), &file) != 0) return {};
+    fs::path directory = fs::path(settingsPath).parent_path();
+    struct stat place;
+    if (::stat(directory.empty() ? "." : directory.c_str(), &place) != 0) return {};
+    const uid_t me = ::geteuid();
+    for (const struct stat* s : {&file, &place}) {
+        if (s->st_uid != me || (s->st_mode & S_IWOTH) != 0)
+            return std::string(messages::kUntrustedSettings);
+    }
+    return {};
 }
 
 std::string SettingsFilePath() {

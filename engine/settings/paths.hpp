@@ -9,6 +9,7 @@ namespace tanikon {
 
 inline constexpr std::string_view kFallbackBaseName = "tanikon";
 
+
 // The directory of the running executable, without a trailing "/".
 std::string ExecutableDirectory();
 
@@ -17,7 +18,9 @@ std::string SettingsBaseName();
 // The same rule for a given login name (nullptr: none).
 std::string SettingsBaseNameFor(const char* loginName);
 
-// $XDG_CONFIG_HOME/tanikon, else $HOME/.config/tanikon.
+// $XDG_CONFIG_HOME/tanikon, else $HOME/.config/tanikon; empty when there
+// is neither a home nor a user entry with one. Never a place under the
+// working directory: anyone may have planted a settings file there.
 std::string ConfigDirectory();
 // The same rule for given variables (nullptr: unset).
 std::string ConfigDirectoryFor(const char* xdgConfigHome, const char* home);
@@ -34,13 +37,28 @@ std::string FormulaLibraryDirectory(const std::string& executableDirectory);
 
 // A copy from its build tree: its own directory when this user can write
 // it, else the configuration directory. An installed copy: always the
-// configuration directory, created when missing.
+// configuration directory, created when missing. Empty when there is no
+// place: the run keeps the built-in settings and writes nothing.
 std::string SettingsDirectory();
 std::string ChooseSettingsDirectory(const std::string& executableDirectory,
                                     const std::string& configDirectory);
 
+// Both empty when directory is.
 std::string SettingsFilePath(std::string_view directory, std::string_view baseName);
 std::string LogFilePath(std::string_view directory, std::string_view baseName);
+
+// Why a settings file may not choose a library to load: the file or its
+// directory belongs to another user or can be written by others, who
+// could then run their code in this user's programs. Empty when it may (a
+// missing file names no library anyway).
+std::string UntrustedSettingsReason(const std::string& settingsPath);
+
+// Whether this user can create and replace files in directory.
+bool DirectoryWritable(const std::string& directory);
+
+// A file that exists while a start-up loads the formula library; left
+// behind, it says the last start never got past the load.
+std::string LibraryLoadMarkerPath(std::string_view directory, std::string_view baseName);
 
 // In SettingsDirectory(), named by SettingsBaseName().
 std::string SettingsFilePath();

@@ -75,6 +75,8 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
     std::string encodedSection = Utf8ToCp932(section);
     std::string encodedKey = Utf8ToCp932(key);
     std::string encodedValue = Utf8ToCp932(value);
+    // No place for the file: the run keeps its settings to itself.
+    if (path_.empty()) return;
 
     FileLock lock(path_);
     struct stat status;

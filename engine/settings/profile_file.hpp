@@ -65,6 +65,8 @@ public:
     // one key and replaces the file in one rename. A refused write throws
     // Exception with CannotWriteMessage; a text that cannot be written in
     // code page 932, or holds a line break, throws before anything is touched.
+    // A file without a path (no place for it) reads as missing and takes
+    // every write without writing anything.
     void WriteString(std::string_view section, std::string_view key, std::string_view value) const;
     void WriteInteger(std::string_view section, std::string_view key, int value) const;
     void WriteBool(std::string_view section, std::string_view key, bool value) const;

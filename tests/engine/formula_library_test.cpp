@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <thread>
 
@@ -294,6 +295,73 @@ TEST_F(FormulaLibraryLoad, ABareNameMeansTheExecutablesDirectory) {
     EXPECT_EQ(library->Eval("1+1"), 2);
     // The copy in the working directory was not the one loaded.
     EXPECT_EQ(dlopen((dir_ / "libFormulon.so").c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+}
+
+// An interrupted copy or a full disk leaves a library cut short; the
+// loader maps its segments beyond the end anyway and dies with SIGBUS. The
+// file is checked against its headers first and refused with the reason.
+TEST_F(FormulaLibraryLoad, ACutShortCopyIsRefusedWithItsReason) {
+    const std::string whole = [] {
+        std::ifstream in(kFormulonPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    ASSERT_GT(whole.size(), 4096u);
+    for (size_t length : {size_t{10}, size_t{64}, size_t{300}, size_t{4096}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(length);
+        const fs::path cut = dir_ / ("cut" + std::to_string(length) + ".so");
+        std::ofstream(cut, std::ios::binary).write(whole.data(), static_cast<std::streamsize>(length));
+        LibraryLoad load = FormulaLibrary::Open(cut.string());
+        EXPECT_EQ(load.library, nullptr);
+        EXPECT_EQ(load.reason, messages::kLibraryTruncated);
+    }
+    const fs::path copy = dir_ / "whole.so";
+    std::ofstream(copy, std::ios::binary).write(whole.data(), static_cast<std::streamsize>(whole.size()));
+    EXPECT_NE(FormulaLibrary::Open(copy.string()).library, nullptr);
+}
+
+// Every refusal says why; the loader's own reason is passed on.
+TEST_F(FormulaLibraryLoad, AFailedLoadSaysWhy) {
+    std::ofstream(dir_ / "text.so") << "not a library\n";
+    struct Case {
+        std::string path;
+        std::string reason;  // empty: the loader's, naming the file
+    };
+    const Case cases[] = {
+        {(dir_ / "text.so").string(), std::string(messages::kLibraryNotElf)},
+        {(dir_ / "missing.so").string(), std::string(messages::kLibraryMissing)},
+        {dir_.string(), std::string(messages::kNotRegularFile)},
+        {"/usr/bin/true", ""},  // an executable is no library
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LibraryLoad load = FormulaLibrary::Open(c.path);
+        EXPECT_EQ(load.library, nullptr);
+        if (c.reason.empty())
+            EXPECT_NE(load.reason.find("true"), std::string::npos) << load.reason;
+        else
+            EXPECT_EQ(load.reason, c.reason);
+    }
+    EXPECT_EQ(CannotLoadLibraryMessage("/x/lib.so", "why"), "数式ライブラリ /x/lib.so を読み込めません（why）");
+}
+
+// A relative path with a directory part belongs to the settings file that
+// names it, not to wherever the program was started.
+TEST_F(FormulaLibraryLoad, ARelativePathIsTakenFromTheGivenDirectory) {
+    fs::create_directories(dir_ / "settings" / "lib");
+    fs::copy_file(kFormulonPath, dir_ / "settings" / "lib" / "libFormulon.so");
+    WorkingDirectory inside(dir_);
+    EXPECT_EQ(FormulaLibrary::Open("./lib/libFormulon.so").library, nullptr);
+    EXPECT_NE(FormulaLibrary::Open("./lib/libFormulon.so", (dir_ / "settings").string()).library, nullptr);
+    EXPECT_NE(FormulaLibrary::Open("lib/libFormulon.so", (dir_ / "settings").string()).library, nullptr);
+}
+
+// A text of megabytes from the library would freeze whatever shows it.
+TEST(FormulaLibrary, TextsAreCutAtTheLimit) {
+    auto library = LoadFixture("formulon_huge_text");
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->Version()->size(), kMaxLibraryText);
+    EXPECT_EQ(library->ConstName(0)->size(), kMaxLibraryText);
+    EXPECT_EQ(library->ConstVal(0)->size(), kMaxLibraryText);
 }
 
 TEST_F(FormulaLibraryLoad, DestroyingUnloads) {

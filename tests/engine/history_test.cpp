@@ -10,6 +10,7 @@
 
 #include "engine/history/history.hpp"
 #include "engine/number/errors.hpp"
+#include "engine/settings/file_io.hpp"
 #include "engine/settings_temp_dir.hpp"
 #include "engine/text/cp932.hpp"
 
@@ -165,7 +166,7 @@ TEST_F(HistoryFile, ALogThatCannotBeReadIsNeverReplaced) {
             (history.*write)(log);
             ADD_FAILURE() << "written";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.message(), log + " に書き込めません");
+            EXPECT_TRUE(e.message().starts_with(log + " に書き込めません（")) << e.message();
         }
         EXPECT_TRUE(std::filesystem::is_directory(log));
     }
@@ -205,6 +206,44 @@ TEST_F(HistoryFile, TwoCopiesKeepEachOthersLines) {
     first.WriteLog(log);
     second.WriteLog(log);
     EXPECT_EQ(ReadBytes(log), "s\r\na1\r\nb1\r\na2\r\n");
+}
+
+// Each conversion's line is appended as it comes, so a crash loses none;
+// the close then writes every line exactly once, whatever happened between.
+TEST_F(HistoryFile, AppendedLinesAreNeverWrittenTwice) {
+    struct Case {
+        const char* name;
+        bool merge;
+        bool erase;       // the user erases the stored line before the close
+        bool otherWrote;  // another copy writes between the append and the close
+        std::string log;  // after the close
+    };
+    const Case cases[] = {
+        {"not merged", false, false, false, "s\r\nr1\r\nr2\r\n"},
+        {"merged", true, false, false, "s\r\nr1\r\nr2\r\n"},
+        {"merged, erased", true, true, false, "r1\r\nr2\r\n"},
+        {"not merged, other copy", false, false, true, "s\r\nr1\r\no\r\nr2\r\n"},
+        {"merged, other copy", true, false, true, "s\r\nr1\r\no\r\nr2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(log, "s\r\n");
+        History history(kHistoryUnlimited);
+        if (c.merge) {
+            ASSERT_TRUE(history.MergeStoredLog(log));
+        }
+        history.Append("r1");
+        EXPECT_TRUE(history.AppendUnwritten(log));
+        EXPECT_FALSE(history.AppendUnwritten(log));  // nothing new
+        EXPECT_EQ(ReadBytes(log), "s\r\nr1\r\n");
+        if (c.erase) history.Erase(0);
+        if (c.otherWrote) AppendToFile(log, "o\r\n");
+        history.Append("r2");
+        history.WriteLog(log);
+        EXPECT_EQ(ReadBytes(log), c.log);
+        history.WriteLog(log);
+        EXPECT_EQ(ReadBytes(log), c.log);
+    }
 }
 
 TEST_F(HistoryFile, SaveCopyLeavesTheLogAlone) {

@@ -79,12 +79,18 @@ TEST(RenderNumber, SpecialValues) {
     EXPECT_EQ(NoteNumber(Extended::NaN()), "NAN");
 }
 
-TEST(RenderNumber, UsesTheRegionalSeparator) {
+// A comma-decimal locale: typed numbers may use either mark, but every
+// number written (result, settings, log) keeps ".", so the files read the
+// same under any locale.
+TEST(RenderNumber, ACommaLocaleReadsBothMarksAndWritesAPoint) {
     SetDecimalSeparator(',');
-    EXPECT_EQ(RenderNumber(Extended(1.5L), NumberStyle::Fixed, 18, 2), "1,50");
+    EXPECT_EQ(RenderNumber(Extended(1.5L), NumberStyle::Fixed, 18, 2), "1.50");
+    EXPECT_EQ(RenderNumber(Extended(2.99792458e8L), NumberStyle::Exponent, 9, 1), "2.99792458E+8");
     EXPECT_EQ(ParseNumber("2,5").value(), 2.5L);
-    EXPECT_THROW(ParseNumber("2.5"), EConvertError);
+    EXPECT_EQ(ParseNumber("2.5").value(), 2.5L);
+    EXPECT_EQ(ParseNumber("2.99792458E+8").value(), 2.99792458e8L);
     SetDecimalSeparator('.');
+    EXPECT_THROW(ParseNumber("2,5"), EConvertError);
 }
 
 struct ParseCase {
@@ -100,6 +106,9 @@ TEST(ParseNumber, AcceptsPlainNumbers) {
         {"123456789012345678901234", 123456789012345678901234.0L},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text).value(), c.value) << c.text;
+    // Zeros beyond any precision are no overflow.
+    EXPECT_EQ(ParseNumber("1." + std::string(5000, '0')).value(), 1.0L);
+    EXPECT_EQ(ParseNumber("0.5" + std::string(5000, '0') + "1").value(), 0.5L);
 }
 
 TEST(ParseNumber, RejectsWhatIsNotANumber) {

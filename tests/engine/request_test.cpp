@@ -115,6 +115,26 @@ TEST(ConversionRequest, EvaluationErrorsWithoutALibrary) {
     EXPECT_EQ(RunConversion(Length(".")).resultText, "0");
 }
 
+// With the chosen library missing, a formula is not the input's fault: the
+// box says the library could not be loaded, and why. Numbers still convert.
+TEST(ConversionRequest, AFormulaWhileTheLibraryIsMissingBlamesTheLibrary) {
+    ConversionRequest r = Length("2*3");
+    r.libraryPath = "/opt/f/Formulon.so";
+    r.libraryFailure = "数式ライブラリ /opt/f/Formulon.so を読み込めません（why）";
+    ConversionOutcome o = RunConversion(r);
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->text, r.libraryFailure + std::string(msg::kFormulaWithoutLibrary));
+    EXPECT_EQ(o.message->icon, BoxIcon::Error);
+    EXPECT_EQ(o.focus, FocusTarget::Input);
+
+    r.input = "2";
+    EXPECT_FALSE(RunConversion(r).message);
+    // Only numbers accepted: the library is not missed.
+    r.input = "2*3";
+    r.valueOnly = true;
+    EXPECT_EQ(RunConversion(r).message->text, msg::kConvertErrorPlain);
+}
+
 TEST(ConversionRequest, HistoryOffMakesTheLineButNotForTheList) {
     ConversionRequest off = Length("1");
     off.historyLimit = -1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/settings/file_io.hpp"
 #include "engine/settings/profile_file.hpp"
@@ -31,13 +32,27 @@ public:
     ~Watchdog() { ::alarm(0); }
 };
 
-std::string RefusalOf(const std::function<void()>& write) {
+// The refusal's message without its reason, which ReasonOf gives.
+std::string FullRefusalOf(const std::function<void()>& write) {
     try {
         write();
     } catch (const Exception& e) {
         return e.message();
     }
     return "written";
+}
+
+std::string RefusalOf(const std::function<void()>& write) {
+    const std::string message = FullRefusalOf(write);
+    return message.substr(0, message.find("（"));
+}
+
+std::string ReasonOf(const std::function<void()>& write) {
+    const std::string message = FullRefusalOf(write);
+    const size_t open = message.find("（");
+    if (open == std::string::npos) return "no reason: " + message;
+    return message.substr(open + std::string_view("（").size(),
+                          message.size() - open - std::string_view("（）").size());
 }
 
 std::vector<std::string> Names(const std::string& directory) {
@@ -233,8 +248,8 @@ TEST(FileIoLock, AWriteGivesUpWhenTheLockIsHeldTooLong) {
     FileLock held(path);  // another open of the lock file conflicts like another process
 
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(RefusalOf([&] { FileLock(path, std::chrono::milliseconds(100)); }),
-              path + " に書き込めません");
+    EXPECT_EQ(FullRefusalOf([&] { FileLock(path, std::chrono::milliseconds(100)); }),
+              path + " に書き込めません（" + std::string(messages::kLockTimedOut) + "）");
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
 
     start = std::chrono::steady_clock::now();
@@ -263,6 +278,43 @@ TEST(FileIoLock, ALockReleasedWhileWaitingIsTaken) {
     EXPECT_EQ(RefusalOf([&] { ProfileFile(path).WriteInteger("A", "x", 1); }), "written");
     int status;
     waitpid(holder, &status, 0);
+}
+
+// The refusal says why in the system's words: a frozen file, a FIFO, a
+// directory that is not there are different troubles with different fixes.
+TEST(FileIoReasons, ARefusalCarriesTheSystemsReason) {
+    TempDir dir;
+    const std::string frozen = dir.File("frozen.ini");
+    WriteBytes(frozen, "[A]\r\n");
+    ::chmod(frozen.c_str(), 0444);
+    const std::string fifo = dir.File("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string nowhere = dir.File("missing/x.ini");
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {frozen, SystemReason(EACCES)},
+        {fifo, std::string(messages::kNotRegularFile)},
+        {nowhere, SystemReason(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ReasonOf([&] { WriteFileAtomically(c.path, "x"); }), c.reason);
+        if (c.path != fifo) {
+            EXPECT_EQ(ReasonOf([&] { AppendToFile(c.path, "x"); }), c.reason);
+        }
+    }
+    EXPECT_EQ(ReadBytes(frozen), "[A]\r\n");
+}
+
+TEST(FileIoAppend, AppendsAtTheEndAndCreatesAMissingFile) {
+    TempDir dir;
+    const std::string path = dir.File("t.log");
+    AppendToFile(path, "a\r\n");
+    AppendToFile(path, "b\r\n");
+    EXPECT_EQ(ReadBytes(path), "a\r\nb\r\n");
 }
 
 }  // namespace settings_file_io

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -39,6 +42,10 @@ TEST(SettingsPaths, ConfigDirectory) {
         {nullptr, "/home/taro", "/home/taro/.config/tanikon"},
         {"", "/home/taro", "/home/taro/.config/tanikon"},
         {"relative/cfg", "/home/taro", "/home/taro/.config/tanikon"},  // not absolute: ignored
+        // No home: no place at all, never the working directory.
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+        {nullptr, "relative", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
@@ -57,6 +64,37 @@ TEST(SettingsPaths, AnUnwritableProgramDirectoryMovesTheFilesToTheConfigDirector
     test::WriteBytes(dir.File("plain"), "");
     EXPECT_EQ(ChooseSettingsDirectory(dir.File("plain/bin"), config), config);
     EXPECT_TRUE(std::filesystem::is_directory(config));
+}
+
+// A settings file that another user wrote, or could have, must not choose
+// code to run in this user's programs.
+TEST(SettingsPaths, SettingsOthersCanWriteNameNoLibrary) {
+    struct Case {
+        const char* name;
+        mode_t fileMode;
+        mode_t directoryMode;
+        uid_t fileOwner;  // 0: the user's own
+        bool trusted;
+    };
+    const Case cases[] = {
+        {"own", 0644, 0700, 0, true},
+        {"group-writable", 0664, 0770, 0, true},
+        {"file writable by all", 0666, 0700, 0, false},
+        {"directory writable by all", 0644, 0777, 0, false},
+        {"another user's file", 0644, 0700, 4242, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string path = dir.File("taro.ini");
+        test::WriteBytes(path, "[Formulon]\r\nPath=/x/lib.so\r\n");
+        ::chmod(path.c_str(), c.fileMode);
+        ::chmod(dir.path().c_str(), c.directoryMode);
+        if (c.fileOwner != 0 && ::chown(path.c_str(), ::geteuid() == 0 ? c.fileOwner : 0, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "cannot give the file away";
+        EXPECT_EQ(UntrustedSettingsReason(path).empty(), c.trusted);
+    }
+    EXPECT_EQ(UntrustedSettingsReason(""), "");
 }
 
 }  // namespace settings_paths

@@ -275,7 +275,7 @@ TEST(ProfileFileWrite, ARefusedWriteNamesTheFile) {
             ProfileFile(path).WriteInteger("Form Position", "Top", 1);
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.message(), path + " に書き込めません");
+            EXPECT_TRUE(e.message().starts_with(path + " に書き込めません（")) << e.message();
         }
     }
 }

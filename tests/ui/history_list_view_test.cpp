@@ -168,6 +168,23 @@ TEST_F(HistoryListViewTest, ScrollsToEachNewLineAndCoversTheWidestLine) {
     EXPECT_FALSE(view->hasSelection());
 }
 
+// A single line of megabytes froze the window for most of a minute while
+// it was laid out: only its start, wider than any screen, is drawn and
+// walked; copying still takes the whole line.
+TEST_F(HistoryListViewTest, AHugeLineShowsOnlyItsStart) {
+    const std::string huge(8 << 20, '8');
+    Show({"a", huge, "b"});
+    QScrollBar* columns = view->horizontalScrollBar();
+    const int shownWidth = QFontMetrics(view->font()).horizontalAdvance(QString(4096, QLatin1Char('8')));
+    EXPECT_LE(columns->maximum(), shownWidth);
+    EXPECT_GE(columns->maximum() + view->viewport()->width(), shownWidth);
+    view->select({1, 0}, {1, 0});
+    Keys({Qt::Key_End});
+    EXPECT_EQ(view->caret(), (TextPlace{1, 4096}));
+    view->select({0, 0}, {2, 1});
+    EXPECT_EQ(Selected().size(), huge.size() + 4);
+}
+
 }  // namespace history_list_view
 }  // namespace
 }  // namespace tanikon::test

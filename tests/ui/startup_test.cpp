@@ -8,6 +8,7 @@
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
+#include "engine/settings/file_io.hpp"
 #include "engine/text/cp932.hpp"
 #include "ui_test_support.hpp"
 
@@ -235,7 +236,9 @@ TEST_F(Close, HistoryOffLeavesTheLogAlone) {
     EXPECT_EQ(ReadBytes(LogPath()), "kept\r\n");
 }
 
-TEST_F(Close, AFailedWriteIsShownAndSkipsTheRest) {
+// The settings cannot be written: the history is written all the same,
+// and the box says which file failed and why.
+TEST_F(Close, AFailedSettingsWriteIsShownAndTheLogStillWritten) {
     WriteSettings("[LOG]\r\nSelection=1\r\n");
     Open();
     Choose(0, 0);
@@ -244,8 +247,9 @@ TEST_F(Close, AFailedWriteIsShownAndSkipsTheRest) {
     std::filesystem::create_directory(SettingsPath() + ".lock");
     form->close();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].box.text, SettingsPath() + " に書き込めません.");
-    EXPECT_FALSE(std::filesystem::exists(LogPath()));
+    EXPECT_EQ(dialogs.boxes[0].box.text,
+              "設定を保存できませんでした: " + SettingsPath() + " に書き込めません（" + SystemReason(EISDIR) + "）.");
+    EXPECT_EQ(ReadBytes(LogPath()), Utf8ToCp932(" 長さ：  1  m  =>  1  m\r\n"));
     EXPECT_FALSE(form->isVisible());  // the program ends all the same
 }
 
@@ -257,7 +261,8 @@ TEST_F(Close, AnUnreadableLogIsNotReplaced) {
     ConvertInput("1");
     form->close();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].box.text, LogPath() + " に書き込めません.");
+    EXPECT_EQ(dialogs.boxes[0].box.text,
+              "変換履歴を保存できませんでした: " + LogPath() + " に書き込めません（" + SystemReason(EISDIR) + "）.");
     EXPECT_TRUE(std::filesystem::is_directory(LogPath()));
 }
 

@@ -50,9 +50,16 @@ BoxAnswer Session::showBox(QWidget* owner, const MessageBoxSpec& box) const {
 
 bool Session::reloadFormulaLibrary(const std::string& path) {
     libraryPath = path;
+    return loadFormulaLibrary();
+}
+
+bool Session::loadFormulaLibrary() {
     library.reset();
-    if (valueOnly) return false;
-    library = FormulaLibrary::Load(libraryPath);
+    libraryFailure.clear();
+    if (valueOnly || libraryPath.empty()) return false;
+    LibraryLoad load = FormulaLibrary::Open(libraryPath, environment.settingsDirectory);
+    library = std::move(load.library);
+    if (!library) libraryFailure = CannotLoadLibraryMessage(libraryPath, load.reason);
     return library != nullptr;
 }
 

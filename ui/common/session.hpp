@@ -23,6 +23,7 @@ namespace tanikon::ui {
 struct WindowEnvironment {
     std::string settingsDirectory;  // holds <user>.ini and <user>.log
     std::string executablePath;     // the help files are named after it
+    bool withoutLibrary = false;    // start without the formula library
 
     static WindowEnvironment ForThisProgram();
 };
@@ -58,6 +59,14 @@ struct Session {
     // Takes the path over and frees the library; unless only numbers are
     // accepted, loads it again. True when a library is loaded.
     bool reloadFormulaLibrary(const std::string& path);
+    // Loads the library at libraryPath (a relative path with a directory
+    // part is taken from the settings file's directory) unless only
+    // numbers are accepted; libraryFailure says why it did not load.
+    bool loadFormulaLibrary();
+
+    // Whether the run has a place for its files; without one it keeps the
+    // built-in settings and writes nothing.
+    bool hasFilePlace() const { return !logFilePath.empty(); }
 
     WindowEnvironment environment;
     Dialogs& dialogs;
@@ -74,6 +83,7 @@ struct Session {
     DisplayForm display;  // how results are written
     std::string libraryPath;
     bool showRecentUnits = true;  // the unit lists start with the quantity's recent units
+    std::string libraryFailure;  // CannotLoadLibraryMessage, or empty
 
     PhysicalConstants constants = PhysicalConstants::BuiltIn();
     std::unique_ptr<FormulaLibrary> library;

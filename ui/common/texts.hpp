@@ -129,6 +129,29 @@ inline constexpr std::string_view kSavedHistoryExtension = ".log";
 // After the options' OK has loaded the formula library again.
 inline constexpr std::string_view kLibraryReloaded = "Formulon.dllの読み込みに成功しました";
 
+// The start-up's word about the formula library and the files' place.
+inline std::string LibraryLoadCutShort(std::string_view path) {
+    return "前回の起動は数式ライブラリ " + std::string(path) +
+           " の読み込み中に止まりました。\r\n\r\n数式ライブラリを読み込まずに起動しますか？\r\n"
+           "（OK: 読み込まずに起動　キャンセル: 読み込む）";
+}
+inline constexpr std::string_view kStartedWithoutLibrary = "読み込まずに起動しました";
+inline constexpr std::string_view kNoFilePlace =
+    "ホームディレクトリもユーザーの情報もないため、組み込みの設定で動きます。設定と変換履歴は保存しません。";
+inline std::string FilePlaceReadOnly(std::string_view directory, std::string_view reason) {
+    return std::string(directory) + " に書き込めません（" + std::string(reason) +
+           "）。\r\n\r\n設定と変換履歴は保存されません。";
+}
+inline std::string FilesMovedTo(std::string_view directory) {
+    return "プログラムのフォルダーに書き込めないため、設定と変換履歴は " + std::string(directory) +
+           " に保存します。";
+}
+inline constexpr std::string_view kWroteWithoutLock =
+    "ファイルのロックが使えないファイルシステムのため、ロックなしで書き込みました。";
+// The close: what could not be saved, each followed by the reason.
+inline constexpr std::string_view kSettingsNotSaved = "設定を保存できませんでした: ";
+inline constexpr std::string_view kHistoryNotSaved = "変換履歴を保存できませんでした: ";
+
 // Unit search and the conversion table, below the view menu's own items.
 inline constexpr std::string_view kUnitSearchItem = "単位を検索(&F)";
 inline constexpr std::string_view kConversionTableItem = "換算表(&T)";

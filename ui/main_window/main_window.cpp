@@ -14,9 +14,17 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "catalogue/catalogue.hpp"
 #include "engine/constants/constant_texts.hpp"
+#include "engine/settings/file_io.hpp"
+#include "engine/settings/paths.hpp"
 #include "engine/settings/window_settings.hpp"
+#include "ui/common/help_files.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/screen_bounds.hpp"
 #include "ui/common/texts.hpp"
@@ -35,6 +43,9 @@ MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget*
     buildMainMenu();
     setKeyboardOrder();
     assignDesignerNames();
+    logAppendTimer_.setSingleShot(true);
+    logAppendTimer_.setInterval(500);
+    connect(&logAppendTimer_, &QTimer::timeout, this, [this] { appendLogLines(); });
     guarded([this] { loadSettings(); });
     historyWindow_ = new HistoryWindow(session_, this);
     connect(historyWindow_, &HistoryWindow::numberSent, this, [this](const QString& number) {
@@ -142,13 +153,60 @@ void MainWindow::loadSettings() {
     session_.nameFiles();
     // 4.
     applyStartUpSettings();
+    noteFilePlace();
+}
+
+void MainWindow::noteFilePlace() {
+    const std::string& directory = session_.environment.settingsDirectory;
+    if (!session_.hasFilePlace()) {
+        messagePanel_->appendPlainText(ToQString(texts::kNoFilePlace));
+        return;
+    }
+    if (!DirectoryWritable(directory)) {
+        showBox(ErrorBox(texts::FilePlaceReadOnly(directory, SystemReason(errno ? errno : EACCES))));
+        return;
+    }
+    // A copy from its build tree that cannot write beside itself: said at
+    // the first start that puts its files elsewhere.
+    const std::string executableDirectory = ExecutableDirectory();
+    if (IsPortableCopy(executableDirectory) && directory != executableDirectory &&
+        directory == ConfigDirectory() && !FileExists(session_.settings.path()))
+        showBox(PlainMessage(texts::FilesMovedTo(directory)));
+}
+
+bool MainWindow::loadStartUpLibrary() {
+    if (session_.valueOnly || session_.libraryPath.empty()) return false;
+    const std::string marker =
+        LibraryLoadMarkerPath(session_.environment.settingsDirectory, session_.settingsBaseName);
+    bool skip = session_.environment.withoutLibrary;
+    if (!skip && !marker.empty() && FileExists(marker)) {
+        MessageBoxSpec question = PlainMessage(texts::LibraryLoadCutShort(session_.libraryPath));
+        question.icon = BoxIcon::Question;
+        question.buttons = BoxButtons::OkCancel;
+        skip = showBox(question) == BoxAnswer::Ok;
+    }
+    if (skip) {
+        session_.libraryFailure = CannotLoadLibraryMessage(session_.libraryPath, texts::kStartedWithoutLibrary);
+        return false;
+    }
+    if (std::string refusal = UntrustedSettingsReason(session_.settings.path()); !refusal.empty()) {
+        session_.libraryFailure = CannotLoadLibraryMessage(session_.libraryPath, refusal);
+        return false;
+    }
+    // Left behind when the load or the constants' evaluation never returns.
+    if (!marker.empty()) {
+        const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) ::close(fd);
+    }
+    session_.loadFormulaLibrary();
+    return true;
 }
 
 void MainWindow::applyStartUpSettings() {
     const StartUpSettings s = ReadStartUpSettings(session_.settings);
     session_.libraryPath = s.libraryPath;
     session_.valueOnly = s.valueOnly;
-    if (!session_.valueOnly) session_.library = FormulaLibrary::Load(session_.libraryPath);
+    const bool marked = loadStartUpLibrary();
 
     const QRect place = BoundedToScreen({s.formLeft, s.formTop}, {s.formWidth, s.formHeight},
                                        {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)});
@@ -166,6 +224,8 @@ void MainWindow::applyStartUpSettings() {
     // The constants before the user's units, whose sizes may use them, and
     // those before the unit lists are filled.
     EvaluateConstantTexts(s.constantTexts, session_.valueOnly, session_.library.get(), session_.constants);
+    // The start got past the library, loaded or not.
+    if (marked) ::unlink(LibraryLoadMarkerPath(session_.environment.settingsDirectory, session_.settingsBaseName).c_str());
     loadUserUnits();
 
     // The tab to open on and, for the last open tab, what was chosen there.
@@ -206,9 +266,23 @@ void MainWindow::saveSettings() {
         state.radioItems[page] = unitChooser_->selectedItem(static_cast<int>(page));
     state.unit1 = unitChooser_->sourceUnit();
     state.unit2 = unitChooser_->targetUnit();
-    WriteCloseSettings(session_.settings, state);
-    unitChooser_->saveRecentUnits();
-    session_.history.WriteLog(session_.logFilePath);
+    if (!session_.hasFilePlace()) return;
+    // Each file on its own: a settings file frozen on purpose must not
+    // take the history with it.
+    std::string failures;
+    try {
+        WriteCloseSettings(session_.settings, state);
+        unitChooser_->saveRecentUnits();
+    } catch (const Exception& e) {
+        failures += std::string(texts::kSettingsNotSaved) + e.message();
+    }
+    try {
+        session_.history.WriteLog(session_.logFilePath);
+    } catch (const Exception& e) {
+        if (!failures.empty()) failures += "\r\n";
+        failures += std::string(texts::kHistoryNotSaved) + e.message();
+    }
+    if (!failures.empty()) throw Exception(failures);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -219,12 +293,16 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // A signal or the session's end may close a window that has closed.
+    if (closed_) return;
+    closed_ = true;
+    logAppendTimer_.stop();
     // The history window ends with the program: the last write of the
     // history, which may merge the stored log, need not fill its list.
     session_.history.setObserver(nullptr);
     // A failed write is shown; the program ends all the same.
     guarded([this] { saveSettings(); });
-    event->accept();
 }
 
 BoxAnswer MainWindow::showBox(const MessageBoxSpec& box) { return session_.showBox(this, box); }

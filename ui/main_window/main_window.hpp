@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include "engine/request/request.hpp"
 #include "ui/common/dialogs.hpp"
@@ -107,6 +108,12 @@ private:
     void onFirstShow();
     void relayout();
     void fitPageFont(QFont font);
+    // The formula library at start-up, unless the last start never got
+    // past it and the user would rather start without it. Whether the load
+    // was tried (and marked as under way).
+    bool loadStartUpLibrary();
+    // Says once what the run cannot write, before the close finds out.
+    void noteFilePlace();
     void saveSettings();
 
     // Choosing.
@@ -121,6 +128,10 @@ private:
     ConversionRequest currentRequest() const;
     void showOutcome(const ConversionOutcome& outcome, EscapedErrors escaped);
     void moveFocus(FocusTarget target);
+    // This run's history lines reach the log a moment after their
+    // conversion, a batch at a time, so no crash can lose them.
+    void scheduleLogAppend();
+    void appendLogLines();
 
     // The main menu.
     void toggleMessagePanel();
@@ -195,6 +206,9 @@ private:
     bool focusInputOnShow_ = false;
     bool panelHoldsNotes_ = false;  // the message panel shows a conversion's notes
     std::string userUnitsSkipped_;  // told once the window is shown
+    bool closed_ = false;  // the close has saved; later closes save nothing
+    bool toldNoLocks_ = false;
+    QTimer logAppendTimer_;
 
 
     bool autoSizing_ = false;

@@ -9,6 +9,9 @@
 #include <QTabWidget>
 
 #include "catalogue/catalogue.hpp"
+#include "engine/settings/file_io.hpp"
+#include "ui/common/qt_text.hpp"
+#include "ui/common/texts.hpp"
 #include "ui/history/history_window.hpp"
 #include "ui/main_window/main_window.hpp"
 
@@ -37,6 +40,7 @@ ConversionRequest MainWindow::currentRequest() const {
     request.valueOnly = session_.valueOnly;
     request.library = session_.library.get();
     request.libraryPath = session_.libraryPath;
+    request.libraryFailure = session_.libraryFailure;
     request.constants = session_.constants;
     request.previousResult = resultEdit_->text().toStdString();
     return request;
@@ -60,9 +64,27 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
         return;
     }
     if (outcome.resultText) resultEdit_->setTextFromStart(QString::fromStdString(*outcome.resultText));
-    if (outcome.appendHistory && outcome.historyLine) session_.history.Append(*outcome.historyLine);
+    if (outcome.appendHistory && outcome.historyLine && session_.history.Append(*outcome.historyLine))
+        scheduleLogAppend();
     if (outcome.message) showBox(*outcome.message);
     moveFocus(outcome.focus);
+}
+
+void MainWindow::scheduleLogAppend() {
+    if (!logAppendTimer_.isActive()) logAppendTimer_.start();
+}
+
+void MainWindow::appendLogLines() {
+    if (!session_.hasFilePlace() || closed_) return;
+    try {
+        session_.history.AppendUnwritten(session_.logFilePath);
+    } catch (const Exception&) {
+        // The lines stay unwritten; the close tries again and says why.
+    }
+    if (WroteWithoutLock() && !toldNoLocks_) {
+        toldNoLocks_ = true;
+        messagePanel_->appendPlainText(ToQString(texts::kWroteWithoutLock));
+    }
 }
 
 void MainWindow::moveFocus(FocusTarget target) {

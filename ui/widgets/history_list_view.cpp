@@ -32,6 +32,8 @@ constexpr int kDragScrollInterval = 50;  // ms
 
 // Lines measured for the horizontal range when the list is filled anew.
 constexpr std::size_t kWidthCandidates = 8;
+// A line is drawn up to this many bytes: wider than any screen.
+constexpr std::size_t kMaxShownBytes = 4096;
 
 }  // namespace
 
@@ -55,9 +57,13 @@ QString HistoryListView::lineText(int line) const {
     return ToQString(history_.Text(static_cast<std::size_t>(line)));
 }
 
+QString HistoryListView::shownText(int line) const {
+    return ToQString(history_.TextStart(static_cast<std::size_t>(line), kMaxShownBytes));
+}
+
 // One line, never wrapped: the last line of a layout takes all its text.
 void HistoryListView::layOut(QTextLayout& layout, int line) const {
-    layout.setText(lineText(line));
+    layout.setText(shownText(line));
     layout.setFont(font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -125,7 +131,7 @@ void HistoryListView::offerSelection() const {
 TextPlace HistoryListView::endPlace() const {
     const int count = lineCount();
     if (count == 0) return {};
-    return {count - 1, static_cast<int>(lineText(count - 1).size())};
+    return {count - 1, static_cast<int>(shownText(count - 1).size())};
 }
 
 void HistoryListView::clampPlaces() {
@@ -136,7 +142,7 @@ void HistoryListView::clampPlaces() {
             continue;
         }
         place->line = std::clamp(place->line, 0, count - 1);
-        place->column = std::clamp(place->column, 0, static_cast<int>(lineText(place->line).size()));
+        place->column = std::clamp(place->column, 0, static_cast<int>(shownText(place->line).size()));
     }
 }
 
@@ -160,7 +166,7 @@ TextPlace HistoryListView::moved(Move move) const {
                                                                                       ? QTextLayout::SkipWords
                                                                                       : QTextLayout::SkipCharacters)};
             if (caret_.line == 0) return caret_;
-            return {caret_.line - 1, static_cast<int>(lineText(caret_.line - 1).size())};
+            return {caret_.line - 1, static_cast<int>(shownText(caret_.line - 1).size())};
         case Move::NextChar:
         case Move::NextWord:
             if (caret_.column < length)

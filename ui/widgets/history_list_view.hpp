@@ -78,7 +78,11 @@ private:
     };
 
     int lineCount() const;
+    // The whole line, for copying.
     QString lineText(int line) const;
+    // The part of the line that is drawn, measured and walked by the caret:
+    // a line of megabytes froze the window while it was laid out.
+    QString shownText(int line) const;
     void layOut(QTextLayout& layout, int line) const;
     // A place's x from the start of its line's text.
     qreal xOf(TextPlace place) const;

@@ -1,5 +1,7 @@
 #include "ui/widgets/key_filters.hpp"
 
+#include "engine/render/render.hpp"
+
 namespace tanikon::ui {
 
 bool InputAcceptsChar(char32_t typed, std::string_view currentText, bool valueOnly) {
@@ -11,7 +13,10 @@ bool InputAcceptsChar(char32_t typed, std::string_view currentText, bool valueOn
         case '-':
             return true;
         case '.':
-            return currentText.find('.') == std::string_view::npos;
+            return currentText.find_first_of(".,") == std::string_view::npos;
+        case ',':
+            // The decimal mark of a comma locale.
+            return DecimalSeparator() == ',' && currentText.find_first_of(".,") == std::string_view::npos;
         case 'e':
         case 'E':
             return currentText.find_first_of("eE") == std::string_view::npos;

@@ -1,0 +1,148 @@
+// The command line when something outside it fails: a library that cannot
+// be loaded, settings that are no file or not the user's own, no home at
+// all, a comma-decimal locale, input lines of any length.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cli/cli_run.hpp"
+#include "engine/formula_library/formula_library.hpp"
+#include "engine/messages/messages.hpp"
+#include "engine/settings_temp_dir.hpp"
+
+namespace tanikon::test {
+namespace {
+namespace cli_failures {  // built in one unit with its neighbours
+
+namespace fs = std::filesystem;
+
+const std::string kLength = " --quantity 長さ --from m --to km ";
+
+// The loader's reason, or ours, instead of one line for every failure.
+TEST(CliLibrary, AFailedLoadSaysWhy) {
+    TempDir dir;
+    const std::string formulon = std::string(TANIKON_BUILD_DIR) + "/libFormulon.so";
+    std::ifstream in(formulon, std::ios::binary);
+    const std::string whole(std::istreambuf_iterator<char>(in), {});
+    WriteBytes(dir.File("cut.so"), whole.substr(0, whole.size() / 2));
+    struct Case {
+        std::string path;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {dir.File("missing.so"), messages::kLibraryMissing},
+        {dir.File("cut.so"), messages::kLibraryTruncated},  // was SIGBUS inside dlopen
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli("convert --defaults --library " + c.path + kLength + "1");
+        EXPECT_EQ(r.status, 2) << c.path;
+        EXPECT_EQ(r.err, "tanikon-cli: cannot load the formula library " + c.path + ": " + std::string(c.reason) + "\n");
+    }
+}
+
+// The settings' library did not load: a warning, and a formula answered
+// with the reason rather than with "enter a number".
+TEST(CliLibrary, TheSettingsLibraryNotLoadedIsSaid) {
+    TempDir dir;
+    const std::string settings = dir.File("taro.ini");
+    WriteBytes(settings, "[Formulon]\r\nPath=./missing.so\r\n");
+    CliRun r = Cli("convert --settings " + settings + kLength + "'2*3'");
+    EXPECT_EQ(r.status, 1);
+    const std::string failure = CannotLoadLibraryMessage("./missing.so", messages::kLibraryMissing);
+    EXPECT_NE(r.err.find(settings + ": the formula library ./missing.so was not loaded"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(failure + "\n\n数式は使えません"), std::string::npos) << r.err;
+
+    // A relative path is the settings file's, wherever the command runs.
+    fs::copy_file(std::string(TANIKON_BUILD_DIR) + "/libFormulon.so", dir.File("libFormulon.so"));
+    WriteBytes(settings, "[Formulon]\r\nPath=./libFormulon.so\r\n");
+    r = Cli("convert --settings " + settings + kLength + "'2*500'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1\n");
+    // Not when others may write the file.
+    ::chmod(settings.c_str(), 0666);
+    r = Cli("convert --settings " + settings + kLength + "'2*500'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(std::string(messages::kUntrustedSettings)), std::string::npos) << r.err;
+}
+
+TEST(CliSettingsFile, ASettingsPathThatIsNoFileIsAUsageError) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+    for (const std::string& path : {dir.path(), dir.File("fifo.ini")}) {
+        CliRun r = Cli("convert --settings " + path + kLength + "1");
+        EXPECT_EQ(r.status, 2) << path;
+        EXPECT_EQ(r.err, "tanikon-cli: --settings: " + path + " is not a regular file\n");
+    }
+}
+
+TEST(CliConvert, AFailureStartsOnItsFirstLine) {
+    CliRun r = Cli("convert --defaults" + kLength + "abc");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with("数値")) << r.err;
+}
+
+// A line of many megabytes is refused on its own, without being held.
+TEST(CliConvert, AnOverlongLineFailsAlone) {
+    const std::string input = "1000\n" + std::string(3 << 20, '1') + "\n2000\n";
+    CliRun r = Cli("convert --defaults" + kLength + "-", input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "1\n\n2\n");
+    EXPECT_EQ(r.err, "line 2: longer than 1048576 bytes: not read\n");
+
+    r = Cli("batch --defaults", std::string(3 << 20, '{') + "\n{\"page\":0,\"item\":0,\"from\":0,\"to\":0,\"input\":\"1\"}\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("longer than 1048576 bytes"), std::string::npos);
+    EXPECT_NE(r.out.find("\"result\":\"1\""), std::string::npos) << r.out;
+}
+
+// An arbitrary container user: no home, no user entry. A settings file
+// planted under the working directory must not be read (its library would
+// run), and nothing is written.
+TEST(CliSettingsFile, NoHomeMeansTheBuiltInSettings) {
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0777);
+    fs::create_directories(dir.File(".config/tanikon"));
+    WriteBytes(dir.File(".config/tanikon/tanikon.ini"), "[Const]\r\nFeet=0.5\r\n");
+    const std::string cli = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli";
+    const std::string command = "cd " + dir.path() + " && setpriv --reuid=54321 --regid=54321 --clear-groups env -i " +
+                                cli + " convert --quantity 長さ --from ft --to m 1 2>" + dir.File("err");
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buffer[256];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    const int status = pclose(p);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "no setpriv";
+    EXPECT_EQ(out, Cli("convert --defaults --quantity 長さ --from ft --to m 1").out);  // not Feet=0.5
+    EXPECT_EQ(ReadBytes(dir.File("err")),
+              "tanikon-cli: no home directory and no user entry: using the built-in settings\n");
+}
+
+// A comma-decimal locale, made for the test: the built-in constant texts
+// read as always, a typed comma is a decimal mark, results keep ".".
+TEST(CliConvert, ACommaLocaleReadsBothMarks) {
+    TempDir dir;
+    const std::string make = "localedef -i de_DE -f UTF-8 " + dir.File("de_DE.UTF-8") + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0 || !fs::exists(dir.File("de_DE.UTF-8"))) GTEST_SKIP() << "no localedef";
+    const std::string locale = "LOCPATH=" + dir.path() + " LC_ALL=de_DE.UTF-8 ";
+    for (const char* value : {"2,5", "2.5"}) {
+        const std::string cli = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli";
+        FILE* p = popen((locale + cli + " convert --settings " + dir.File("none.ini") +
+                         " --quantity 長さ --from m --to cm " + value +
+                         " 2>&1").c_str(), "r");
+        std::string out;
+        char buffer[256];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+        EXPECT_EQ(pclose(p), 0) << value << out;
+        EXPECT_EQ(out, "250\n") << value;
+    }
+}
+
+}  // namespace cli_failures
+}  // namespace
+}  // namespace tanikon::test
