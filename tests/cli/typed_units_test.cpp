@@ -12,7 +12,7 @@ namespace typed_units {  // built in one unit with its neighbours
 
 TEST(CliTypedUnits, ValuesWithUnitsAndChainsOfUnits) {
     tanikon::test::ExpectConversions({
-        {"--quantity 長さ --from m --to 'ft;in' 1.9", "6 ft 2.8 in\n"},
+        {"--quantity 長さ --from m --to 'ft;in' --digits 3 1.9", "6 ft 2.8 in\n"},
         {"--quantity 長さ --from m --to '尺;寸;分' '5尺3寸2分'", "5尺3寸2分\n"},
         {"--quantity 時間 --from s --to 'h;min;s' 1h30min", "1 h 30 min 0 s\n"},
         {"--quantity 圧力 --from Pa --to MPa --digits 8 '3.5 kgf/cm2 + 1 atm'", "0.44455775\n"},
