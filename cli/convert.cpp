@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/json_io.hpp"
 #include "cli/one_line.hpp"
 #include "cli/shared_options.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
+#include "engine/table/copy_formats.hpp"
+#include "engine/text/ascii_numbers.hpp"
 #include "engine/text/line_breaks.hpp"
 
 namespace tanikon::cli {
@@ -20,6 +23,8 @@ namespace {
 struct ConvertOptions {
     std::string quantity, from, to, value;  // value "-" streams standard input
     bool notes = false;
+    bool dual = false;
+    bool json = false;
     ConversionOptions conversion;
 };
 
@@ -28,6 +33,12 @@ std::string FailureText(const ConversionOutcome& outcome) {
     if (outcome.error) return outcome.error->HandlerText();
     if (outcome.message) return LfLineBreaks(outcome.message->text);
     return {};
+}
+
+bool HasHighBytes(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
 }
 
 // False when the stream refused any of it.
@@ -47,7 +58,8 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
         if (!written) return;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        request.input.assign(line);
+        if (HasHighBytes(line)) request.input = AsciiNumberText(line);
+        else request.input.assign(line);
         ConversionOutcome outcome = RunConversion(request);
         std::string failure = FailureText(outcome);
         if (failure.empty()) {
@@ -87,43 +99,104 @@ int StreamConvert(ConversionRequest request, std::FILE* in, std::FILE* out, std:
     return status;
 }
 
-int RunConvert(ConversionRequest request, const std::string& value, bool notes, std::FILE* in,
-               std::FILE* out, std::FILE* err) {
-    if (value == "-") return StreamConvert(std::move(request), in, out, err);
-
-    request.input = value;
-    ConversionOutcome outcome = RunConversion(request);
-    std::string failure = FailureText(outcome);
-    if (failure.empty()) {
-        WriteAll(out, outcome.resultText ? *outcome.resultText : request.previousResult);
-        WriteAll(out, "\n");
+// The targets of --to: one unit, or several separated by commas. Each stays
+// as typed, for FindUnit.
+std::vector<std::string> SplitTargets(std::string_view to) {
+    std::vector<std::string> out;
+    for (size_t start = 0;;) {
+        const size_t comma = to.find(',', start);
+        out.emplace_back(to.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) return out;
+        start = comma + 1;
     }
-    if (notes)
-        for (const std::string& line : outcome.notes) {
-            WriteAll(out, line);
+}
+
+struct Target {
+    int unit = 0;
+};
+
+// One line (or JSON object) per target, in the order given.
+int RunConvert(ConversionRequest request, const std::vector<Target>& targets, const ConvertOptions& options,
+               std::FILE* out, std::FILE* err) {
+    const std::string value = AsciiNumberText(options.value);
+    request.input = value;
+    const UnitConverter* converter = request.quantities->Find(request.page, request.item).converter;
+    std::optional<std::string> source;  // the input in its own unit, for --dual
+    if (options.dual) {
+        ConversionRequest self = request;
+        self.to = request.from;
+        const ConversionOutcome outcome = RunConversion(self);
+        if (FailureText(outcome).empty() && outcome.resultText) source = *outcome.resultText;
+    }
+    int status = 0;
+    for (const Target& target : targets) {
+        request.to = target.unit;
+        ConversionOutcome outcome = RunConversion(request);
+        std::string failure = FailureText(outcome);
+        std::optional<std::string> dual;
+        if (failure.empty() && source && outcome.resultText)
+            dual = BothNotations(*outcome.resultText, converter->labels()[target.unit], *source,
+                                 converter->labels()[request.from], converter->names(request.from));
+        if (options.json) {
+            WriteAll(out, TargetJson(outcome, target.unit, converter->labels()[target.unit], dual));
+            WriteAll(out, "\n");
+        } else if (failure.empty()) {
+            WriteAll(out, dual ? *dual : outcome.resultText ? *outcome.resultText : request.previousResult);
             WriteAll(out, "\n");
         }
-    std::fflush(out);
-    if (!failure.empty()) {
-        std::fprintf(err, "%s\n", failure.c_str());
-        return 1;
+        if (options.notes && !options.json)
+            for (const std::string& line : outcome.notes) {
+                WriteAll(out, line);
+                WriteAll(out, "\n");
+            }
+        if (!failure.empty()) {
+            std::fflush(out);
+            const std::string line =
+                std::string(texts::kProgramPrefix) + "'" + options.value + "': " + OneLine(failure) + "\n";
+            WriteAll(err, line);
+            status = 1;
+        }
     }
-    return 0;
+    if (std::fflush(out) != 0) return 1;
+    return status;
 }
 
 int Convert(const ConvertOptions& options) {
     Environment env;
     if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
 
+    const std::vector<std::string> toNames = SplitTargets(options.to);
     QuantityRef quantity;
-    int from = 0, to = 0;
     std::string error;
-    if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
+    if (options.quantity.empty()) {
+        std::vector<std::string_view> units{options.from};
+        for (const std::string& name : toNames)
+            // A chain target ("ft;in") names its quantity by each of its units.
+            for (size_t start = 0;;) {
+                const size_t semi = name.find(';', start);
+                units.push_back(std::string_view(name).substr(start, semi == std::string::npos ? semi : semi - start));
+                if (semi == std::string::npos) break;
+                start = semi + 1;
+            }
+        if (!InferQuantity(units, quantity, error)) return Usage(error);
+    } else if (!FindQuantity(options.quantity, quantity, error)) {
+        return Usage(error);
+    }
+    int from = 0;
     if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
-    if (!FindUnit(quantity, options.to, to, error)) return Usage(std::string(texts::kToPrefix) + error);
+    std::vector<Target> targets;
+    for (const std::string& name : toNames) {
+        Target target;
+        if (!FindUnit(quantity, name, target.unit, error)) return Usage(std::string(texts::kToPrefix) + error);
+        targets.push_back(target);
+    }
     if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
-    return RunConvert(BaseRequest(env, quantity.page, quantity.item, from, to), options.value, options.notes,
-                      stdin, stdout, stderr);
+    ConversionRequest request = BaseRequest(env, quantity.page, quantity.item, from, targets.front().unit);
+    if (options.value == "-") {
+        if (targets.size() > 1 || options.dual || options.json) return Usage(std::string(texts::kStreamTakesOne));
+        return StreamConvert(std::move(request), stdin, stdout, stderr);
+    }
+    return RunConvert(std::move(request), targets, options, stdout, stderr);
 }
 
 }  // namespace
@@ -131,11 +204,13 @@ int Convert(const ConvertOptions& options) {
 void AddConvert(CLI::App& app, int& status) {
     auto options = std::make_shared<ConvertOptions>();
     CLI::App* convert = app.add_subcommand("convert", texts::kConvertHelp);
-    convert->add_option("--quantity", options->quantity, texts::kQuantityHelp)->required();
+    convert->add_option("--quantity", options->quantity, texts::kQuantityHelp);
     convert->add_option("--from", options->from, texts::kFromHelp)->required();
-    convert->add_option("--to", options->to, texts::kToHelp)->required();
+    convert->add_option("--to", options->to, texts::kToListHelp)->required();
     AddDisplayOptions(*convert, options->conversion);
     convert->add_flag("--notes", options->notes, texts::kNotesHelp);
+    convert->add_flag("--dual", options->dual, texts::kDualHelp);
+    convert->add_flag("--json", options->json, texts::kConvertJsonHelp);
     AddConstantOptions(*convert, options->conversion);
     convert->add_option("VALUE", options->value, texts::kValueHelp)->required();
     convert->callback([options, &status] { status = Convert(*options); });
