@@ -14,4 +14,25 @@ std::vector<UnitNameText> UnitNameTexts(const UnitConverter& converter, int unit
     return out;
 }
 
+std::vector<std::string_view> CaptionParts(std::string_view caption) {
+    std::vector<std::string_view> out{caption};
+    size_t start = 0;
+    for (size_t i = 0; i <= caption.size();) {
+        size_t sep = 0;
+        if (i < caption.size()) {
+            if (caption[i] == '/') sep = 1;
+            else if (caption.substr(i).starts_with("\u30FB")) sep = 3;  // ・
+        }
+        if (i == caption.size() || sep) {
+            if (start > 0 || i < caption.size()) out.push_back(caption.substr(start, i - start));
+            if (i == caption.size()) break;
+            i += sep;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
 }  // namespace tanikon::catalogue

@@ -2,147 +2,64 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
+#include "catalogue/built_names.hpp"
 #include "catalogue/catalogue.hpp"
-#include "catalogue/romaji_table.hpp"
 #include "catalogue/search_text.hpp"
-#include "catalogue/unit_names.hpp"
 #include "engine/text/unit_label.hpp"
 
 namespace tanikon::catalogue {
 
 namespace {
 
-struct Key {
-    std::string written;
-    std::string normal;  // NormalName: width and product signs, case kept
-    std::string folded;  // FoldForSearch
-    bool reading = false;
-    bool romaji = false;
-};
-
-// One unit of one quantity with everything it answers to, symbol first.
-struct UnitEntry {
-    int page;
-    int item;
-    int unit;
-    std::vector<Key> keys;
-};
-
-struct QuantityEntry {
-    QuantityId id;
-    std::vector<Key> keys;
-    std::string foldedCaption;
-};
-
-struct Index {
-    std::vector<UnitEntry> units;  // in tab, quantity and list order
-    std::vector<QuantityEntry> quantities;
-    // Every name of every unit as NormalName writes it, and the letters
-    // whose case tells two prefixes apart (milli and mega, …).
-    std::unordered_set<std::string> symbols;
-    std::string prefixLetters = "mpzy";
-};
+using Keys = std::span<const BuiltKey>;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-void AddKey(std::vector<Key>& keys, std::string_view written, bool reading, bool romaji = false) {
-    std::string normal = NormalName(written);
-    if (normal.empty()) return;
-    for (const Key& k : keys)
-        if (k.normal == normal) return;
-    std::string folded = FoldForSearch(written);
-    keys.push_back({std::string(written), std::move(normal), std::move(folded), reading, romaji});
+// The keys of one quantity's units, or of the quantity itself.
+Keys KeysOf(Keys all, int page, int item) {
+    auto before = [](const BuiltKey& k, std::pair<int, int> q) { return std::pair<int, int>(k.page, k.item) < q; };
+    auto after = [](std::pair<int, int> q, const BuiltKey& k) { return q < std::pair<int, int>(k.page, k.item); };
+    auto first = std::lower_bound(all.begin(), all.end(), std::pair(page, item), before);
+    auto last = std::upper_bound(first, all.end(), std::pair(page, item), after);
+    return Keys(first, last);
 }
 
-// The romaji the build computed, or ICU's for a name the build did not see.
-std::vector<std::string> RomajiOfName(std::string_view text) {
-    const std::span<const BuiltRomaji> table = BuiltRomajiTable();
-    auto it = std::lower_bound(table.begin(), table.end(), text,
-                               [](const BuiltRomaji& r, std::string_view t) { return r.kana < t; });
-    if (it != table.end() && it->kana == text) {
-        std::vector<std::string> out{std::string(it->hepburn)};
-        if (!it->kanaByKana.empty()) out.emplace_back(it->kanaByKana);
-        return out;
+// The keys of one unit at a time, in order.
+template <typename F>
+void ForEachUnit(Keys keys, F f) {
+    for (size_t start = 0; start < keys.size();) {
+        size_t end = start + 1;
+        while (end < keys.size() && keys[end].unit == keys[start].unit && keys[end].item == keys[start].item &&
+               keys[end].page == keys[start].page)
+            ++end;
+        f(keys.subspan(start, end - start));
+        start = end;
     }
-    return RomajiOf(text);
 }
 
-std::vector<Key> UnitKeys(const UnitConverter& converter, int unit) {
-    std::vector<Key> keys;
-    const std::vector<UnitNameText> names = UnitNameTexts(converter, unit);
-    for (const UnitNameText& name : names) AddKey(keys, name.text, name.reading);
-    for (const UnitNameText& name : names)
-        for (const std::string& romaji : RomajiOfName(name.text)) AddKey(keys, romaji, name.reading, true);
-    return keys;
+bool IsSymbol(std::string_view s) {
+    const std::span<const std::string_view> symbols = BuiltSymbols();
+    return !s.empty() && std::binary_search(symbols.begin(), symbols.end(), s);
 }
 
-std::vector<Key> QuantityKeys(std::string_view caption) {
-    std::vector<Key> keys;
-    AddKey(keys, caption, false);
-    size_t start = 0;
-    for (size_t i = 0; i <= caption.size();) {
-        size_t sep = 0;
-        if (i < caption.size()) {
-            if (caption[i] == '/') sep = 1;
-            else if (caption.substr(i).starts_with("\u30FB")) sep = 3;  // ・
-        }
-        if (i == caption.size() || sep) {
-            if (start > 0 || i < caption.size()) AddKey(keys, caption.substr(start, i - start), false);
-            if (i == caption.size()) break;
-            i += sep;
-            start = i;
-        } else {
-            ++i;
-        }
+// Whether reading the query as the key changes the case of a letter that
+// begins a prefix: "mBq" read as "MBq" (the rest, "Bq", is a unit) is
+// another unit, "Mile" read as "mile" is not.
+bool FlipsPrefix(std::string_view query, std::string_view key) {
+    if (query.size() != key.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char q = query[i], k = key[i];
+        if (q == k || !IsLetter(q) || !IsLetter(k) || Lower(q) != Lower(k)) continue;
+        if (i > 0 && IsLetter(key[i - 1])) continue;
+        if (BuiltPrefixLetters().find(Lower(k)) == std::string_view::npos) continue;
+        const std::string_view rest = key.substr(i + 1);
+        size_t word = 0;
+        while (word < rest.size() && IsLetter(rest[word])) ++word;
+        if (IsSymbol(rest) || IsSymbol(rest.substr(0, word))) return true;
     }
-    return keys;
-}
-
-// Letters whose two cases begin two different names that fold alike (Gal
-// and gal): a fold that flips such a letter reads another unit.
-void AddCasePairs(Index& index) {
-    std::unordered_set<std::string> seen;
-    for (const UnitEntry& e : index.units)
-        for (const Key& k : e.keys)
-            if (!k.romaji) seen.insert(k.normal);
-    for (const std::string& a : seen) {
-        for (size_t i = 0; i < a.size(); ++i) {
-            if (!IsLetter(a[i]) || (i > 0 && IsLetter(a[i - 1]))) continue;
-            std::string b = a;
-            b[i] = a[i] == Lower(a[i]) ? static_cast<char>(a[i] - 'a' + 'A') : Lower(a[i]);
-            if (seen.contains(b) && index.prefixLetters.find(Lower(a[i])) == std::string::npos)
-                index.prefixLetters.push_back(Lower(a[i]));
-        }
-    }
-    index.symbols = std::move(seen);
-}
-
-Index BuildIndex() {
-    Index index;
-    for (const Page& page : Pages()) {
-        for (size_t i = 0; i < page.items.size(); ++i) {
-            const int item = static_cast<int>(i);
-            index.quantities.push_back(
-                {{page.index, item}, QuantityKeys(page.items[i]), FoldForSearch(page.items[i])});
-            const UnitConverter* converter = FindConverter(page.index, item);
-            if (!converter) continue;
-            for (size_t u = 0; u < converter->labels().size(); ++u) {
-                const int unit = static_cast<int>(u);
-                if (converter->isHeading(unit)) continue;
-                index.units.push_back({page.index, item, unit, UnitKeys(*converter, unit)});
-            }
-        }
-    }
-    AddCasePairs(index);
-    return index;
-}
-
-const Index& TheIndex() {
-    static const Index index = BuildIndex();
-    return index;
+    return false;
 }
 
 // A name as typed, in the forms keys are compared in.
@@ -151,32 +68,6 @@ struct Query {
     std::string normal;
     std::string folded;
     explicit Query(std::string_view name) : written(name), normal(NormalName(name)), folded(FoldForSearch(name)) {}
-};
-
-// Whether reading the query as the key changes the case of a letter that
-// begins a prefix: "mBq" read as "MBq" (the rest, "Bq", is a unit) is
-// another unit, "Mile" read as "mile" is not.
-bool FlipsPrefix(const Index& index, std::string_view query, std::string_view key) {
-    if (query.size() != key.size()) return false;
-    for (size_t i = 0; i < key.size(); ++i) {
-        const char q = query[i], k = key[i];
-        if (q == k || !IsLetter(q) || !IsLetter(k) || Lower(q) != Lower(k)) continue;
-        if (i > 0 && IsLetter(key[i - 1])) continue;
-        if (index.prefixLetters.find(Lower(k)) == std::string::npos) continue;
-        const std::string_view rest = key.substr(i + 1);
-        size_t word = 0;
-        while (word < rest.size() && IsLetter(rest[word])) ++word;
-        if (index.symbols.contains(std::string(rest)) || index.symbols.contains(std::string(rest.substr(0, word))))
-            return true;
-    }
-    return false;
-}
-
-// An entry a name may name.
-template <typename Id>
-struct Candidate {
-    Id id;
-    const std::vector<Key>* keys;
 };
 
 template <typename Id>
@@ -188,28 +79,28 @@ struct Lookup {
 // Exact names first, then the same letters in other widths and product
 // signs, then any case; within each, the candidates' own names before the
 // readings in their labels' brackets. The first step that matches anything
-// decides.
-template <typename Id>
-Lookup<Id> LookUp(const std::vector<Candidate<Id>>& candidates, const Query& q) {
+// decides. candidates(f) calls f(id, keys) for each candidate.
+template <typename Id, typename Candidates>
+Lookup<Id> LookUp(Candidates candidates, const Query& q) {
     if (q.folded.empty()) return {};
     enum Step { Written, Normal, Folded };
     for (Step step : {Written, Normal, Folded}) {
         for (bool reading : {false, true}) {
             Lookup<Id> out;
-            for (const Candidate<Id>& c : candidates) {
+            candidates([&](Id id, Keys keys) {
                 bool hit = false, flip = false;
-                for (const Key& k : *c.keys) {
+                for (const BuiltKey& k : keys) {
                     if (k.reading != reading) continue;
                     const bool same = step == Written  ? k.written == q.written
                                       : step == Normal ? k.normal == q.normal
                                                        : k.folded == q.folded;
                     if (!same) continue;
-                    if (step == Folded && FlipsPrefix(TheIndex(), q.normal, k.normal)) flip = true;
+                    if (step == Folded && FlipsPrefix(q.normal, k.normal)) flip = true;
                     else hit = true;
                 }
-                if (hit) out.found.push_back(c.id);
-                else if (flip) out.refused.push_back(c.id);
-            }
+                if (hit) out.found.push_back(id);
+                else if (flip) out.refused.push_back(id);
+            });
             if (!out.found.empty() || !out.refused.empty()) return out;
         }
     }
@@ -217,15 +108,14 @@ Lookup<Id> LookUp(const std::vector<Candidate<Id>>& candidates, const Query& q) 
 }
 
 UnitNameLookup LookUpIn(int page, int item, const Query& q) {
-    std::vector<Candidate<int>> candidates;
-    for (const UnitEntry& e : TheIndex().units)
-        if (e.page == page && e.item == item) candidates.push_back({e.unit, &e.keys});
-    Lookup<int> found = LookUp(candidates, q);
+    const Keys keys = KeysOf(BuiltUnitKeys(), page, item);
+    Lookup<int> found = LookUp<int>(
+        [&](auto f) { ForEachUnit(keys, [&](Keys unit) { f(unit.front().unit, unit); }); }, q);
     if (!found.found.empty()) found.refused.clear();
     return {std::move(found.found), std::move(found.refused)};
 }
 
-// A query met as a whole word of the key: "ton" in "short ton".
+// A query met as a whole word of the key: "ton" of "short ton".
 bool WholeWord(std::string_view key, std::string_view q) {
     auto wordChar = [](std::string_view s, size_t at, bool before) {
         if (before ? at == 0 : at >= s.size()) return false;
@@ -238,6 +128,18 @@ bool WholeWord(std::string_view key, std::string_view q) {
     return false;
 }
 
+// Each quantity once, in tab and list order.
+template <typename F>
+void ForEachQuantity(F f) {
+    const Keys keys = BuiltQuantityKeys();
+    for (size_t start = 0; start < keys.size();) {
+        size_t end = start + 1;
+        while (end < keys.size() && keys[end].page == keys[start].page && keys[end].item == keys[start].item) ++end;
+        f(QuantityId{keys[start].page, keys[start].item}, keys.subspan(start, end - start));
+        start = end;
+    }
+}
+
 }  // namespace
 
 std::vector<UnitHit> SearchUnits(std::string_view query) {
@@ -247,14 +149,14 @@ std::vector<UnitHit> SearchUnits(std::string_view query) {
 
     constexpr int kRanks = static_cast<int>(MatchRank::Contains) + 1;
     std::vector<UnitHit> byRank[kRanks * 2];  // a rank's readings after its names
-    for (const UnitEntry& e : TheIndex().units) {
-        const Key* best = nullptr;
+    ForEachUnit(BuiltUnitKeys(), [&](Keys keys) {
+        const BuiltKey* best = nullptr;
         int bestOrder = kRanks * 2;
-        for (const Key& k : e.keys) {
+        for (const BuiltKey& k : keys) {
             MatchRank rank;
             if (k.normal == q.normal) rank = MatchRank::ExactCase;
             else if (k.folded == q.folded) rank = MatchRank::Exact;
-            else if (k.folded.find(q.folded) == std::string::npos) continue;
+            else if (k.folded.find(q.folded) == std::string_view::npos) continue;
             else if (WholeWord(k.folded, q.folded)) rank = MatchRank::Word;
             else if (k.folded.starts_with(q.folded)) rank = MatchRank::Prefix;
             else rank = MatchRank::Contains;
@@ -264,11 +166,11 @@ std::vector<UnitHit> SearchUnits(std::string_view query) {
                 bestOrder = order;
             }
         }
-        if (!best) continue;
-        byRank[bestOrder].push_back({e.page, e.item, e.unit, QuantityCaption(e.page, e.item),
-                                     UnitLabels(e.page, e.item)[e.unit], best->written,
+        if (!best) return;
+        byRank[bestOrder].push_back({best->page, best->item, best->unit, QuantityCaption(best->page, best->item),
+                                     UnitLabels(best->page, best->item)[best->unit], best->written,
                                      static_cast<MatchRank>(bestOrder / 2)});
-    }
+    });
     for (auto& group : byRank) hits.insert(hits.end(), group.begin(), group.end());
     return hits;
 }
@@ -284,26 +186,26 @@ std::vector<int> UnitsNamed(int page, int item, std::string_view name) {
 std::vector<QuantityId> QuantitiesNamingUnits(const std::vector<std::string_view>& names) {
     std::vector<Query> queries(names.begin(), names.end());
     std::vector<QuantityId> out;
-    for (const QuantityEntry& e : TheIndex().quantities) {
-        bool all = true;
+    if (queries.empty()) return out;
+    ForEachQuantity([&](QuantityId id, Keys) {
         for (const Query& q : queries) {
-            const UnitNameLookup found = LookUpIn(e.id.page, e.id.item, q);
-            all = all && (!found.units.empty() || !found.refused.empty());
+            const UnitNameLookup found = LookUpIn(id.page, id.item, q);
+            if (found.units.empty() && found.refused.empty()) return;
         }
-        if (all && !queries.empty()) out.push_back(e.id);
-    }
+        out.push_back(id);
+    });
     return out;
 }
 
 std::vector<QuantityId> QuantitiesNamed(std::string_view name) {
     const Query q(name);
-    std::vector<Candidate<QuantityId>> candidates;
-    for (const QuantityEntry& e : TheIndex().quantities) candidates.push_back({e.id, &e.keys});
-    std::vector<QuantityId> out = LookUp(candidates, q).found;
+    std::vector<QuantityId> out =
+        LookUp<QuantityId>([](auto f) { ForEachQuantity(f); }, q).found;
     if (!out.empty() || q.folded.empty()) return out;
     // Any part of a caption: "ライン" of "釣りのライン径".
-    for (const QuantityEntry& e : TheIndex().quantities)
-        if (e.foldedCaption.find(q.folded) != std::string::npos) out.push_back(e.id);
+    ForEachQuantity([&](QuantityId id, Keys keys) {
+        if (keys.front().folded.find(q.folded) != std::string_view::npos) out.push_back(id);
+    });
     return out;
 }
 
@@ -317,6 +219,9 @@ std::string HitPath(const UnitHit& hit) {
     return path;
 }
 
-void PrepareUnitSearch() { TheIndex(); }
+void PrepareUnitSearch() {
+    // Readies ICU's normalizer, which every query uses.
+    FoldForSearch("a");
+}
 
 }  // namespace tanikon::catalogue

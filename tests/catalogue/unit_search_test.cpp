@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/romaji_table.hpp"
+#include "catalogue/built_names.hpp"
 #include "catalogue/search_text.hpp"
-#include "catalogue/unit_names.hpp"
+#include "catalogue/name_index.hpp"
 #include "catalogue/unit_search.hpp"
 
 using namespace tanikon;
@@ -59,33 +59,26 @@ TEST(SearchText, RomajiOfKanaOnly) {
     for (const auto& [text, romaji] : cases) EXPECT_EQ(RomajiOf(text), romaji) << text;
 }
 
-// The build spells every kana name of the catalogue as ICU does, so that
-// no lookup needs ICU's transliterators at run time.
-TEST(SearchText, BuiltRomajiIsIcus) {
-    const auto table = BuiltRomajiTable();
-    EXPECT_TRUE(std::is_sorted(table.begin(), table.end(),
-                               [](const BuiltRomaji& a, const BuiltRomaji& b) { return a.kana < b.kana; }));
-    size_t kana = 0;
-    for (const Page& page : Pages())
-        for (size_t item = 0; item < page.items.size(); ++item) {
-            const UnitConverter* converter = FindConverter(page.index, static_cast<int>(item));
-            if (!converter) continue;
-            for (size_t unit = 0; unit < converter->labels().size(); ++unit) {
-                if (converter->isHeading(static_cast<int>(unit))) continue;
-                for (const UnitNameText& name : UnitNameTexts(*converter, static_cast<int>(unit))) {
-                    const std::vector<std::string> romaji = RomajiOf(name.text);
-                    if (romaji.empty()) continue;
-                    ++kana;
-                    auto it = std::find_if(table.begin(), table.end(),
-                                           [&](const BuiltRomaji& r) { return r.kana == name.text; });
-                    ASSERT_NE(it, table.end()) << name.text;
-                    std::vector<std::string> built{std::string(it->hepburn)};
-                    if (!it->kanaByKana.empty()) built.emplace_back(it->kanaByKana);
-                    EXPECT_EQ(built, romaji) << name.text;
-                }
-            }
+// The build wrote the name index as ICU and the catalogue make it now.
+TEST(SearchText, BuiltNamesAreTheIndex) {
+    const NameIndex index = BuildNameIndex();
+    auto same = [](const std::vector<NameKey>& keys, std::span<const BuiltKey> built) {
+        ASSERT_EQ(keys.size(), built.size());
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const NameKey& k = keys[i];
+            const BuiltKey& b = built[i];
+            EXPECT_EQ(std::tuple(k.page, k.item, k.unit, k.written, k.normal, k.folded, k.reading, k.romaji),
+                      std::tuple(int(b.page), int(b.item), int(b.unit), std::string(b.written),
+                                 std::string(b.normal), std::string(b.folded), b.reading, b.romaji))
+                << i;
         }
-    EXPECT_GT(kana, 100u);
+    };
+    same(index.units, BuiltUnitKeys());
+    same(index.quantities, BuiltQuantityKeys());
+    EXPECT_EQ(index.symbols, std::vector<std::string>(BuiltSymbols().begin(), BuiltSymbols().end()));
+    EXPECT_EQ(index.prefixLetters, BuiltPrefixLetters());
+    EXPECT_GT(std::count_if(index.units.begin(), index.units.end(), [](const NameKey& k) { return k.romaji; }),
+              100);
 }
 
 // What each query must find first, and in what rank.
