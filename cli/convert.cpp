@@ -129,6 +129,7 @@ int RunConvert(ConversionRequest request, const std::vector<Target>& targets, co
         if (FailureText(outcome).empty() && outcome.resultText) source = *outcome.resultText;
     }
     int status = 0;
+    std::string lastFailure;
     for (const Target& target : targets) {
         request.to = target.unit;
         ConversionOutcome outcome = RunConversion(request);
@@ -153,7 +154,9 @@ int RunConvert(ConversionRequest request, const std::vector<Target>& targets, co
             std::fflush(out);
             const std::string line =
                 std::string(texts::kProgramPrefix) + "'" + options.value + "': " + OneLine(failure) + "\n";
-            WriteAll(err, line);
+            // A value refused for one target is refused for all: said once.
+            if (line != lastFailure) WriteAll(err, line);
+            lastFailure = line;
             status = 1;
         }
     }

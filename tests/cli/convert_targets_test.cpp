@@ -74,7 +74,7 @@ TEST(CliConvertTargets, OneLinePerTarget) {
 }
 
 TEST(CliConvertTargets, RefusedValueIsOneLine) {
-    CliRun r = Cli("convert --defaults --quantity 長さ --from 尺 --to m '5尺3x'");
+    CliRun r = Cli("convert --defaults --quantity 長さ --from 尺 --to m,ft '5尺3x'");
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.empty());
     EXPECT_EQ(r.err.rfind("tanikon-cli: '5尺3x': ", 0), 0u) << r.err;
