@@ -36,7 +36,8 @@ inline constexpr const char* kValueHelp = "The value, or - to read one value per
 inline constexpr const char* kDumpHelp =
     "Every unit with 1 unit in the quantity's first unit and the notes it writes";
 inline constexpr const char* kBatchHelp = "JSON lines in, JSON lines out";
-inline constexpr const char* kSearchHelp = "Units whose names match TEXT: exact names, then prefixes, then the rest";
+inline constexpr const char* kSearchHelp =
+    "Units whose names match TEXT: names as written, in another case, as a whole word, as a prefix, then the rest";
 inline constexpr const char* kSearchTextHelp = "A symbol, name, kana reading or romaji (ft, 坪, つぼ, tsubo)";
 inline constexpr const char* kTableHelp = "One value converted into every unit of its quantity";
 inline constexpr const char* kTsvHelp = "Print tab-separated label and result";
