@@ -58,9 +58,10 @@ NameIndex BuildNameIndex() {
     for (const std::string& a : symbols)
         for (size_t i = 0; i < a.size(); ++i) {
             if (!IsLetter(a[i]) || (i > 0 && IsLetter(a[i - 1]))) continue;
+            // Both cases as prefixes of one unit: "Mg" and "mg", not "H" and "h".
             std::string b = a;
             b[i] = a[i] == Lower(a[i]) ? Upper(a[i]) : Lower(a[i]);
-            if (symbols.contains(b)) letters.insert(Lower(a[i]));
+            if (symbols.contains(b) && symbols.contains(a.substr(i + 1))) letters.insert(Lower(a[i]));
         }
     index.symbols.assign(symbols.begin(), symbols.end());
     index.prefixLetters.assign(letters.begin(), letters.end());

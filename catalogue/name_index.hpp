@@ -27,8 +27,9 @@ struct NameIndex {
     // The normal form of every name and reading, sorted: what the rest of a
     // name after a prefix letter may be.
     std::vector<std::string> symbols;
-    // The letters whose case tells two prefixes apart (milli and mega, …),
-    // and any other letter whose two cases begin two names that fold alike.
+    // The letters whose case tells two prefixes apart: milli and mega, pico
+    // and peta, zepto and zetta, yocto and yotta, and any other letter the
+    // catalogue has in both cases before one unit's name.
     std::string prefixLetters;
 };
 
