@@ -39,10 +39,12 @@ bench-build: deps
 	  -DTANIKON_BUILD_BENCH=ON -DTANIKON_BUILD_SCREENSHOTS=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks guide_shot tanikon
 
-# The streaming comparison against GNU units and a bare loop.
+# The streaming comparison against GNU units and a bare loop, and one-off
+# conversions by name against the same by index.
 bench: bench-build
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tanikon-cli
 	@./bench/stream_throughput.sh $(BENCH_DIR)
+	@./bench/convert_by_name.sh $(BENCH_DIR)
 
 # Every parser under libFuzzer with ASan and UBSan, FUZZ_SECONDS each.
 fuzz: deps

@@ -32,13 +32,6 @@ const icu::Normalizer2& Nfkc() {
     return *n;
 }
 
-const icu::Normalizer2& NfkcCasefold() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* n = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    if (U_FAILURE(status)) throw std::runtime_error("ICU NFKC_Casefold is not available");
-    return *n;
-}
-
 std::unique_ptr<icu::Transliterator> MakeTransliterator(const char* id) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Transliterator> t(
@@ -71,27 +64,43 @@ std::string Utf8(const icu::UnicodeString& s) {
 
 }  // namespace
 
-std::string FoldForSearch(std::string_view text) {
+std::string NormalName(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString folded = NfkcCasefold().normalize(
+    icu::UnicodeString normal = Nfkc().normalize(
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
         status);
     if (U_FAILURE(status)) return {};
 
+    constexpr UChar kProduct = 0x30FB;  // ・
+    auto isProduct = [](UChar32 c) {
+        // ･ is already ・ after NFKC; U+22C5 and U+2219 are the dot operators.
+        return c == kProduct || c == 0x00B7 || c == '*' || c == 0x22C5 || c == 0x2219;
+    };
     icu::UnicodeString out;
     bool pendingBlank = false;
-    for (int32_t i = 0; i < folded.length();) {
-        UChar32 c = folded.char32At(i);
+    for (int32_t i = 0; i < normal.length();) {
+        UChar32 c = normal.char32At(i);
         i += U16_LENGTH(c);
         if (u_isUWhiteSpace(c)) {
             pendingBlank = !out.isEmpty();
             continue;
         }
-        if (pendingBlank) out.append(static_cast<UChar>(' '));
+        const bool product = isProduct(c);
+        // A blank beside a product sign is only spacing.
+        if (pendingBlank && !product && out.charAt(out.length() - 1) != kProduct) out.append(kProduct);
         pendingBlank = false;
+        if (product) {
+            if (out.isEmpty() || out.charAt(out.length() - 1) != kProduct) out.append(kProduct);
+            continue;
+        }
         out.append(IsKatakanaWithHiragana(c) ? c - 0x60 : c);
     }
     return Utf8(out);
+}
+
+std::string FoldForSearch(std::string_view text) {
+    icu::UnicodeString normal = icu::UnicodeString::fromUTF8(NormalName(text));
+    return Utf8(normal.foldCase());
 }
 
 std::vector<std::string> RomajiOf(std::string_view text) {

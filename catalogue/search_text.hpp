@@ -8,9 +8,13 @@
 namespace tanikon::catalogue {
 
 // NFKC (full-width letters and digits, half-width kana, superscript ² and ³
-// all become their plain forms), case folded, katakana as hiragana, blanks
-// trimmed and runs of blanks made one. "ＫＧＦ／ｃｍ²" and "kgf/cm2" fold alike,
-// as do "ツボ" and "つぼ".
+// all become their plain forms), katakana as hiragana, blanks trimmed, and
+// every product sign written as "・": "·", "*", "･" and a blank between two
+// names ("N m", "N·m", "N*m" and "N・m" are one form). Case is kept.
+std::string NormalName(std::string_view text);
+
+// NormalName, case folded. "ＫＧＦ／ｃｍ²" and "kgf/cm2" fold alike, as do
+// "ツボ" and "つぼ".
 std::string FoldForSearch(std::string_view text);
 
 // The romaji of a text written in kana alone, through ICU's transliterators:

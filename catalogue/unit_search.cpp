@@ -1,7 +1,9 @@
 #include "catalogue/unit_search.hpp"
 
+#include <algorithm>
 #include <string>
 
+#include "catalogue/built_names.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/search_text.hpp"
 #include "engine/text/unit_label.hpp"
@@ -10,204 +12,201 @@ namespace tanikon::catalogue {
 
 namespace {
 
-struct Key {
-    std::string written;
+using Keys = std::span<const BuiltKey>;
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The keys of one quantity's units, or of the quantity itself.
+Keys KeysOf(Keys all, int page, int item) {
+    auto before = [](const BuiltKey& k, std::pair<int, int> q) { return std::pair<int, int>(k.page, k.item) < q; };
+    auto after = [](std::pair<int, int> q, const BuiltKey& k) { return q < std::pair<int, int>(k.page, k.item); };
+    auto first = std::lower_bound(all.begin(), all.end(), std::pair(page, item), before);
+    auto last = std::upper_bound(first, all.end(), std::pair(page, item), after);
+    return Keys(first, last);
+}
+
+// The keys of one unit at a time, in order.
+template <typename F>
+void ForEachUnit(Keys keys, F f) {
+    for (size_t start = 0; start < keys.size();) {
+        size_t end = start + 1;
+        while (end < keys.size() && keys[end].unit == keys[start].unit && keys[end].item == keys[start].item &&
+               keys[end].page == keys[start].page)
+            ++end;
+        f(keys.subspan(start, end - start));
+        start = end;
+    }
+}
+
+bool IsSymbol(std::string_view s) {
+    const std::span<const std::string_view> symbols = BuiltSymbols();
+    return !s.empty() && std::binary_search(symbols.begin(), symbols.end(), s);
+}
+
+// Whether reading the query as the key changes the case of a letter that
+// begins a prefix: "mBq" read as "MBq" (the rest, "Bq", is a unit) is
+// another unit, "Mile" read as "mile" is not.
+bool FlipsPrefix(std::string_view query, std::string_view key) {
+    if (query.size() != key.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char q = query[i], k = key[i];
+        if (q == k || !IsLetter(q) || !IsLetter(k) || Lower(q) != Lower(k)) continue;
+        if (i > 0 && IsLetter(key[i - 1])) continue;
+        if (BuiltPrefixLetters().find(Lower(k)) == std::string_view::npos) continue;
+        const std::string_view rest = key.substr(i + 1);
+        size_t word = 0;
+        while (word < rest.size() && IsLetter(rest[word])) ++word;
+        if (IsSymbol(rest) || IsSymbol(rest.substr(0, word))) return true;
+    }
+    return false;
+}
+
+// A name as typed, in the forms keys are compared in.
+struct Query {
+    std::string_view written;
+    std::string normal;
     std::string folded;
+    explicit Query(std::string_view name) : written(name), normal(NormalName(name)), folded(FoldForSearch(name)) {}
 };
 
-// One unit of one quantity with everything it answers to, symbol first.
-struct UnitEntry {
-    int page;
-    int item;
-    int unit;
-    std::vector<Key> keys;
+template <typename Id>
+struct Lookup {
+    std::vector<Id> found;
+    std::vector<Id> refused;
 };
 
-// The romaji of a unit's kana names. Kept apart because ICU takes a good
-// part of a second to ready its transliterators, and only a query in Latin
-// letters can ever meet a romaji key.
-using RomajiKeys = std::vector<Key>;
-
-struct QuantityEntry {
-    QuantityId id;
-    std::vector<Key> keys;
-};
-
-struct Index {
-    std::vector<UnitEntry> units;  // in tab, quantity and list order
-    std::vector<QuantityEntry> quantities;
-};
-
-void AddKey(std::vector<Key>& keys, std::string_view written) {
-    std::string folded = FoldForSearch(written);
-    if (folded.empty()) return;
-    for (const Key& k : keys)
-        if (k.folded == folded) return;
-    keys.push_back({std::string(written), std::move(folded)});
-}
-
-std::vector<Key> UnitKeys(const UnitConverter& converter, int unit) {
-    const std::string_view label = converter.labels()[unit];
-    std::vector<Key> keys;
-    AddKey(keys, LeadingSymbol(label));
-    for (std::string_view name : converter.names(unit)) AddKey(keys, name);
-    for (const std::string& reading : LabelReadings(label)) AddKey(keys, reading);
-    AddKey(keys, TrimLabel(label));
-    return keys;
-}
-
-RomajiKeys RomajiFor(const std::vector<Key>& keys) {
-    std::vector<Key> all = keys;
-    for (const Key& k : keys)
-        for (const std::string& romaji : RomajiOf(k.written)) AddKey(all, romaji);
-    return RomajiKeys(all.begin() + static_cast<std::ptrdiff_t>(keys.size()), all.end());
-}
-
-std::vector<Key> QuantityKeys(std::string_view caption) {
-    std::vector<Key> keys;
-    AddKey(keys, caption);
-    size_t start = 0;
-    for (size_t i = 0; i <= caption.size();) {
-        size_t sep = 0;
-        if (i < caption.size()) {
-            if (caption[i] == '/') sep = 1;
-            else if (caption.substr(i).starts_with("\u30FB")) sep = 3;  // ・
-        }
-        if (i == caption.size() || sep) {
-            if (start > 0 || i < caption.size()) AddKey(keys, caption.substr(start, i - start));
-            if (i == caption.size()) break;
-            i += sep;
-            start = i;
-        } else {
-            ++i;
+// Exact names first, then the same letters in other widths and product
+// signs, then any case; within each, the candidates' own names before the
+// readings in their labels' brackets. The first step that matches anything
+// decides. candidates(f) calls f(id, keys) for each candidate.
+template <typename Id, typename Candidates>
+Lookup<Id> LookUp(Candidates candidates, const Query& q) {
+    if (q.folded.empty()) return {};
+    enum Step { Written, Normal, Folded };
+    for (Step step : {Written, Normal, Folded}) {
+        for (bool reading : {false, true}) {
+            Lookup<Id> out;
+            candidates([&](Id id, Keys keys) {
+                bool hit = false, flip = false;
+                for (const BuiltKey& k : keys) {
+                    if (k.reading != reading) continue;
+                    const bool same = step == Written  ? k.written == q.written
+                                      : step == Normal ? k.normal == q.normal
+                                                       : k.folded == q.folded;
+                    if (!same) continue;
+                    if (step == Folded && FlipsPrefix(q.normal, k.normal)) flip = true;
+                    else hit = true;
+                }
+                if (hit) out.found.push_back(id);
+                else if (flip) out.refused.push_back(id);
+            });
+            if (!out.found.empty() || !out.refused.empty()) return out;
         }
     }
-    return keys;
+    return {};
 }
 
-Index BuildIndex() {
-    Index index;
-    for (const Page& page : Pages()) {
-        for (size_t i = 0; i < page.items.size(); ++i) {
-            const int item = static_cast<int>(i);
-            index.quantities.push_back({{page.index, item}, QuantityKeys(page.items[i])});
-            const UnitConverter* converter = FindConverter(page.index, item);
-            if (!converter) continue;
-            for (size_t u = 0; u < converter->labels().size(); ++u) {
-                const int unit = static_cast<int>(u);
-                if (converter->isHeading(unit)) continue;
-                index.units.push_back({page.index, item, unit, UnitKeys(*converter, unit)});
-            }
-        }
-    }
-    return index;
+UnitNameLookup LookUpIn(int page, int item, const Query& q) {
+    const Keys keys = KeysOf(BuiltUnitKeys(), page, item);
+    Lookup<int> found = LookUp<int>(
+        [&](auto f) { ForEachUnit(keys, [&](Keys unit) { f(unit.front().unit, unit); }); }, q);
+    if (!found.found.empty()) found.refused.clear();
+    return {std::move(found.found), std::move(found.refused)};
 }
 
-const Index& TheIndex() {
-    static const Index index = BuildIndex();
-    return index;
-}
-
-// Parallel to TheIndex().units.
-const std::vector<RomajiKeys>& TheRomaji() {
-    static const std::vector<RomajiKeys> romaji = [] {
-        std::vector<RomajiKeys> out;
-        for (const UnitEntry& e : TheIndex().units) out.push_back(RomajiFor(e.keys));
-        return out;
-    }();
-    return romaji;
-}
-
-bool IsAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-// An entry that a name may name: its id and its lists of keys.
-template <typename Id>
-struct Candidate {
-    Id id;
-    std::vector<const std::vector<Key>*> keys;
-};
-
-// The ids of the candidates named exactly: by a name as written, else by
-// its folded form.
-template <typename Id>
-std::vector<Id> Named(const std::vector<Candidate<Id>>& candidates, std::string_view name,
-                      const std::string& folded) {
-    auto named = [&](auto same) {
-        std::vector<Id> out;
-        for (const Candidate<Id>& c : candidates) {
-            bool hit = false;
-            for (const std::vector<Key>* keys : c.keys)
-                for (const Key& k : *keys) hit = hit || same(k);
-            if (hit) out.push_back(c.id);
-        }
-        return out;
+// A query met as a whole word of the key: "ton" of "short ton".
+bool WholeWord(std::string_view key, std::string_view q) {
+    auto wordChar = [](std::string_view s, size_t at, bool before) {
+        if (before ? at == 0 : at >= s.size()) return false;
+        if (before ? s.substr(0, at).ends_with("\u30FB") : s.substr(at).starts_with("\u30FB")) return false;
+        const unsigned char c = static_cast<unsigned char>(before ? s[at - 1] : s[at]);
+        return c >= 0x80 || (c >= '0' && c <= '9') || IsLetter(static_cast<char>(c));
     };
-    std::vector<Id> out = named([&](const Key& k) { return k.written == name; });
-    if (out.empty() && !folded.empty()) out = named([&](const Key& k) { return k.folded == folded; });
-    return out;
+    for (size_t p = key.find(q); p != std::string_view::npos; p = key.find(q, p + 1))
+        if (!wordChar(key, p, true) && !wordChar(key, p + q.size(), false)) return true;
+    return false;
+}
+
+// Each quantity once, in tab and list order.
+template <typename F>
+void ForEachQuantity(F f) {
+    const Keys keys = BuiltQuantityKeys();
+    for (size_t start = 0; start < keys.size();) {
+        size_t end = start + 1;
+        while (end < keys.size() && keys[end].page == keys[start].page && keys[end].item == keys[start].item) ++end;
+        f(QuantityId{keys[start].page, keys[start].item}, keys.subspan(start, end - start));
+        start = end;
+    }
 }
 
 }  // namespace
 
 std::vector<UnitHit> SearchUnits(std::string_view query) {
     std::vector<UnitHit> hits;
-    const std::string q = FoldForSearch(query);
-    if (q.empty()) return hits;
+    const Query q(query);
+    if (q.folded.empty()) return hits;
 
-    const Index& index = TheIndex();
-    const std::vector<RomajiKeys>* romaji = IsAscii(q) ? &TheRomaji() : nullptr;
-    std::vector<UnitHit> byRank[3];
-    for (size_t n = 0; n < index.units.size(); ++n) {
-        const UnitEntry& e = index.units[n];
-        const Key* best = nullptr;
-        MatchRank rank = MatchRank::Contains;
-        auto consider = [&](const std::vector<Key>& keys) {
-            for (const Key& k : keys) {
-                if (k.folded == q) {
-                    best = &k;
-                    rank = MatchRank::Exact;
-                    return true;
-                }
-                if (k.folded.starts_with(q)) {
-                    if (!best || rank == MatchRank::Contains) best = &k;
-                    rank = MatchRank::Prefix;
-                } else if (!best && k.folded.find(q) != std::string::npos) {
-                    best = &k;
-                }
+    constexpr int kRanks = static_cast<int>(MatchRank::Contains) + 1;
+    std::vector<UnitHit> byRank[kRanks * 2];  // a rank's readings after its names
+    ForEachUnit(BuiltUnitKeys(), [&](Keys keys) {
+        const BuiltKey* best = nullptr;
+        int bestOrder = kRanks * 2;
+        for (const BuiltKey& k : keys) {
+            MatchRank rank;
+            if (k.normal == q.normal) rank = MatchRank::ExactCase;
+            else if (k.folded == q.folded) rank = MatchRank::Exact;
+            else if (k.folded.find(q.folded) == std::string_view::npos) continue;
+            else if (WholeWord(k.folded, q.folded)) rank = MatchRank::Word;
+            else if (k.folded.starts_with(q.folded)) rank = MatchRank::Prefix;
+            else rank = MatchRank::Contains;
+            const int order = static_cast<int>(rank) * 2 + (k.reading ? 1 : 0);
+            if (order < bestOrder) {
+                best = &k;
+                bestOrder = order;
             }
-            return false;
-        };
-        if (!consider(e.keys) && romaji) consider((*romaji)[n]);
-        if (!best) continue;
-        byRank[static_cast<int>(rank)].push_back({e.page, e.item, e.unit, QuantityCaption(e.page, e.item),
-                                                  UnitLabels(e.page, e.item)[e.unit], best->written, rank});
-    }
+        }
+        if (!best) return;
+        byRank[bestOrder].push_back({best->page, best->item, best->unit, QuantityCaption(best->page, best->item),
+                                     UnitLabels(best->page, best->item)[best->unit], best->written,
+                                     static_cast<MatchRank>(bestOrder / 2)});
+    });
     for (auto& group : byRank) hits.insert(hits.end(), group.begin(), group.end());
     return hits;
 }
 
+UnitNameLookup LookUpUnitName(int page, int item, std::string_view name) {
+    return LookUpIn(page, item, Query(name));
+}
+
 std::vector<int> UnitsNamed(int page, int item, std::string_view name) {
-    const std::string folded = FoldForSearch(name);
-    const Index& index = TheIndex();
-    const std::vector<RomajiKeys>* romaji = IsAscii(folded) ? &TheRomaji() : nullptr;
-    std::vector<Candidate<int>> candidates;
-    for (size_t n = 0; n < index.units.size(); ++n) {
-        const UnitEntry& e = index.units[n];
-        if (e.page != page || e.item != item) continue;
-        candidates.push_back({e.unit, {&e.keys}});
-        if (romaji) candidates.back().keys.push_back(&(*romaji)[n]);
-    }
-    return Named(candidates, name, folded);
+    return LookUpUnitName(page, item, name).units;
+}
+
+std::vector<QuantityId> QuantitiesNamingUnits(const std::vector<std::string_view>& names) {
+    std::vector<Query> queries(names.begin(), names.end());
+    std::vector<QuantityId> out;
+    if (queries.empty()) return out;
+    ForEachQuantity([&](QuantityId id, Keys) {
+        for (const Query& q : queries) {
+            const UnitNameLookup found = LookUpIn(id.page, id.item, q);
+            if (found.units.empty() && found.refused.empty()) return;
+        }
+        out.push_back(id);
+    });
+    return out;
 }
 
 std::vector<QuantityId> QuantitiesNamed(std::string_view name) {
-    std::vector<Candidate<QuantityId>> candidates;
-    for (const QuantityEntry& e : TheIndex().quantities) candidates.push_back({e.id, {&e.keys}});
-    return Named(candidates, name, FoldForSearch(name));
+    const Query q(name);
+    std::vector<QuantityId> out =
+        LookUp<QuantityId>([](auto f) { ForEachQuantity(f); }, q).found;
+    if (!out.empty() || q.folded.empty()) return out;
+    // Any part of a caption: "ライン" of "釣りのライン径".
+    ForEachQuantity([&](QuantityId id, Keys keys) {
+        if (keys.front().folded.find(q.folded) != std::string_view::npos) out.push_back(id);
+    });
+    return out;
 }
 
 std::string HitPath(const UnitHit& hit) {
@@ -220,6 +219,9 @@ std::string HitPath(const UnitHit& hit) {
     return path;
 }
 
-void PrepareUnitSearch() { TheRomaji(); }
+void PrepareUnitSearch() {
+    // Readies ICU's normalizer, which every query uses.
+    FoldForSearch("a");
+}
 
 }  // namespace tanikon::catalogue

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/json_io.hpp"
 #include "cli/one_line.hpp"
 #include "cli/shared_options.hpp"
 #include "cli/subcommands.hpp"
@@ -13,6 +14,8 @@
 #include "cli/unit_lookup.hpp"
 #include "catalogue/catalogue.hpp"
 #include "engine/quantity_input/unit_chain.hpp"
+#include "engine/table/copy_formats.hpp"
+#include "engine/text/ascii_numbers.hpp"
 #include "engine/text/line_breaks.hpp"
 
 namespace tanikon::cli {
@@ -22,6 +25,8 @@ namespace {
 struct ConvertOptions {
     std::string quantity, from, to, value;  // value "-" streams standard input
     bool notes = false;
+    bool dual = false;
+    bool json = false;
     ConversionOptions conversion;
 };
 
@@ -58,6 +63,12 @@ std::string Printed(const ConversionRequest& request, const ConversionOutcome& o
     return {};
 }
 
+bool HasHighBytes(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
 // False when the stream refused any of it.
 bool WriteAll(std::FILE* f, std::string_view s) { return std::fwrite(s.data(), 1, s.size(), f) == s.size(); }
 
@@ -87,7 +98,8 @@ int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std:
         if (overlong) return refuseOverlong();
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        request.input.assign(line);
+        if (HasHighBytes(line)) request.input = AsciiNumberText(line);
+        else request.input.assign(line);
         ConversionOutcome outcome = RunConversion(request);
         std::string failure = FailureText(outcome);
         if (failure.empty()) {
@@ -135,50 +147,111 @@ int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std:
     return status;
 }
 
-int RunConvert(ConversionRequest request, const std::vector<int>& chain, const std::string& value, bool notes,
-               std::FILE* in, std::FILE* out, std::FILE* err) {
-    if (value == "-") return StreamConvert(std::move(request), chain, in, out, err);
-
-    request.input = value;
-    ConversionOutcome outcome = RunConversion(request);
-    std::string failure = FailureText(outcome);
-    const std::string printed = failure.empty() ? Printed(request, outcome, chain, failure) : std::string();
-    if (failure.empty()) {
-        WriteAll(out, printed);
-        WriteAll(out, "\n");
+// The targets of --to: one unit, or several separated by commas. Each stays
+// as typed, for FindUnit.
+std::vector<std::string> SplitTargets(std::string_view to) {
+    std::vector<std::string> out;
+    for (size_t start = 0;;) {
+        const size_t comma = to.find(',', start);
+        out.emplace_back(to.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) return out;
+        start = comma + 1;
     }
-    if (notes)
-        for (const std::string& line : outcome.notes) {
-            WriteAll(out, line);
+}
+
+struct Target {
+    int unit = 0;           // the first unit of the chain
+    std::vector<int> chain;  // "ft;in": the value told down these units
+};
+
+// One line (or JSON object) per target, in the order given.
+int RunConvert(ConversionRequest request, const std::vector<Target>& targets, const ConvertOptions& options,
+               std::FILE* out, std::FILE* err) {
+    const std::string value = AsciiNumberText(options.value);
+    request.input = value;
+    const UnitConverter* converter = request.quantities->Find(request.page, request.item).converter;
+    std::optional<std::string> source;  // the input in its own unit, for --dual
+    if (options.dual) {
+        ConversionRequest self = request;
+        self.to = request.from;
+        const ConversionOutcome outcome = RunConversion(self);
+        if (FailureText(outcome).empty() && outcome.resultText) source = *outcome.resultText;
+    }
+    int status = 0;
+    std::string lastFailure;
+    for (const Target& target : targets) {
+        request.to = target.unit;
+        ConversionOutcome outcome = RunConversion(request);
+        std::string failure = FailureText(outcome);
+        const std::string printed = failure.empty() ? Printed(request, outcome, target.chain, failure) : std::string();
+        std::optional<std::string> dual;
+        if (failure.empty() && source && outcome.resultText && target.chain.size() < 2)
+            dual = BothNotations(*outcome.resultText, converter->labels()[target.unit], *source,
+                                 converter->labels()[request.from], converter->names(request.from));
+        if (options.json) {
+            WriteAll(out, TargetJson(outcome, target.unit, converter->labels()[target.unit], dual));
+            WriteAll(out, "\n");
+        } else if (failure.empty()) {
+            WriteAll(out, dual ? *dual : printed);
             WriteAll(out, "\n");
         }
-    std::fflush(out);
-    if (!failure.empty()) {
-        std::fprintf(err, "%s\n", failure.c_str());
-        return 1;
+        if (options.notes && !options.json)
+            for (const std::string& line : outcome.notes) {
+                WriteAll(out, line);
+                WriteAll(out, "\n");
+            }
+        if (!failure.empty()) {
+            std::fflush(out);
+            const std::string line =
+                std::string(texts::kProgramPrefix) + "'" + options.value + "': " + OneLine(failure) + "\n";
+            // A value refused for one target is refused for all: said once.
+            if (line != lastFailure) WriteAll(err, line);
+            lastFailure = line;
+            status = 1;
+        }
     }
-    return 0;
+    if (std::fflush(out) != 0) return 1;
+    return status;
 }
 
 int Convert(const ConvertOptions& options) {
     Environment env;
     if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
 
+    const std::vector<std::string> toNames = SplitTargets(options.to);
     QuantityRef quantity;
-    int from = 0, to = 0;
     std::string error;
-    if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
-    if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
-    // "ft;in": the value goes into the first unit and is told down the chain.
-    std::vector<int> chain;
-    for (const std::string& name : SplitChain(options.to)) {
-        if (!FindUnit(quantity, name, to, error)) return Usage(std::string(texts::kToPrefix) + error);
-        chain.push_back(to);
+    if (options.quantity.empty()) {
+        // A chain target ("ft;in") names its quantity by each of its units.
+        std::vector<std::string> links;
+        for (const std::string& name : toNames)
+            for (std::string& link : SplitChain(name)) links.push_back(std::move(link));
+        std::vector<std::string_view> units{options.from};
+        units.insert(units.end(), links.begin(), links.end());
+        if (!InferQuantity(units, quantity, error)) return Usage(error);
+    } else if (!FindQuantity(options.quantity, quantity, error)) {
+        return Usage(error);
     }
-    to = chain.front();
+    int from = 0;
+    if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
+    std::vector<Target> targets;
+    for (const std::string& name : toNames) {
+        Target target;
+        for (const std::string& link : SplitChain(name)) {
+            int unit = 0;
+            if (!FindUnit(quantity, link, unit, error)) return Usage(std::string(texts::kToPrefix) + error);
+            target.chain.push_back(unit);
+        }
+        target.unit = target.chain.front();
+        targets.push_back(std::move(target));
+    }
     if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
-    return RunConvert(BaseRequest(env, quantity.page, quantity.item, from, to), chain, options.value,
-                      options.notes, stdin, stdout, stderr);
+    ConversionRequest request = BaseRequest(env, quantity.page, quantity.item, from, targets.front().unit);
+    if (options.value == "-") {
+        if (targets.size() > 1 || options.dual || options.json) return Usage(std::string(texts::kStreamTakesOne));
+        return StreamConvert(std::move(request), targets.front().chain, stdin, stdout, stderr);
+    }
+    return RunConvert(std::move(request), targets, options, stdout, stderr);
 }
 
 }  // namespace
@@ -186,11 +259,13 @@ int Convert(const ConvertOptions& options) {
 void AddConvert(CLI::App& app, int& status) {
     auto options = std::make_shared<ConvertOptions>();
     CLI::App* convert = app.add_subcommand("convert", texts::kConvertHelp);
-    convert->add_option("--quantity", options->quantity, texts::kQuantityHelp)->required();
+    convert->add_option("--quantity", options->quantity, texts::kQuantityHelp);
     convert->add_option("--from", options->from, texts::kFromHelp)->required();
-    convert->add_option("--to", options->to, texts::kToHelp)->required();
+    convert->add_option("--to", options->to, texts::kToListHelp)->required();
     AddDisplayOptions(*convert, options->conversion);
     convert->add_flag("--notes", options->notes, texts::kNotesHelp);
+    convert->add_flag("--dual", options->dual, texts::kDualHelp);
+    convert->add_flag("--json", options->json, texts::kConvertJsonHelp);
     AddConstantOptions(*convert, options->conversion);
     convert->add_option("VALUE", options->value, texts::kValueHelp)->required();
     convert->callback([options, &status] { status = Convert(*options); });

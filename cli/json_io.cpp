@@ -1,5 +1,7 @@
 #include "cli/json_io.hpp"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "catalogue/catalogue.hpp"
@@ -77,7 +79,9 @@ std::string TableJson(const std::vector<TableRow>& rows) {
     return array.dump();
 }
 
-std::string AnswerJson(const ConversionOutcome& outcome) {
+namespace {
+
+json AnswerObject(const ConversionOutcome& outcome) {
     json answer;
     answer["result"] = outcome.resultText ? json(*outcome.resultText) : json(nullptr);
     answer["value"] = ValueJson(outcome.value);
@@ -87,6 +91,19 @@ std::string AnswerJson(const ConversionOutcome& outcome) {
     answer["error"] = outcome.error
                           ? json{{"kind", outcome.error->kind}, {"message", outcome.error->message}}
                           : json(nullptr);
+    return answer;
+}
+
+}  // namespace
+
+std::string AnswerJson(const ConversionOutcome& outcome) { return AnswerObject(outcome).dump(); }
+
+std::string TargetJson(const ConversionOutcome& outcome, int unit, std::string_view label,
+                       const std::optional<std::string>& dual) {
+    json answer = AnswerObject(outcome);
+    answer["unit"] = unit;
+    answer["label"] = std::string(label);
+    if (dual) answer["dual"] = *dual;
     return answer.dump();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The JSON texts the command line writes, each as one line without its
 // line break. The JSON library stays behind this header.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ std::string SearchJson(const std::vector<catalogue::UnitHit>& hits);
 std::string TableJson(const std::vector<TableRow>& rows);
 // A batch answer: {"result","value","notes","history","message","error"}.
 std::string AnswerJson(const ConversionOutcome& outcome);
+// `convert --json`, one per target: the batch answer with "unit" and
+// "label", and "dual" with --dual.
+std::string TargetJson(const ConversionOutcome& outcome, int unit, std::string_view label,
+                       const std::optional<std::string>& dual);
 // A batch request that cannot be read.
 std::string RequestErrorJson(std::string_view message);
 

@@ -11,6 +11,7 @@
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
+#include "engine/text/ascii_numbers.hpp"
 #include "engine/table/conversion_table.hpp"
 #include "engine/table/copy_formats.hpp"
 
@@ -31,7 +32,7 @@ struct TableOptions {
 int RunTable(const Environment& env, const QuantityRef& quantity, int from, const std::string& value,
              TableForm form, std::ostream& out) {
     ConversionRequest request = BaseRequest(env, quantity.page, quantity.item, from, from);
-    request.input = value;
+    request.input = AsciiNumberText(value);
     const std::vector<TableRow> rows = BuildConversionTable(request);
 
     bool failed = false;

@@ -15,11 +15,16 @@ inline constexpr const char* kProgramHelp = "Tanikon unit converter, command lin
 inline constexpr const char* kListHelp = "List every tab, quantity and unit label";
 inline constexpr const char* kJsonHelp = "Print JSON";
 inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
-inline constexpr const char* kQuantityHelp = "Caption (長さ), a part of one (圧力) or PAGE:ITEM";
+inline constexpr const char* kQuantityHelp =
+    "Caption (長さ), a part of one (圧力) or PAGE:ITEM; optional when the units fix one";
 inline constexpr const char* kFromHelp = "Source unit: label, name (ft, 坪, tsubo) or #INDEX";
-inline constexpr const char* kToHelp =
-    "Target unit: label, name (ft, 坪, tsubo) or #INDEX; units joined by ';' (ft;in) tell the value in "
-    "whole numbers of each but the last";
+inline constexpr const char* kToListHelp =
+    "Target units, comma-separated (MPa,kPa,psi): label, name or #INDEX; one line each; units joined by ';' "
+    "(ft;in) tell the value in whole numbers of each but the last";
+inline constexpr const char* kConvertJsonHelp =
+    "Print one JSON object per target: {\"unit\",\"label\",\"result\",\"value\",\"notes\",\"history\",\"message\",\"error\"}";
+inline constexpr std::string_view kStreamTakesOne = "VALUE - converts into one unit, without --dual or --json";
+inline constexpr const char* kDualHelp = "Write the result with the value in braces: 0.343 MPa {3.5 kgf/cm2}";
 inline constexpr const char* kFormatHelp = "general, fixed or exponent";
 inline constexpr const char* kDigitsHelp = "Digits of the result (default: 15 significant)";
 inline constexpr const char* kWindowFormatHelp =
@@ -33,7 +38,8 @@ inline constexpr const char* kValueHelp = "The value, or - to read one value per
 inline constexpr const char* kDumpHelp =
     "Every unit with 1 unit in the quantity's first unit and the notes it writes";
 inline constexpr const char* kBatchHelp = "JSON lines in, JSON lines out";
-inline constexpr const char* kSearchHelp = "Units whose names match TEXT: exact names, then prefixes, then the rest";
+inline constexpr const char* kSearchHelp =
+    "Units whose names match TEXT: names as written, in another case, as a whole word, as a prefix, then the rest";
 inline constexpr const char* kSearchTextHelp = "A symbol, name, kana reading or romaji (ft, 坪, つぼ, tsubo)";
 inline constexpr const char* kTableHelp = "One value converted into every unit of its quantity";
 inline constexpr const char* kTsvHelp = "Print tab-separated label and result";
@@ -97,6 +103,19 @@ inline std::string UnknownUnit(std::string_view text) {
 // Followed by each matching unit as " #INDEX \"LABEL\"".
 inline std::string AmbiguousUnit(std::string_view text) {
     return "unit '" + std::string(text) + "' is ambiguous:";
+}
+// Followed by each unit it would name, as " #INDEX \"LABEL\"".
+inline std::string UnitCaseFlipsPrefix(std::string_view text) {
+    return "unit '" + std::string(text) + "' is not taken: its letter case names a prefix, and these differ:";
+}
+// Followed by each quantity as " PAGE:ITEM CAPTION".
+inline std::string UnitsInSeveralQuantities(std::string_view names) {
+    return "units " + std::string(names) + " are in several quantities; choose one with --quantity:";
+}
+inline constexpr std::string_view kIndicesNeedQuantity = "units given as #INDEX need --quantity";
+inline std::string UnitsInNoQuantity(std::string_view names) {
+    return "no quantity has the units " + std::string(names) +
+           " (a name such as ft, 坪 or tsubo; see `tanikon-cli search`, or give --quantity)";
 }
 
 // A settings file whose constant cannot be read.

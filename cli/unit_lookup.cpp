@@ -76,17 +76,46 @@ bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, st
             return true;
         }
     }
-    const std::vector<int> matches = catalogue::UnitsNamed(quantity.page, quantity.item, wanted);
-    if (matches.size() == 1) {
-        index = matches[0];
+    const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity.page, quantity.item, wanted);
+    if (found.units.size() == 1) {
+        index = found.units[0];
         return true;
     }
-    if (matches.empty()) {
+    const std::vector<int>& candidates = found.units.empty() ? found.refused : found.units;
+    if (candidates.empty()) {
         error = texts::UnknownUnit(text);
-    } else {
-        error = texts::AmbiguousUnit(text);
-        for (int i : matches) error += " #" + std::to_string(i) + " \"" + std::string(labels[i]) + "\"";
+        return false;
     }
+    error = found.units.empty() ? texts::UnitCaseFlipsPrefix(text) : texts::AmbiguousUnit(text);
+    for (int i : candidates) error += " #" + std::to_string(i) + " \"" + std::string(labels[i]) + "\"";
+    return false;
+}
+
+bool InferQuantity(const std::vector<std::string_view>& units, QuantityRef& out, std::string& error) {
+    std::vector<std::string_view> names;
+    std::string shown;
+    for (std::string_view unit : units) {
+        shown += (shown.empty() ? "'" : ", '") + std::string(unit) + "'";
+        // An index fits every quantity.
+        if (!unit.starts_with('#')) names.push_back(TrimLabel(unit));
+    }
+    if (names.empty()) {
+        error = texts::kIndicesNeedQuantity;
+        return false;
+    }
+    const std::vector<catalogue::QuantityId> quantities = catalogue::QuantitiesNamingUnits(names);
+    if (quantities.size() == 1) {
+        out = {quantities[0].page, quantities[0].item};
+        return true;
+    }
+    if (quantities.empty()) {
+        error = texts::UnitsInNoQuantity(shown);
+        return false;
+    }
+    error = texts::UnitsInSeveralQuantities(shown);
+    for (const catalogue::QuantityId& q : quantities)
+        error += " " + std::to_string(q.page) + ":" + std::to_string(q.item) + " " +
+                 std::string(catalogue::QuantityCaption(q.page, q.item));
     return false;
 }
 

@@ -2,6 +2,7 @@
 // Finding quantities and units by the names people type.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tanikon::cli {
 
@@ -18,6 +19,12 @@ bool FindQuantity(std::string_view text, QuantityRef& out, std::string& error);
 // A unit label with or without its blanks, a name that names one unit of
 // the quantity ("m", "ft", "坪", "tsubo"), or #INDEX. Returns false with a
 // reason, which lists the candidates of an ambiguous name.
+// A name whose letter case would flip a prefix ("mPa" for MPa) is refused
+// with the units it would name.
 bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, std::string& error);
+
+// The one quantity in which every one of the unit names names a unit.
+// Returns false with a reason: no such quantity, or the several there are.
+bool InferQuantity(const std::vector<std::string_view>& units, QuantityRef& out, std::string& error);
 
 }  // namespace tanikon::cli

@@ -46,6 +46,7 @@ std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
         TableRow row;
         row.unit = static_cast<int>(u);
         row.label = labels[u];
+        row.names = converter->names(row.unit);
         if (converter->isHeading(row.unit)) {
             row.heading = true;
             rows.push_back(std::move(row));

@@ -22,6 +22,7 @@ struct RowError {
 struct TableRow {
     int unit = 0;
     std::string_view label;
+    std::vector<std::string_view> names;  // what the unit answers to besides its label
     bool heading = false;               // a heading names no unit and has no value
     bool chain = false;                 // a chain of units ("ft・in") below the units; unit is its row
     std::optional<std::string> result;  // as the result box would show it

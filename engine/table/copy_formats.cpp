@@ -29,7 +29,30 @@ std::string WithSymbol(const TableRow& row) {
     return *row.result + " " + std::string(LeadingSymbol(row.label));
 }
 
+// The symbol in the label's brackets when the unit also answers to it
+// (" at  (=kgf/cm2)"); a bracket that names another unit (" bar
+// (=Mdyn/cm2)") leaves the label's own.
+std::string BracedSymbol(std::string_view label, const std::vector<std::string_view>& names) {
+    for (const std::string& reading : LabelReadings(label))
+        for (std::string_view name : names)
+            if (name == reading) return reading;
+    return std::string(LeadingSymbol(label));
+}
+
 }  // namespace
+
+std::string BothNotations(std::string_view result, std::string_view resultLabel, std::string_view source,
+                          std::string_view sourceLabel, const std::vector<std::string_view>& sourceNames) {
+    std::string out(result);
+    out += ' ';
+    out += LeadingSymbol(resultLabel);
+    out += " {";
+    out += source;
+    out += ' ';
+    out += BracedSymbol(sourceLabel, sourceNames);
+    out += '}';
+    return out;
+}
 
 std::string CopyRows(const std::vector<const TableRow*>& rows, CopyFormat format,
                      const TableRow* source) {
@@ -55,8 +78,9 @@ std::string CopyRows(const std::vector<const TableRow*>& rows, CopyFormat format
                 break;
             case CopyFormat::BothNotations:
                 if (!HasValue(row)) continue;
-                line = WithSymbol(*row);
-                if (HasValue(source)) line += " {" + WithSymbol(*source) + "}";
+                line = HasValue(source)
+                           ? BothNotations(*row->result, row->label, *source->result, source->label, source->names)
+                           : WithSymbol(*row);
                 break;
         }
         if (!first) out += '\n';

@@ -50,7 +50,7 @@ TEST(CliConvert, FailuresAndUsageErrors) {
 
     CliRun zero = Cli("convert --defaults --quantity 長さ --from m --to ft --const Feet=0 1");
     EXPECT_EQ(zero.status, 1);
-    EXPECT_EQ(zero.err, "0 による浮動小数点数除算.\n");
+    EXPECT_EQ(zero.err, "tanikon-cli: '1': 0 による浮動小数点数除算.\n");
 
     for (const char* args : {"--quantity 長さ --from m --to km", "--quantity 重さ --from m --to km 1",
                              "--quantity 長さ --from xyzzy --to m 1",

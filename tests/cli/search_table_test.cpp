@@ -32,9 +32,9 @@ TEST(CliNames, AmbiguousNamesListTheirCandidates) {
     for (const char* candidate : {"#1 \" L (ランベルト)(=lm/cm2)\"", "#3 \" rph (ラドフォト) (=lm/cm2)\""})
         EXPECT_NE(r.err.find(candidate), std::string::npos) << r.err;
 
-    CliRun tab = Cli("convert --defaults --quantity 熱 --from K --to K 1");  // a tab, not a quantity
+    CliRun tab = Cli("convert --defaults --quantity 熱 --from K --to K 1");  // a tab, and in many captions
     EXPECT_EQ(tab.status, 2);
-    EXPECT_NE(tab.err.find("unknown quantity"), std::string::npos) << tab.err;
+    EXPECT_NE(tab.err.find("ambiguous"), std::string::npos) << tab.err;
 }
 
 TEST(CliSearch, HitsInRankOrder) {

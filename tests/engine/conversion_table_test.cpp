@@ -111,7 +111,7 @@ TEST(CopyFormats, RowsAsText) {
         {CopyFormat::LabelAndValue, "MPa (=N/mm2)\t0.0981\nat  (=kgf/cm2)\t1"},
         {CopyFormat::Value, "0.0981\n1"},
         {CopyFormat::ValueAndSymbol, "0.0981 MPa\n1 at"},
-        {CopyFormat::BothNotations, "0.0981 MPa {1 at}\n1 at {1 at}"},
+        {CopyFormat::BothNotations, "0.0981 MPa {1 kgf/cm2}\n1 at {1 kgf/cm2}"},
     };
     for (const Case& c : cases) EXPECT_EQ(CopyRows({&mpa, &at}, c.format, &at), c.text);
 
@@ -126,6 +126,26 @@ TEST(CopyFormats, RowsAsText) {
               "↓輝度単位への変換\nft （フィート）\ta b\nMPa (=N/mm2)\t0.0981");
     EXPECT_EQ(CopyRows({&heading, &failing, &mpa}, CopyFormat::ValueAndSymbol), "0.0981 MPa");
     EXPECT_EQ(CopyRows({&mpa}, CopyFormat::BothNotations, &failing), "0.0981 MPa");
+}
+
+// The value in braces is written with the symbol in the label's brackets
+// where the unit answers to it, else with the label's own.
+TEST(CopyFormats, BothNotationsForEachPressureLabel) {
+    const UnitConverter& pressure = *catalogue::FindConverter(1, 0);
+    const std::pair<int, const char*> cases[] = {
+        {0, "N/m2"},      // " Pa  (=N/m2)"
+        {1, "kPa"},       // " kPa": no brackets
+        {3, "N/mm2"},     // " MPa (=N/mm2)"
+        {6, "kgf/cm2"},   // " at  (=kgf/cm2)"
+        {9, "bar"},       // " bar (=Mdyn/cm2)": another unit's symbol
+        {10, "Torr"},     // " mmHg (=Torr)"
+        {14, "mH2O"},     // " mAq  (=mH2O)"
+        {17, "lbf/in2"},  // " psi  (=lbf/in2)"
+    };
+    for (auto [unit, symbol] : cases)
+        EXPECT_EQ(BothNotations("0.343", pressure.labels()[3], "3.5", pressure.labels()[unit], pressure.names(unit)),
+                  std::string("0.343 MPa {3.5 ") + symbol + "}")
+            << pressure.labels()[unit];
 }
 
 }  // namespace conversion_table

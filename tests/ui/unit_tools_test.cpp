@@ -179,7 +179,7 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     table->setFocus();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "MPa (=N/mm2)\t0.0981");
-    EXPECT_EQ(window->copyText(CopyFormat::BothNotations, false).toStdString(), "0.0981 MPa {1 at}");
+    EXPECT_EQ(window->copyText(CopyFormat::BothNotations, false).toStdString(), "0.0981 MPa {1 kgf/cm2}");
 
     // The next conversion refreshes the table and keeps the selection.
     ConvertInput("2");

@@ -25,26 +25,6 @@ bool InputAcceptsChar(char32_t typed, std::string_view currentText, bool valueOn
     }
 }
 
-char32_t AsciiNumberChar(char32_t c) {
-    if (c >= U'０' && c <= U'９') return U'0' + (c - U'０');
-    switch (c) {
-        case U'＋': return U'+';
-        case U'－':
-        case U'\u2212':  // minus sign
-            return U'-';
-        case U'．': return U'.';
-        case U'ｅ': return U'e';
-        case U'Ｅ': return U'E';
-        default: return c;
-    }
-}
-
-std::u32string AsciiNumberText(std::u32string_view text) {
-    std::u32string ascii(text);
-    for (char32_t& c : ascii) c = AsciiNumberChar(c);
-    return ascii;
-}
-
 bool ResultAcceptsChar(char32_t typed) { return typed == kBackspace || typed == kDelete; }
 
 bool ConstantTextAcceptsChar(char32_t typed, bool valueOnly) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/ascii_numbers.hpp"
+
 namespace tanikon::ui {
 
 inline constexpr char32_t kBackspace = 8;
@@ -17,12 +19,10 @@ bool InputAcceptsChar(char32_t typed, std::string_view currentText, bool valueOn
 // The result box: only backspace and DEL.
 bool ResultAcceptsChar(char32_t typed);
 
-// A Japanese input method types numbers in full width. Their digits, signs
-// (the minus sign too), full stop and exponent letters become ASCII as they
-// enter the edit boxes, before the filters above see them; every other
-// character stays as it is.
-char32_t AsciiNumberChar(char32_t c);
-std::u32string AsciiNumberText(std::u32string_view text);
+// Full-width numbers become ASCII as they enter the edit boxes, before the
+// filters above see them.
+using tanikon::AsciiNumberChar;
+using tanikon::AsciiNumberText;
 
 // The unit lists take no typed characters: units are picked.
 constexpr bool UnitListAcceptsChar(char32_t) { return false; }

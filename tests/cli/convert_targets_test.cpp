@@ -1,0 +1,86 @@
+// convert: the quantity found from the units, several targets, the dual
+// notation, full-width numbers and the one-line refusal.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "cli/cli_run.hpp"
+
+using namespace tanikon::test;
+using nlohmann::json;
+
+namespace {
+namespace convert_targets_test {
+
+TEST(CliConvertTargets, QuantityFromTheUnits) {
+    ExpectConversions({
+        {"--from 坪 --to m2 1", "3.31\n"},
+        {"--from kgf/cm2 --to MPa 1", "0.0981\n"},
+        {"--from mN·m --to 'N m' 1", "0.001\n"},
+        {"--from Bq --to dps 1", "1\n"},
+        {"--quantity 長さ --from m --to ft 1", "3.28\n"},
+    });
+    // m and ft are lengths and wavelengths.
+    CliRun two = Cli("convert --defaults --from m --to ft 1");
+    EXPECT_EQ(two.status, 2);
+    EXPECT_NE(two.err.find("0:0 長さ 0:3 波長"), std::string::npos) << two.err;
+    CliRun none = Cli("convert --defaults --from m --to kg 1");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("no quantity"), std::string::npos) << none.err;
+}
+
+TEST(CliConvertTargets, CaseThatFlipsAPrefixIsRefused) {
+    struct Case {
+        const char* args;
+        const char* candidate;
+    };
+    const Case cases[] = {
+        {"--quantity トルク --from 'MN・m' --to 'N・m' 1", "#1 \" mN・m\""},
+        {"--from mBq --to Bq 1", "#2 \" MBq\""},
+        {"--from Mg --to kg 1", "#2 \" mg\""},
+        {"--from mHz --to Hz 1", "#2 \" MHz\""},
+        {"--from Pa --to mPa 1", "#3 \" MPa (=N/mm2)\""},
+    };
+    for (const Case& c : cases) {
+        CliRun r = Cli(std::string("convert --defaults ") + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_TRUE(r.out.empty()) << c.args;
+        EXPECT_NE(r.err.find(c.candidate), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
+TEST(CliConvertTargets, OneLinePerTarget) {
+    ExpectConversions({
+        {"--from kgf/cm2 --to MPa,kPa,psi 3.5", "0.343\n343\n49.8\n"},
+        {"--from kgf/cm2 --to MPa --dual 3.5", "0.343 MPa {3.5 kgf/cm2}\n"},
+        {"--from kgf/cm2 --to 'MPa,#0' --dual 1", "0.0981 MPa {1 kgf/cm2}\n9.81E004 Pa {1 kgf/cm2}\n"},
+        {"--quantity 長さ --from m --to ft ３．５", "11.5\n"},
+        {"--quantity 長さ --from m --to ft －０．５", "-1.64\n"},
+    });
+    CliRun r = Cli("convert --defaults --from kgf/cm2 --to MPa,psi --dual --json 3.5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const size_t nl = r.out.find('\n');
+    const json first = json::parse(r.out.substr(0, nl)), second = json::parse(r.out.substr(nl + 1));
+    EXPECT_EQ(first["unit"], 3);
+    EXPECT_EQ(first["result"], "0.343");
+    EXPECT_EQ(first["dual"], "0.343 MPa {3.5 kgf/cm2}");
+    EXPECT_EQ(second["label"], " psi  (=lbf/in2)");
+    EXPECT_EQ(second["result"], "49.8");
+
+    CliRun unknown = Cli("convert --defaults --from kgf/cm2 --to MPa,xyzzy 1");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.out.empty());
+}
+
+TEST(CliConvertTargets, RefusedValueIsOneLine) {
+    CliRun r = Cli("convert --defaults --quantity 長さ --from 尺 --to m,ft '5尺3x'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(r.err.rfind("tanikon-cli: '5尺3x': ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_NE(r.err.find("数値を入力してください"), std::string::npos) << r.err;
+}
+
+}  // namespace convert_targets_test
+}  // namespace
