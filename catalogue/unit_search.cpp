@@ -6,6 +6,8 @@
 #include "catalogue/built_names.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/search_text.hpp"
+#include "catalogue/user_units.hpp"
+#include "catalogue/user_units_table.hpp"
 #include "engine/text/unit_label.hpp"
 
 namespace tanikon::catalogue {
@@ -149,7 +151,7 @@ std::vector<UnitHit> SearchUnits(std::string_view query) {
 
     constexpr int kRanks = static_cast<int>(MatchRank::Contains) + 1;
     std::vector<UnitHit> byRank[kRanks * 2];  // a rank's readings after its names
-    ForEachUnit(BuiltUnitKeys(), [&](Keys keys) {
+    const auto rank = [&](Keys keys) {
         const BuiltKey* best = nullptr;
         int bestOrder = kRanks * 2;
         for (const BuiltKey& k : keys) {
@@ -170,7 +172,23 @@ std::vector<UnitHit> SearchUnits(std::string_view query) {
         byRank[bestOrder].push_back({best->page, best->item, best->unit, QuantityCaption(best->page, best->item),
                                      UnitLabels(best->page, best->item)[best->unit], best->written,
                                      static_cast<MatchRank>(bestOrder / 2)});
-    });
+    };
+    ForEachUnit(BuiltUnitKeys(), rank);
+    // The user's units, read at run time, answer by their labels.
+    for (const Page& page : Pages())
+        for (size_t i = 0; i < page.items.size(); ++i) {
+            const int item = static_cast<int>(i);
+            if (!UserConverter(page.index, item)) continue;
+            const std::vector<std::string_view>& labels = UnitLabels(page.index, item);
+            for (int unit = CatalogueUnitCount(page.index, item); unit < static_cast<int>(labels.size()); ++unit) {
+                std::string_view name = TrimLabel(labels[unit]);
+                if (name.ends_with(kUserUnitMark)) name = TrimLabel(name.substr(0, name.size() - kUserUnitMark.size()));
+                const std::string normal = NormalName(name), folded = FoldForSearch(name);
+                const BuiltKey key{static_cast<short>(page.index), static_cast<short>(item), static_cast<short>(unit),
+                                   false, false, name, normal, folded};
+                rank(Keys(&key, 1));
+            }
+        }
     for (auto& group : byRank) hits.insert(hits.end(), group.begin(), group.end());
     return hits;
 }

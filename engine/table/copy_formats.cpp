@@ -39,19 +39,18 @@ std::string BracedSymbol(std::string_view label, const std::vector<std::string_v
     return std::string(LeadingSymbol(label));
 }
 
+// " {1 kgf/cm2}": the source value written after a result.
+std::string InBraces(std::string_view source, std::string_view sourceLabel,
+                     const std::vector<std::string_view>& sourceNames) {
+    return " {" + std::string(source) + ' ' + BracedSymbol(sourceLabel, sourceNames) + '}';
+}
+
 }  // namespace
 
 std::string BothNotations(std::string_view result, std::string_view resultLabel, std::string_view source,
                           std::string_view sourceLabel, const std::vector<std::string_view>& sourceNames) {
-    std::string out(result);
-    out += ' ';
-    out += LeadingSymbol(resultLabel);
-    out += " {";
-    out += source;
-    out += ' ';
-    out += BracedSymbol(sourceLabel, sourceNames);
-    out += '}';
-    return out;
+    return std::string(result) + ' ' + std::string(LeadingSymbol(resultLabel)) +
+           InBraces(source, sourceLabel, sourceNames);
 }
 
 std::string CopyRows(const std::vector<const TableRow*>& rows, CopyFormat format,
@@ -78,9 +77,8 @@ std::string CopyRows(const std::vector<const TableRow*>& rows, CopyFormat format
                 break;
             case CopyFormat::BothNotations:
                 if (!HasValue(row)) continue;
-                line = HasValue(source)
-                           ? BothNotations(*row->result, row->label, *source->result, source->label, source->names)
-                           : WithSymbol(*row);
+                line = WithSymbol(*row);
+                if (HasValue(source)) line += InBraces(*source->result, source->label, source->names);
                 break;
         }
         if (!first) out += '\n';

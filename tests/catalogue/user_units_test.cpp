@@ -67,6 +67,10 @@ TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
     ASSERT_EQ(converter->labels().size(), static_cast<size_t>(first) + 1);
     EXPECT_EQ(converter->labels().back(), " 畳（団地・実測） ［ユーザー］");
     EXPECT_EQ(Directory().UnitsNamed(area[0].page, area[0].item, "畳（団地・実測）"), std::vector<int>{first});
+    // The search finds them too, though its index is built with the program.
+    const std::vector<UnitHit> hits = SearchUnits("実測");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().unit, first);
 
     const int m2 = Directory().UnitsNamed(area[0].page, area[0].item, "m2").front();
     NoteSink notes;
@@ -77,6 +81,7 @@ TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
 
     ClearUserUnits();
     EXPECT_EQ(FindConverter(area[0].page, area[0].item)->labels().size(), static_cast<size_t>(first));
+    EXPECT_TRUE(SearchUnits("実測").empty());
     std::remove(path.c_str());
 
     // No file: no units and nothing to report.

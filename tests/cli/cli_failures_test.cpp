@@ -55,7 +55,7 @@ TEST(CliLibrary, TheSettingsLibraryNotLoadedIsSaid) {
     EXPECT_EQ(r.status, 1);
     const std::string failure = CannotLoadLibraryMessage("./missing.so", messages::kLibraryMissing);
     EXPECT_NE(r.err.find(settings + ": the formula library ./missing.so was not loaded"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(failure + "\n\n数式は使えません"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(failure + " 数式は使えません"), std::string::npos) << r.err;
 
     // A relative path is the settings file's, wherever the command runs.
     fs::copy_file(std::string(TANIKON_BUILD_DIR) + "/libFormulon.so", dir.File("libFormulon.so"));
@@ -83,7 +83,7 @@ TEST(CliSettingsFile, ASettingsPathThatIsNoFileIsAUsageError) {
 TEST(CliConvert, AFailureStartsOnItsFirstLine) {
     CliRun r = Cli("convert --defaults" + kLength + "abc");
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.starts_with("数値")) << r.err;
+    EXPECT_TRUE(r.err.starts_with("tanikon-cli: 'abc': 数値")) << r.err;
 }
 
 // A line of many megabytes is refused on its own, without being held.

@@ -15,11 +15,11 @@ namespace convert_targets_test {
 
 TEST(CliConvertTargets, QuantityFromTheUnits) {
     ExpectConversions({
-        {"--from 坪 --to m2 1", "3.31\n"},
-        {"--from kgf/cm2 --to MPa 1", "0.0981\n"},
+        {"--from 坪 --to m2 1", "3.30578512396694\n"},
+        {"--from kgf/cm2 --to MPa 1", "0.0980665\n"},
         {"--from mN·m --to 'N m' 1", "0.001\n"},
         {"--from Bq --to dps 1", "1\n"},
-        {"--quantity 長さ --from m --to ft 1", "3.28\n"},
+        {"--quantity 長さ --from m --to ft 1", "3.28083989501312\n"},
     });
     // m and ft are lengths and wavelengths.
     CliRun two = Cli("convert --defaults --from m --to ft 1");
@@ -52,13 +52,13 @@ TEST(CliConvertTargets, CaseThatFlipsAPrefixIsRefused) {
 
 TEST(CliConvertTargets, OneLinePerTarget) {
     ExpectConversions({
-        {"--from kgf/cm2 --to MPa,kPa,psi 3.5", "0.343\n343\n49.8\n"},
-        {"--from kgf/cm2 --to MPa --dual 3.5", "0.343 MPa {3.5 kgf/cm2}\n"},
-        {"--from kgf/cm2 --to 'MPa,#0' --dual 1", "0.0981 MPa {1 kgf/cm2}\n9.81E004 Pa {1 kgf/cm2}\n"},
-        {"--quantity 長さ --from m --to ft ３．５", "11.5\n"},
-        {"--quantity 長さ --from m --to ft －０．５", "-1.64\n"},
+        {"--from kgf/cm2 --to MPa,kPa,psi 3.5", "0.34323275\n343.23275\n49.7817421824018\n"},
+        {"--from kgf/cm2 --to MPa --dual --digits 3 3.5", "0.343 MPa {3.5 kgf/cm2}\n"},
+        {"--from kgf/cm2 --to 'MPa,#0' --dual 1", "0.0980665 MPa {1 kgf/cm2}\n98066.5 Pa {1 kgf/cm2}\n"},
+        {"--quantity 長さ --from m --to ft --digits 3 ３．５", "11.5\n"},
+        {"--quantity 長さ --from m --to ft --digits 3 －０．５", "-1.64\n"},
     });
-    CliRun r = Cli("convert --defaults --from kgf/cm2 --to MPa,psi --dual --json 3.5");
+    CliRun r = Cli("convert --defaults --from kgf/cm2 --to MPa,psi --dual --json --digits 3 3.5");
     ASSERT_EQ(r.status, 0) << r.err;
     const size_t nl = r.out.find('\n');
     const json first = json::parse(r.out.substr(0, nl)), second = json::parse(r.out.substr(nl + 1));
@@ -79,7 +79,7 @@ TEST(CliConvertTargets, RefusedValueIsOneLine) {
     EXPECT_TRUE(r.out.empty());
     EXPECT_EQ(r.err.rfind("tanikon-cli: '5尺3x': ", 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    EXPECT_NE(r.err.find("数値を入力してください"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("「x」"), std::string::npos) << r.err;
 }
 
 }  // namespace convert_targets_test
