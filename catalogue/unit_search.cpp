@@ -194,7 +194,12 @@ std::vector<UnitHit> SearchUnits(std::string_view query) {
 }
 
 UnitNameLookup LookUpUnitName(int page, int item, std::string_view name) {
-    return LookUpIn(page, item, Query(name));
+    UnitNameLookup found = LookUpIn(page, item, Query(name));
+    // The built index knows the catalogue's units; the user's, read at run
+    // time, answer by their labels.
+    for (int unit : UserUnitsNamed(page, item, name)) found.units.push_back(unit);
+    if (!found.units.empty()) found.refused.clear();
+    return found;
 }
 
 std::vector<int> UnitsNamed(int page, int item, std::string_view name) {

@@ -49,7 +49,8 @@ struct UnitNameLookup {
 // in another width or product sign ("N·m", "N*m", "N m" are "N・m"), else in
 // another case, unless that case changes a prefix ("mPa" is not "MPa": those
 // units are refused). A unit's own names win over the readings in another
-// label's brackets ("Bq" is Bq, not "dps (=Bq)").
+// label's brackets ("Bq" is Bq, not "dps (=Bq)"). The user's units answer
+// by their labels.
 UnitNameLookup LookUpUnitName(int page, int item, std::string_view name);
 
 // The units LookUpUnitName finds; exactly one means the name names a unit.

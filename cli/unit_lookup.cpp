@@ -5,7 +5,6 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/unit_search.hpp"
-#include "catalogue/user_units.hpp"
 #include "cli/texts.hpp"
 #include "engine/text/unit_label.hpp"
 
@@ -77,9 +76,7 @@ bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, st
             return true;
         }
     }
-    catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity.page, quantity.item, wanted);
-    // The built index knows the catalogue's units; the user's answer for themselves.
-    for (int unit : catalogue::UserUnitsNamed(quantity.page, quantity.item, wanted)) found.units.push_back(unit);
+    const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity.page, quantity.item, wanted);
     if (found.units.size() == 1) {
         index = found.units[0];
         return true;
