@@ -47,6 +47,10 @@ TEST_F(RecentUnits, UsedUnitsHeadTheListsAndKeepTheirIndexes) {
     form->targetUnitCombo()->setCurrentIndex(0);  // the recent foot
     EXPECT_EQ(form->unitChooser().sourceUnit(), in);
     EXPECT_EQ(form->unitChooser().targetUnit(), ft);
+    // Filled anew (the user's units read again), the lists keep those units.
+    form->unitChooser().refillUnitLists();
+    EXPECT_EQ(form->unitChooser().sourceUnit(), in);
+    EXPECT_EQ(form->unitChooser().targetUnit(), ft);
     ConvertInput("24");
     EXPECT_EQ(Text(form->resultEdit()), "2");
     form->targetUnitCombo()->setCurrentIndex(2);  // the separator names no unit

@@ -247,8 +247,8 @@ void UnitChooser::selectQuantity(int page, int item) {
 }
 
 void UnitChooser::refillUnitLists() {
-    const int source = sourceList_->currentIndex();
-    const int target = targetList_->currentIndex();
+    const int source = sourceUnit();
+    const int target = targetUnit();
     quantityChosen(tabs_->currentIndex());
     selectUnits(source, target);
 }
