@@ -26,8 +26,8 @@ const UnitConverter& Charge() {
             .Names(Emu({"abcoulomb", "abC"})),
         // Out by a division by the charge itself.
         Unit(" e （単位電荷）", kElementaryCharge,
-             note("1e = 1.60217733E-19CでSI単位にしています"),
-             note("1C = 1/1.60217733E-19 eでSI単位にしています"))
+             note("1e = ", Expr(kElementaryCharge), "CでSI単位にしています"),
+             note("1C = 1/", Expr(kElementaryCharge), " eでSI単位にしています"))
             .Names({"e", "elementary charge", "たんいでんか", "電気素量", "でんきそりょう", "素電荷", "そでんか"}),
     });
     return table;

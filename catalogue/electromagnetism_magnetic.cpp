@@ -103,16 +103,19 @@ const UnitConverter& Reluctance() {
     static const UnitTable table({
         Unit(" 1/H (=A/Wb)", 1)
             .Names({"1/H", "per henry", "毎ヘンリー", "At/Wb", "ampere-turn per weber"}),
-        // In by 100000, then by c², writing no line.
+        // A magnetomotive force per flux, each in its system's unit: the esu
+        // is 1/(40πc) A per c*1E-6 Wb, the emu a gilbert (10/(4π) A) per
+        // maxwell (1E-8 Wb). In by 100000, per 4π, then per c², writing no
+        // line.
         Unit(" esu",
-             steps(mul(100000), div(LightSpeedSquared())),
-             mul(LightSpeedSquared() * 1E-5L),
+             steps(mul(100000), div(kFourPi), div(LightSpeedSquared())),
+             steps(mul(kFourPi), mul(LightSpeedSquared() * 1E-5L)),
              none(),
-             note("1(1/H)=c*1E-6/(1/(10*c))=c2*1E-5 esuで計算しています"))
+             note("1(1/H)=c*1E-6/(1/(4πc*10))=4πc2*1E-5 esuで計算しています"))
             .Names(Esu()),
-        ScaledUnit(" emu", 1000000000, 1E-9L,
-                   note("1 emu=電流/磁束=10(A)/1E-8(Wb)=1E+9 1/HでSI単位にしています"),
-                   note("1(1/H)=1E-8/10=1E-9 emuで計算しています"))
+        Unit(" emu", steps(mul(1000000000), div(kFourPi)), steps(mul(kFourPi), mul(1E-9L)),
+             note("1 emu=起磁力/磁束=10/(4π)(A)/1E-8(Wb)=1E+9/(4π) 1/HでSI単位にしています"),
+             note("1(1/H)=1E-8/(10/(4π))=4π*1E-9 emuで計算しています"))
             .Names(Emu()),
     });
     return table;

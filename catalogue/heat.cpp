@@ -20,29 +20,29 @@ Note CalorieIn() { return note("1cal=", Calorie, "JでSI単位にしています
 // Names kcal even for the per-cal units.
 Note KilocalorieOut() { return note("1J=1/", Calorie * 1000, "kcalで計算しています"); }
 
-Note BtuIn() { return note("1Btu=1055.06JでSI単位にしています"); }
-Note BtuOut() { return note("1J=1/1055.06Btuで計算しています"); }
+Note BtuIn() { return note("1Btu=", Expr(kBtu), "JでSI単位にしています"); }
+Note BtuOut() { return note("1J=1/", Expr(kBtu), "Btuで計算しています"); }
 
-Note BtuRankineIn() { return note("1Btu=1055.06J、K=5/9RでSI単位にしています"); }
-Note BtuRankineOut() { return note("1J=1/1055.06Btu、R=9/5Kで計算しています"); }
+Note BtuRankineIn() { return note("1Btu=", Expr(kBtu), "J、K=5/9RでSI単位にしています"); }
+Note BtuRankineOut() { return note("1J=1/", Expr(kBtu), "Btu、R=9/5Kで計算しています"); }
 
-Note FootIn() { return note("1Btu=1055.06J、1ft=", Feet, "mでSI単位にしています"); }
-Note FootOut() { return note("1J=1/1055.06Btu、1m=1/", Feet, "ftで計算しています"); }
-Note InchIn() { return note("1Btu=1055.06J、1in=", Feet / 12, "mでSI単位にしています"); }
-Note InchOut() { return note("1J=1/1055.06Btu、1m=1/", Feet / 12, "inで計算しています"); }
+Note FootIn() { return note("1Btu=", Expr(kBtu), "J、1ft=", Feet, "mでSI単位にしています"); }
+Note FootOut() { return note("1J=1/", Expr(kBtu), "Btu、1m=1/", Feet, "ftで計算しています"); }
+Note InchIn() { return note("1Btu=", Expr(kBtu), "J、1in=", Feet / 12, "mでSI単位にしています"); }
+Note InchOut() { return note("1J=1/", Expr(kBtu), "Btu、1m=1/", Feet / 12, "inで計算しています"); }
 
 Note FootKelvinIn() {
-    return note("1Btu=1055.06J、1ft=", Feet, "m、K=5/9RでSI単位にしています");
+    return note("1Btu=", Expr(kBtu), "J、1ft=", Feet, "m、K=5/9RでSI単位にしています");
 }
 Note FootKelvinOut() {
-    return note("1J=1/1055.06Btu、1m=1/", Feet, "ft、R=9/5Kで計算しています");
+    return note("1J=1/", Expr(kBtu), "Btu、1m=1/", Feet, "ft、R=9/5Kで計算しています");
 }
 // Also written by some per-volume and per-area rows that have no degree in them.
 Note InchKelvinIn() {
-    return note("1Btu=1055.06J、1in=", Feet / 12, "m、K=5/9RでSI単位にしています");
+    return note("1Btu=", Expr(kBtu), "J、1in=", Feet / 12, "m、K=5/9RでSI単位にしています");
 }
 Note InchKelvinOut() {
-    return note("1J=1/1055.06Btu、1m=1/", Feet / 12, "in、R=9/5Kで計算しています");
+    return note("1J=1/", Expr(kBtu), "Btu、1m=1/", Feet / 12, "in、R=9/5Kで計算しています");
 }
 
 // ---- Row kinds of this tab ----
@@ -98,13 +98,12 @@ UnitRow CalorieRate(std::string_view label, int calories, int seconds, Note note
 
 // A Btu-based power per length or area and per Fahrenheit degree (5/9 K).
 // In: times the Btu and 9, per size * seconds * 5 formed as one value; out:
-// times the size, the seconds and 5 in turn, per 9495.54 (the Btu times 9,
-// written as one literal).
+// times the size, the seconds and 5 in turn, per the Btu times 9.
 UnitRow BtuPerDegree(std::string_view label, Expr size, int seconds, Note noteIn, Note noteOut) {
     Expr per = seconds == kPerSecond ? size * 5 : size * seconds * 5;
     Way in = steps(mul(kBtu), mul(9), div(per));
-    Way out = seconds == kPerSecond ? steps(mul(size), mul(5), div(9495.54L))
-                                    : steps(mul(size), mul(seconds), mul(5), div(9495.54L));
+    Way out = seconds == kPerSecond ? steps(mul(size), mul(5), div(Expr(kBtu) * 9))
+                                    : steps(mul(size), mul(seconds), mul(5), div(Expr(kBtu) * 9));
     return Unit(label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
 }
 
@@ -180,14 +179,14 @@ const UnitConverter& SpecificHeat() {
             .Names({"cal/(g.K)", "cal/gK", "calorie per gram kelvin", "カロリー毎グラム毎ケルビン"}),
         Unit(" Btu/(kg・゜R)", Expr(kBtu) * 9 / 5, BtuRankineIn(), BtuRankineOut())
             .Names({"Btu/(kg.degR)", "Btu/(kg.°R)", "BTU per kilogram degree rankine"}),
-        // 1055.06 * 1800: in by its pieces, out by the product.
-        Unit(" Btu/(g・゜R)", steps(mul(kBtu), mul(200), mul(9)), div(1899108),
+        // The Btu times 1800: in by its pieces, out by the product.
+        Unit(" Btu/(g・゜R)", steps(mul(kBtu), mul(200), mul(9)), div(Expr(kBtu) * 1800),
              BtuRankineIn(), BtuRankineOut())
             .Names({"Btu/(g.degR)", "Btu/(g.°R)", "BTU per gram degree rankine"}),
         Unit(" Btu/(lb・゜R)", steps(mul(kBtu), mul(9), div(Pound * 5)),
-             steps(mul(5), mul(Pound), div(9495.54L)),
-             note("1Btu=1055.06J、1lb=", Pound, "kg、K=5/9RでSI単位にしています"),
-             note("1J=1/1055.06Btu、1kg=1/", Pound, "lb、R=9/5Kで計算しています"))
+             steps(mul(5), mul(Pound), div(Expr(kBtu) * 9)),
+             note("1Btu=", Expr(kBtu), "J、1lb=", Pound, "kg、K=5/9RでSI単位にしています"),
+             note("1J=1/", Expr(kBtu), "Btu、1kg=1/", Pound, "lb、R=9/5Kで計算しています"))
             .Names({"Btu/(lb.degR)", "Btu/(lb.°R)", "Btu/lbR", "BTU per pound degree rankine"}),
     });
     return table;
@@ -209,15 +208,15 @@ const UnitConverter& LatentHeat() {
         Unit(" cal/g", Calorie * 1000, CalorieIn(), KilocalorieOut())
             .Names({"cal/g", "calorie per gram", "カロリー毎グラム"}),
         Unit(" Btu/kg", kBtu, BtuIn(), BtuOut()).Names({"Btu/kg", "BTU per kilogram"}),
-        Unit(" Btu/g", 1055060, BtuIn(), BtuOut()).Names({"Btu/g", "BTU per gram"}),
-        // Out per 16880.96, the Btu times 16 written as one literal.
-        Unit(" Btu/oz", mul(kBtu / (Pound / 16)), steps(mul(Pound), div(16880.96L)),
-             note("1Btu=1055.06J、1oz=1/16lb=", Pound / 16, "kgでSI単位にしています"),
-             note("1J=1/1055.06Btu、1kg=1/", Pound / 16, "ozで計算しています"))
+        Unit(" Btu/g", Expr(kBtu) * 1000, BtuIn(), BtuOut()).Names({"Btu/g", "BTU per gram"}),
+        // Out per the Btu times 16.
+        Unit(" Btu/oz", mul(kBtu / (Pound / 16)), steps(mul(Pound), div(Expr(kBtu) * 16)),
+             note("1Btu=", Expr(kBtu), "J、1oz=1/16lb=", Pound / 16, "kgでSI単位にしています"),
+             note("1J=1/", Expr(kBtu), "Btu、1kg=1/", Pound / 16, "ozで計算しています"))
             .Names({"Btu/oz", "BTU per ounce"}),
         Unit(" Btu/lb", mul(kBtu / Pound), steps(mul(Pound), div(kBtu)),
-             note("1Btu=1055.06J、1lb=", Pound, "kgでSI単位にしています"),
-             note("1J=1/1055.06Btu、1kg=1/", Pound, "lbで計算しています"))
+             note("1Btu=", Expr(kBtu), "J、1lb=", Pound, "kgでSI単位にしています"),
+             note("1J=1/", Expr(kBtu), "Btu、1kg=1/", Pound, "lbで計算しています"))
             .Names({"Btu/lb", "Btu/lbm", "BTU per pound"}),
     });
     return table;

@@ -10,6 +10,12 @@ namespace tanikon::catalogue {
 
 namespace {
 
+// The astronomical unit is exact (IAU 2012); the atomic units are measured,
+// here with every digit CODATA 2022 publishes.
+constexpr long double kAstronomicalUnit = 149597870700.0L;
+constexpr long double kBohrRadius = 5.29177210544E-11L;
+constexpr long double kAtomicUnitOfTime = 2.4188843265864E-17L;
+
 // A length of one factor whose notes quote it both ways in the table's
 // wording: "1ft=12in=0.3048mでSI単位にしています", "1m=1/0.3048ftで計算しています".
 // said is the way in up to the factor and begins "1<symbol>=".
@@ -73,31 +79,34 @@ const UnitConverter& Length() {
              note("1海里=1852mです"),
              note("1m=1/1852海里です"))
             .Names({"海里", "nmi", "nautical mile"}),
-        Unit(" 尋 （ヒロ）", 1.82880365761L,
+        // Six US survey feet of 1200/3937 m.
+        Unit(" 尋 （ヒロ）", Expr(7200) / 3937,
              note("釣りでは約1.5ｍの意味で使われることもあります。"))
             .Names({"尋", "fathom", "ftm"}),
-        // Astronomical and atomic units: in by mantissa, then by the power of
-        // ten; out by the single value.
-        Unit(" 光年", steps(mul(9.460730473L), mul(1E+15L)), div(9.460730473E+15L),
-             note("1光年=9.460730473E+15mでSI単位にしています"),
-             note("1m=1/9.460730473E+15光年で計算しています"))
+        // The Julian year of 365.25 days at the speed of light, a whole
+        // number of metres.
+        Unit(" 光年", 9460730472580800.0L,
+             note("1光年=299792458m/s×365.25日=9460730472580800mでSI単位にしています"),
+             note("1m=1/9460730472580800光年で計算しています"))
             .Names({"光年", "こうねん", "ly", "light year", "light-year"}),
         Unit(" 光秒", steps(mul(2.99792458L), mul(1E+8L)), div(2.99792458E+8L),
              note("1光秒=2.99792458E+8mでSI単位にしています"),
              note("1m=1/2.99792458E+8光秒で計算しています"))
             .Names({"光秒", "こうびょう", "light second", "light-second"}),
-        Unit(" pc （パーセク）", steps(mul(3.08567758066631L), mul(1E+16L)),
-             div(3.08567758066631E+16L),
-             note("1pc=3.08567758066631E+16mでSI単位にしています"),
-             note("1m=1/3.08567758066631E+16pcで計算しています"))
+        // 648000/π astronomical units: in by 648000, per π, then by the
+        // unit; out the other way round.
+        Unit(" pc （パーセク）", steps(mul(648000), div(kPi), mul(kAstronomicalUnit)),
+             steps(div(kAstronomicalUnit), mul(kPi), div(648000)),
+             note("1pc=648000/π天文単位、1天文単位=149597870700mでSI単位にしています"),
+             note("1m=1/149597870700天文単位、1天文単位=π/648000pcで計算しています"))
             .Names({"pc", "parsec"}),
-        Unit(" AU （天文単位）", steps(mul(1.4959787066L), mul(1E+11L)), div(1.4959787066E+11L),
-             note("1天文単位=1.4959787066E+11mでSI単位にしています"),
-             note("1m=1/1.4959787066E+11天文単位で計算しています"))
+        Unit(" AU （天文単位）", kAstronomicalUnit,
+             note("1天文単位=149597870700mでSI単位にしています"),
+             note("1m=1/149597870700天文単位で計算しています"))
             .Names({"AU", "てんもんたんい", "astronomical unit"}),
-        Unit(" a.u. （ボーア）", steps(mul(5.29177L), mul(1E-11L)), div(5.29177E-11L),
-             note("1a.u.=5.29177E-11mでSI単位にしています"),
-             note("1m=1/5.29177E-11a.u.で計算しています"))
+        Unit(" a.u. （ボーア）", kBohrRadius,
+             note("1a.u.=5.29177210544E-11mでSI単位にしています"),
+             note("1m=1/5.29177210544E-11a.u.で計算しています"))
             .Names({"a.u.", "a0", "bohr", "bohr radius", "ボーア半径", "ぼーあはんけい"}),
     });
     return table;
@@ -198,24 +207,26 @@ const UnitConverter& Area() {
              note("1町=3000坪=", Syaku * Syaku * 108000, "m2でSI単位にしています"),
              note("1m2=1/", Syaku * Syaku * 108000, "町で計算しています"))
             .Names({"町", "ちょう", "町歩", "ちょうぶ"}),
-        Unit(" 畳（京間）", 1.82L,
-             note("1畳（京間）=1.82m2でSI単位にしています"),
-             note("1m2=1/1.82畳（京間）で計算しています"))
+        Unit(" 畳（京間）", 1.82405L,
+             note("1畳（京間）=1.91mx0.955m=1.82405m2でSI単位にしています"),
+             note("1m2=1/1.82405畳（京間）で計算しています"))
             .Names({"畳", "じょう", "たたみ", "きょうま", "本間", "ほんま"}),
-        Unit(" 畳（江戸間）", 1.55L,
-             note("1畳（江戸間）=1.55m2でSI単位にしています"),
-             note("1m2=1/1.55畳（江戸間）で計算しています"))
+        Unit(" 畳（江戸間）", 1.5488L,
+             note("1畳（江戸間）=1.76mx0.88m=1.5488m2でSI単位にしています"),
+             note("1m2=1/1.5488畳（江戸間）で計算しています"))
             .Names({"畳", "じょう", "たたみ", "えどま", "関東間", "かんとうま", "五八間", "ごはちま"}),
-        Unit(" 畳（団地サイズ）", 1.45L,
-             note("1畳（団地サイズ）=1.45m2でSI単位にしています"),
-             note("1m2=1/1.45畳（団地サイズ）で計算しています"))
+        Unit(" 畳（団地サイズ）", 1.445L,
+             note("1畳（団地サイズ）=1.70mx0.85m=1.445m2でSI単位にしています"),
+             note("1m2=1/1.445畳（団地サイズ）で計算しています"))
             .Names({"畳", "じょう", "たたみ", "だんちさいず", "団地間", "だんちま"}),
-        // Nagoya's mat, 3 shaku by 6 shaku (0.91 m by 1.82 m).
+        // Nagoya's mat, 3 shaku by 6 shaku (0.91 m by 1.82 m). Each mat is
+        // its own length times its own width.
         Unit(" 畳（中京間）", 1.6562L,
              note("1畳（中京間）=0.91mx1.82m=1.6562m2でSI単位にしています"),
              note("1m2=1/1.6562畳（中京間）で計算しています"))
             .Names({"畳", "じょう", "たたみ", "ちゅうきょうま", "中京間", "三六間", "さぶろくま"}),
-        // The mat estate agents' listings count by law.
+        // The mat estate agents' listings count by law: a custom, not a
+        // mat's size.
         Unit(" 畳（不動産表示）", 1.62L,
              note("1畳（不動産表示）=1.62m2でSI単位にしています"),
              note("1m2=1/1.62畳（不動産表示）で計算しています"))
@@ -224,7 +235,8 @@ const UnitConverter& Area() {
     return table;
 }
 
-// Volume and capacity, in m3.
+// Volume and capacity, in m3. The 升 is 2401/1331 l (64.827 cubic 寸) and
+// its family counts in it: in by the numerator, per the denominator.
 const UnitConverter& Volume() {
     static const UnitTable table({
         Unit(" m3", 1)
@@ -252,33 +264,33 @@ const UnitConverter& Volume() {
              note("1yd=3ft=", Feet * 3, "mを３乗してSI単位にしています"),
              note("1m=1/", Feet * 3, "ydを３乗して計算しています"))
             .Names({"yd3", "cu yd", "cubic yard", "立方ヤード", "りっぽうやーど"}),
-        Unit(" 弗 （ふつ）", 1.8039E-7L,
-             note("1弗=1/10000升=1.8039E-7m3でSI単位にしています"),
-             note("1m3=1/1.8039E-7弗で計算しています"))
+        Ratio(" 弗 （ふつ）", 2401, 13310000000.0L,
+              note("1弗=1/10000升、1升=2401/1331 lでSI単位にしています"),
+              note("1m3=13310000000/2401弗で計算しています"))
             .Names({"弗"}),
-        Unit(" 撮 （=才？）（さい））", 1.8039E-6L,
-             note("1撮=1/1000升=1.8039E-6m3でSI単位にしています"),
-             note("1m3=1/1.8039E-6撮で計算しています"))
+        Ratio(" 撮 （=才？）（さい））", 2401, 1331000000,
+              note("1撮=1/1000升、1升=2401/1331 lでSI単位にしています"),
+              note("1m3=1331000000/2401撮で計算しています"))
             .Names({"撮"}),
-        Unit(" 勺 （しゃく）", 1.8039E-5L,
-             note("1勺=1/100升=1.8039E-5m3でSI単位にしています"),
-             note("1m3=1/1.8039E-5勺で計算しています"))
+        Ratio(" 勺 （しゃく）", 2401, 133100000,
+              note("1勺=1/100升、1升=2401/1331 lでSI単位にしています"),
+              note("1m3=133100000/2401勺で計算しています"))
             .Names({"勺"}),
-        Unit(" 合 （ごう）", 1.8039E-4L,
-             note("1合=1/10升=1.8039E-4m3でSI単位にしています"),
-             note("1m3=1/1.8039E-4合で計算しています"))
+        Ratio(" 合 （ごう）", 2401, 13310000,
+              note("1合=1/10升、1升=2401/1331 lでSI単位にしています"),
+              note("1m3=13310000/2401合で計算しています"))
             .Names({"合"}),
-        Unit(" 升 （しょう）", 1.8039E-3L,
-             note("1升=1.8039E-3m3でSI単位にしています"),
-             note("1m3=1/1.8039E-3升で計算しています"))
+        Ratio(" 升 （しょう）", 2401, 1331000,
+              note("1升=2401/1331 l=2401/1331000m3でSI単位にしています"),
+              note("1m3=1331000/2401升で計算しています"))
             .Names({"升"}),
-        Unit(" 斗 （と）", 1.8039E-2L,
-             note("1斗=10升=1.8039E-2m3でSI単位にしています"),
-             note("1m3=1/1.8039E-2斗で計算しています"))
+        Ratio(" 斗 （と）", 24010, 1331000,
+              note("1斗=10升、1升=2401/1331 lでSI単位にしています"),
+              note("1m3=1331000/24010斗で計算しています"))
             .Names({"斗"}),
-        Unit(" 石 （こく）", 1.8039E-1L,
-             note("1石=100升=1.8039E-1m3でSI単位にしています"),
-             note("1m3=1/1.8039E-1石で計算しています"))
+        Ratio(" 石 （こく）", 240100, 1331000,
+              note("1石=100升、1升=2401/1331 lでSI単位にしています"),
+              note("1m3=1331000/240100石で計算しています"))
             .Names({"石"}),
         // The cube of 6 shaku at the default shaku of 10/33 m, fixed: the
         // notes follow Syaku, the conversion does not.
@@ -359,7 +371,7 @@ const UnitConverter& Time() {
         Fraction(" μs", 1000000).Names({"us", "usec", "microsecond", "マイクロ秒", "まいくろびょう"}),
         Fraction(" ns", 1000000000).Names({"ns", "nanosecond", "ナノ秒", "なのびょう"}),
         ScaledUnit(" ps", 1E-12L, 1E+12L).Names({"ps", "picosecond", "ピコ秒", "ぴこびょう"}),
-        Unit(" au of time", mul(2.41888E-17L), steps(mul(1E+17L), div(2.41888L)))
+        Unit(" au of time", kAtomicUnitOfTime)
             .Names({"au of time", "au", "atomic unit of time", "原子単位", "げんしたんい"}),
     });
     return table;

@@ -160,9 +160,10 @@ const UnitConverter& Force() {
              note("1lbf=", Gravity * Pound, "NでSI単位系にしてます"),
              note("1N=1/", Gravity * Pound, "lbfで計算しています"))
             .Names({"lbf", "pound-force", "pound force", "重量ポンド", "じゅうりょうぽんど", "ポンド重", "ぽんどじゅう"}),
-        Unit(" au of force", 8.23873E-8L,
-             note("1au of force=8.23873E-8NでSI単位系にしてます"),
-             note("1N=1/8.23873E-8au of forceでSI単位系にしてます"))
+        // Measured: CODATA 2022, every published digit.
+        Unit(" au of force", 8.2387235038E-8L,
+             note("1au of force=8.2387235038E-8NでSI単位系にしてます"),
+             note("1N=1/8.2387235038E-8au of forceでSI単位系にしてます"))
             .Names({"au of force", "au", "atomic unit of force", "原子単位", "げんしたんい"}),
     });
     return table;
@@ -206,7 +207,7 @@ const UnitConverter& Energy() {
             // note follows the constant.
             Unit(" PS・h （メートル馬力）", 2647795.5L,
                  note("1PS・h=(75kgf・m/s)・3600s=75x", Gravity, "x3600N・mでSI単位系にしてます"),
-                 note("1J=1/2.64779*1e+6PS・hで計算にしてます"))
+                 note("1J=1/2.6477955*1e+6PS・hで計算にしてます"))
                 .Names({"PSh", "PS.h", "PS-h", "metric horsepower hour", "めーとるばりき", "馬力時", "ばりきじ"}),
             Unit(" HP・h （英馬力）", Horsepower() * 3600,
                  note("1HS・h=(550lbf・ft/s)・3600s=", Horsepower() * 3600, "JでSI単位系にしてます"),
@@ -214,12 +215,12 @@ const UnitConverter& Energy() {
                 .Names({"HPh", "HP.h", "hp-h", "horsepower hour", "horsepower-hour", "えいばりき",
                         "英馬力時", "えいばりきじ"}),
             Unit(" Btu （英熱量単位）", kBtu,
-                 note("1Btu=1055.06JでSI単位系にしてます"),
-                 note("1J=1/1055.06Btuで計算してます"))
+                 note("1Btu=", Expr(kBtu), "JでSI単位系にしてます"),
+                 note("1J=1/", Expr(kBtu), "Btuで計算してます"))
                 .Names({"Btu", "British thermal unit", "えいねつりょうたんい"}),
             Unit(" eV", kElementaryCharge,
-                 note("1eV=1.60217733*1e-19JでSI単位系にしてます"),
-                 note("1J=1/1.60217733e-19eVで計算してます"))
+                 note("1eV=", Expr(kElementaryCharge), "JでSI単位系にしてます"),
+                 note("1J=1/", Expr(kElementaryCharge), "eVで計算してます"))
                 .Names({"eV", "electronvolt", "electron volt", "電子ボルト", "でんしぼると", "エレクトロンボルト"}),
             Ladder({"J", "joule", "ジュール"}, {Mega, Giga}),
         });
@@ -314,16 +315,17 @@ const UnitConverter& Mass() {
              note("1毛=0.00000375kgでSI単位系にしてます"),
              note("1kg=1/0.00000375毛で計算してます"))
             .Names({"毛"}),
-        // Mantissa and power of ten are applied one after the other, both ways.
-        Unit(" u  （原子質量単位）", steps(mul(1.66054L), mul(1E-27L)),
-             steps(div(1.66054L), div(1E-27L)),
-             note("1u（原子質量単位）=1.660540*1E-27kgでSI単位系にしてます"),
-             note("1kg=1/1.660540*1E-27u（原子質量単位）で計算してます"))
+        // Measured: CODATA 2022, every published digit. Mantissa and power
+        // of ten are applied one after the other, both ways.
+        Unit(" u  （原子質量単位）", steps(mul(1.66053906892L), mul(1E-27L)),
+             steps(div(1.66053906892L), div(1E-27L)),
+             note("1u（原子質量単位）=1.66053906892*1E-27kgでSI単位系にしてます"),
+             note("1kg=1/1.66053906892*1E-27u（原子質量単位）で計算してます"))
             .Names({"u", "amu", "Da", "dalton", "ダルトン", "atomic mass unit",
                     "unified atomic mass unit", "げんししつりょうたんい"}),
-        Unit(" au （電子質量）", 9.10939E-31L,
-             note("1au（電子質量）=9.10939E-31kgでSI単位系にしてます"),
-             note("1kg=1/9.10939E-31au（電子質量）で計算してます"))
+        Unit(" au （電子質量）", 9.1093837139E-31L,
+             note("1au（電子質量）=9.1093837139E-31kgでSI単位系にしてます"),
+             note("1kg=1/9.1093837139E-31au（電子質量）で計算してます"))
             .Names({"au", "electron mass", "atomic unit of mass", "でんししつりょう"}),
         Unit(" ct （カラット）", 0.0002L,
              note("1ct=0.0002kgでSI単位系にしてます"),
@@ -438,12 +440,12 @@ const UnitConverter& Power() {
                  note("1J=1E+7ergで計算しています"))
                 .Names({"erg/s", "erg per second"}),
             Unit(" Btu/s", kBtu,
-                 note("1Btu/s=1055.06WでSI単位にしています"),
-                 note("1W=1/1055.06Btu/sで計算しています"))
+                 note("1Btu/s=", Expr(kBtu), "WでSI単位にしています"),
+                 note("1W=1/", Expr(kBtu), "Btu/sで計算しています"))
                 .Names({"Btu/s", "Btu per second"}),
             Quotient(" Btu/h", kBtu, 3600,
-                     note("1Btu/h=1055.06/3600WでSI単位にしています"),
-                     note("1W=3600/1055.06Btu/hで計算しています"))
+                     note("1Btu/h=", Expr(kBtu), "/3600WでSI単位にしています"),
+                     note("1W=3600/", Expr(kBtu), "Btu/hで計算しています"))
                 .Names({"Btu/h", "Btu/hr", "BTU/h", "Btu per hour", "英熱量毎時"}),
             // The refrigeration tons are heat taken away per hour: 3320 kcal/h
             // in Japan, 12000 Btu/h in the US.
@@ -452,7 +454,7 @@ const UnitConverter& Power() {
                      note("1W=1/", Calorie * 1000 * 3320 / 3600, "冷凍トン(日本)で計算しています"))
                 .Names({"JRT", "RT", "冷凍トン", "れいとうとん", "日本冷凍トン", "にほんれいとうとん"}),
             Quotient(" 冷凍トン(米)", kBtu * 12000, 3600,
-                     note("1冷凍トン(米)=12000Btu/h、1Btu=1055.06JでSI単位にしています"),
+                     note("1冷凍トン(米)=12000Btu/h、1Btu=", Expr(kBtu), "JでSI単位にしています"),
                      note("1W=1/", Expr(kBtu) * 12000 / 3600, "冷凍トン(米)で計算しています"))
                 .Names({"USRT", "RT", "TR", "ton of refrigeration", "refrigeration ton", "冷凍トン",
                         "れいとうとん", "米国冷凍トン", "べいこくれいとうとん"}),

@@ -43,11 +43,12 @@ inline constexpr ConstRef Roentgen{&PhysicalConstants::Roentgen};
 inline constexpr ConstRef RoentgenToGray{&PhysicalConstants::RoentgenToGray};
 inline constexpr ConstRef RemOfYear{&PhysicalConstants::RemOfYear};
 
-// Fixed values that rows on more than one tab are built from: the British
-// thermal unit in J (fixed, unlike the calorie) and the elementary charge in
-// C, which is also the electronvolt in J.
-inline constexpr long double kBtu = 1055.06L;
-inline constexpr long double kElementaryCharge = 1.60217733E-19L;
+// Fixed values that rows on more than one tab are built from: the
+// International Table Btu in J (fixed, unlike the calorie) and the
+// elementary charge in C, exact since 2019, which is also the electronvolt
+// in J. Notes quote them as they are rendered here, digit for digit.
+inline constexpr long double kBtu = 1055.05585262L;
+inline constexpr long double kElementaryCharge = 1.602176634E-19L;
 // The fluid ounces are exact by definition (the US one is 1/128 of the
 // 231 in3 gallon, the imperial one 1/160 of the 4.54609 l gallon), and so
 // is every measure counted in them.

@@ -6,7 +6,7 @@ namespace tanikon {
 const std::array<ConstantInfo, 11> kConstantTable = {{
     {"LightSpeed",     &PhysicalConstants::LightSpeed,     "Light Speed",   "2.99792458E+8",            "2.99792458E+8",            "光速 =",          "m/s",  299792458.0L},
     {"Gravity",        &PhysicalConstants::Gravity,        "Gravity",       "9.80665",                  "9.80665",                  "重力加速度　=",   "m/s2", 9.80665L},
-    {"Pound",          &PhysicalConstants::Pound,          "Pound",         "0.453592",                 "0.453592",                 "1 lb =",          "kg",   0.453592L},
+    {"Pound",          &PhysicalConstants::Pound,          "Pound",         "0.45359237",               "0.45359237",               "1 lb =",          "kg",   0.45359237L},
     {"Feet",           &PhysicalConstants::Feet,           "Feet",          "0.30480",                  "0.30480",                  "1 ft =",          "m",    0.3048L},
     {"Atm",            &PhysicalConstants::Atm,            "Atm",           "101325",                   "101325",                   "1 atm =",         "Pa",   101325.0L},
     {"MmHg",           &PhysicalConstants::MmHg,           "mmHG",          "133.32236842105263157894", "133.32236842105263157894", "1 mmHg =",        "Pa",   133.32236842105263157894L},
