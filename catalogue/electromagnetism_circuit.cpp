@@ -15,7 +15,8 @@ const UnitConverter& Resistance() {
         ScaledUnit(" MΩ", 1000000, 1E-6L).Names({"Mohm", "megaohm", "megohm", "メガオーム"}),
         ScaledUnit(" GΩ", 1000000000, 1E-9L).Names({"Gohm", "gigaohm", "ギガオーム"}),
         ScaledUnit(" esu", LightSpeedSquared() * 1E-5L, 100000 / LightSpeedSquared(),
-                   note("1 esu=c*1E-6(V)/(0.1/c(A))=c2*E-5 ΩでSI単位にしています"))
+                   note("1 esu=c*1E-6(V)/(0.1/c(A))=c2*E-5 ΩでSI単位にしています"),
+                   note("1Ω=1E+5/c2 esuで計算しています"))
             .Names(Esu({"statohm"})),
         ScaledUnit(" emu", 1E-9L, 1000000000,
                    note("1 emu=1E-8(V)/10(A)=1E-9 ΩでSI単位にしています"),
@@ -50,7 +51,8 @@ const UnitConverter& Inductance() {
         Unit(" H （ヘンリー）(=Wb/A)", 1).Names({"H", "henry"}),
         Ladder({"H", "henry", "ヘンリー"}, {Pico, Nano, Micro, Milli, Kilo}),
         ScaledUnit(" esu", LightSpeedSquared() * 1E-5L, 100000 / LightSpeedSquared(),
-                   note("1 esu=磁束/電流=c*1E-6(Wb)/(1/(10*c)(A))=c2*1E-5 HでSI単位にしています"))
+                   note("1 esu=磁束/電流=c*1E-6(Wb)/(1/(10*c)(A))=c2*1E-5 HでSI単位にしています"),
+                   note("1H=1E+5/c2 esuで計算しています"))
             .Names(Esu({"stathenry", "statH"})),
         ScaledUnit(" emu", 1E-9L, 1000000000,
                    note("1 emu=磁束/電流=1E-8(Wb)/10(A)=1E-9 HでSI単位にしています"),
@@ -68,7 +70,8 @@ const UnitConverter& Conductance() {
         Unit(" esu",
              steps(mul(100000), div(LightSpeedSquared())),
              mul(1E-5L * LightSpeedSquared()),
-             note("1 esu=(0.1/c)(A)/(c*1E-6)(V)=1E+5/c2 SでSI単位にしています"))
+             note("1 esu=(0.1/c)(A)/(c*1E-6)(V)=1E+5/c2 SでSI単位にしています"),
+             note("1S=c2*1E-5 esuで計算しています"))
             .Names(Esu({"statsiemens", "statmho"})),
         ScaledUnit(" emu", 1000000000, 1E-9L,
                    note("1 emu=10(A)/1E-8(V)=1E+9 SでSI単位にしています"),

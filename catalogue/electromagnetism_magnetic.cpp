@@ -43,7 +43,8 @@ const UnitConverter& MagneticFluxDensity() {
                    note("1T = 1E-4(m2)/(c*1E-6)(Wb)=1E+2/c esuで計算しています"))
             .Names(Esu({"stattesla", "statT"})),
         ScaledUnit(" emu", 1E-4L, 10000,
-                   note("1 emu = 1E-8(Wb)/1E-4(m2)=1E-4 TでSI単位にしています"))
+                   note("1 emu = 1E-8(Wb)/1E-4(m2)=1E-4 TでSI単位にしています"),
+                   note("1T = 1E+4 emuで計算しています"))
             .Names(Emu({"abtesla"})),
         ScaledUnit(" G （ガウス）(=1E-4 T)", 1E-4L, 10000,
                    note("1 G(= emu) = 1E-4 TでSI単位にしています"),
@@ -105,12 +106,11 @@ const UnitConverter& Reluctance() {
             .Names({"1/H", "per henry", "毎ヘンリー", "At/Wb", "ampere-turn per weber"}),
         // A magnetomotive force per flux, each in its system's unit: the esu
         // is 1/(40πc) A per c*1E-6 Wb, the emu a gilbert (10/(4π) A) per
-        // maxwell (1E-8 Wb). In by 100000, per 4π, then per c², writing no
-        // line.
+        // maxwell (1E-8 Wb). In by 100000, per 4π, then per c².
         Unit(" esu",
              steps(mul(100000), div(kFourPi), div(LightSpeedSquared())),
              steps(mul(kFourPi), mul(LightSpeedSquared() * 1E-5L)),
-             none(),
+             note("1 esu=起磁力/磁束=(1/(4πc*10))(A)/(c*1E-6)(Wb)=1E+5/(4πc2) 1/HでSI単位にしています"),
              note("1(1/H)=c*1E-6/(1/(4πc*10))=4πc2*1E-5 esuで計算しています"))
             .Names(Esu()),
         Unit(" emu", steps(mul(1000000000), div(kFourPi)), steps(mul(kFourPi), mul(1E-9L)),
@@ -126,7 +126,8 @@ const UnitConverter& Magnetomotive() {
     static const UnitTable table({
         Unit(" A （アンペア）", 1).Names({"A", "ampere", "At", "ampere-turn", "アンペアターン"}),
         Unit(" esu", div(k40Pi * LightSpeed), mul(k40Pi * LightSpeed),
-             note("1 esu=1/(4πc*10) AでSI単位にしています"))
+             note("1 esu=1/(4πc*10) AでSI単位にしています"),
+             note("1A=4πc*10 esuで計算しています"))
             .Names(Esu()),
         // 10/(4π) A, with 10 and 4π applied one after the other both ways.
         Unit(" emu", steps(mul(10), div(kFourPi)), steps(mul(kFourPi), div(10)),
@@ -148,7 +149,8 @@ const UnitConverter& MagneticPole() {
         Unit(" esu",
              mul(kFourPi * LightSpeed * 1E-6L),
              steps(mul(1000000), div(kFourPi * LightSpeed)),
-             note("1 esu=4πc*1E-6 WbでSI単位にしています"))
+             note("1 esu=4πc*1E-6 WbでSI単位にしています"),
+             note("1Wb=1E+6/(4πc) esuで計算しています"))
             .Names(Esu()),
         ScaledUnit(" emu", kFourPi * 1E-8L, 1E+8L / kFourPi,
                    note("1 emu=4π*1E-8 WbでSI単位にしています"),

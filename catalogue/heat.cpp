@@ -129,7 +129,7 @@ const UnitConverter& Temperature() {
     static const UnitTable table({
         TemperatureUnit(" K （ケルビン）", {}).Names({"K", "kelvin"}),
         TemperatureUnit(" ℃ （摂氏）", {.kelvinAtZero = 273.15L, .absoluteZero = -273.15L},
-                        note("K=C+273.15でSI単位にしています"))
+                        note("K=C+273.15でSI単位にしています"), note("C=K-273.15で計算しています"))
             .Names({"degC", "°C", "C", "せっし", "celsius", "centigrade", "セルシウス度"}),
         TemperatureUnit(" ゜F （華氏）", {.zero = 32, .num = 5, .den = 9, .kelvinAtZero = 273.15L, .absoluteZero = -459.67L},
                         note("K= 5*(F-32)/9+273.15でSI単位にしています"),

@@ -50,8 +50,7 @@ const UnitConverter& Length() {
                  note("furlong（ファーロング）は競馬で使う「ハロン」の語源のようです"),
              note("1m=1/", Feet * 660, "fur.で計算しています"))
             .Names({"fur", "furlong", "ハロン"}),
-        Unit(" mi （マイル）", Feet * 5280, none(),
-             note("1m=1/", Feet * 5280, "miで計算しています"))
+        MetreRow(" mi （マイル）", "1mi=5280ft=", Feet * 5280)
             .Names({"mi", "mile", "miles"}),
         // The small shaku units go out as "times 10^n, then per shaku".
         Unit(" 毛 （もう）", mul(Syaku * 0.0001L), steps(mul(10000), div(Syaku)),
@@ -81,7 +80,9 @@ const UnitConverter& Length() {
             .Names({"海里", "nmi", "nautical mile"}),
         // Six US survey feet of 1200/3937 m.
         Unit(" 尋 （ヒロ）", Expr(7200) / 3937,
-             note("釣りでは約1.5ｍの意味で使われることもあります。"))
+             note("1尋=6ft（米測量フィート）=7200/3937mでSI単位にしています") +
+                 note("釣りでは約1.5ｍの意味で使われることもあります。"),
+             note("1m=3937/7200尋で計算しています"))
             .Names({"尋", "fathom", "ftm"}),
         // The Julian year of 365.25 days at the speed of light, a whole
         // number of metres.
@@ -160,7 +161,8 @@ const UnitConverter& Area() {
              note("1acre=10ch2=4840yd2=", Feet * 43560 * Feet, "m2でSI単位にしています"),
              note("1m2=1/", Feet * 43560 * Feet, "acreで計算しています"))
             .Names({"acre", "acres", "ac"}),
-        Unit(" mile2", Squared(5280 * Feet), none(),
+        Unit(" mile2", Squared(5280 * Feet),
+             note("1mi=", Feet * 5280, "mを２乗してSI単位にしています"),
              note("1m=1/", Feet * 5280, "miを２乗して計算しています"))
             .Names({"mile2", "mi2", "sq mi", "square mile", "平方マイル", "へいほうまいる"}),
         Unit(" 毛", 0.036L * Squared(Syaku),
@@ -319,13 +321,17 @@ const UnitConverter& Volume() {
              note("1pt.（米）=16fluid oz.（米）=16*0.0295735295625E-3m3でSI単位にしています"),
              note("1m3=1/(16*0.0295735295625E-3)pt.（米）で計算しています"))
             .Names({"pt", "pint", "US pint", "べいぱいんと"}),
-        Unit(" qt.（米）（米クォート）", steps(mul(32), mul(kUsFluidOunce)), div(32 * kUsFluidOunce))
+        Unit(" qt.（米）（米クォート）", steps(mul(32), mul(kUsFluidOunce)), div(32 * kUsFluidOunce),
+             note("1qt.（米）=32fluid oz.（米）=32*0.0295735295625E-3m3でSI単位にしています"),
+             note("1m3=1/(32*0.0295735295625E-3)qt.（米）で計算しています"))
             .Names({"qt", "quart", "US quart", "べいくぉーと"}),
         Unit(" gal（米）（米ガロン）",
-             steps(mul(128), mul(kUsFluidOunce)), div(kUsGallon), none(),
+             steps(mul(128), mul(kUsFluidOunce)), div(kUsGallon),
+             note("1gal.（米）=128fluid oz.（米）=128*0.0295735295625E-3m3でSI単位にしています"),
              note("1m3=1/(128*0.0295735295625E-3)gal.（米）で計算しています"))
             .Names({"gal", "gallon", "US gallon", "べいがろん"}),
-        Unit(" bu（米）（米ブッシェル）", UsBushel(), none(),
+        Unit(" bu（米）（米ブッシェル）", UsBushel(),
+             note("1bu.（米）=2150.42in3=", UsBushel(), "m3でSI単位にしています"),
              note("1m3=1/", UsBushel(), "bu.（米）で計算しています"))
             .Names({"bu", "bushel", "US bushel", "べいぶっしぇる"}),
         Unit(" bal（米）（米ブッシェル）:石油",
@@ -382,6 +388,7 @@ const UnitConverter& Speed() {
     static const Note inchIn = note("1in=", Feet / 12, "mでSI単位にしています");
     static const Note inchOut = note("1m=1/", Feet / 12, "inで計算しています");
     static const Note footIn = note("1ft=", Feet, "mでSI単位にしていますでSI単位にしています");
+    static const Note mileIn = note("1mile=", Feet * 5280, "mでSI単位にしています");
     static const Note mileOut = note("1m=1/", Feet * 5280, "mileで計算しています");
     static const UnitTable table({
         Unit(" m/s", 1)
@@ -414,11 +421,11 @@ const UnitConverter& Speed() {
         Ratio(" ft/h", Feet, 3600, footIn,
               note("1m=1/", Feet, "ftで計算にしています"))
             .Names({"ft/h", "foot per hour", "feet per hour"}),
-        Unit(" mile/s", 5280 * Feet, none(), mileOut)
+        Unit(" mile/s", 5280 * Feet, mileIn, mileOut)
             .Names({"mile/s", "mi/s", "mile per second", "miles per second"}),
-        Ratio(" mile/min", 5280 * Feet, 60, none(), mileOut)
+        Ratio(" mile/min", 5280 * Feet, 60, mileIn, mileOut)
             .Names({"mile/min", "mi/min", "mile per minute", "miles per minute"}),
-        Ratio(" mile/h", 5280 * Feet, 3600, none(), mileOut)
+        Ratio(" mile/h", 5280 * Feet, 3600, mileIn, mileOut)
             .Names({"mile/h", "mi/h", "mph", "mile per hour", "miles per hour", "マイル毎時", "まいるまいじ"}),
         Ratio(" kt （ノット）", 1852, 3600,
               note("1kt=1852m/h=1852/3600m/sでSI単位にしています"),
@@ -450,6 +457,7 @@ const UnitConverter& Acceleration() {
     static const Note inchOut = note("1m=1/", Feet / 12, "inで計算しています");
     static const Note footIn = note("1ft=", Feet, "mでSI単位にしています");
     static const Note footOut = note("1m=1/", Feet, "ftで計算しています");
+    static const Note mileIn = note("1mile=", Feet * 5280, "mでSI単位にしています");
     static const Note mileOut = note("1m=1/", Feet * 5280, "mileで計算しています");
     static const UnitTable table({
         Unit(" m/s2", 1)
@@ -482,11 +490,11 @@ const UnitConverter& Acceleration() {
         Ratio(" ft/h2", Feet, 12960000, footIn,
               note("1m=1/", Feet, "ftで計算していますす"))
             .Names({"ft/h2", "foot per hour squared", "feet per hour squared"}),
-        Unit(" mile/s2", 5280 * Feet, none(), mileOut)
+        Unit(" mile/s2", 5280 * Feet, mileIn, mileOut)
             .Names({"mile/s2", "mi/s2", "mile per second squared"}),
-        Ratio(" mile/min2", 5280 * Feet, 3600, none(), mileOut)
+        Ratio(" mile/min2", 5280 * Feet, 3600, mileIn, mileOut)
             .Names({"mile/min2", "mi/min2", "mile per minute squared"}),
-        Ratio(" mile/h2", 5280 * Feet, 12960000, none(), mileOut)
+        Ratio(" mile/h2", 5280 * Feet, 12960000, mileIn, mileOut)
             .Names({"mile/h2", "mi/h2", "mile per hour squared"}),
         ScaledUnit(" Gal（=cm/s2） （ガリレオ）", 0.01L, 100,
                    note("1Gal=1E-2m/sです"),
@@ -598,7 +606,8 @@ const UnitConverter& Flow() {
               note("1m3=1/(160*0.0284130625E-3)gal.（英）で計算しています"))
             .Names({"gal/min", "igpm", "imperial gallon per minute", "UK gallon per minute",
                     "英ガロン毎分", "えいがろんまいふん"}),
-        Ratio(" gal（米）/min", kUsGallon, 60, none(),
+        Ratio(" gal（米）/min", kUsGallon, 60,
+              note("1gal.（米）=128fluid oz.（米）=128*0.0295735295625E-3m3でSI単位にしています"),
               note("1m3=1/(128*0.0295735295625E-3)gal.（米）で計算しています"))
             .Names({"gal/min", "gpm", "US gallon per minute", "gallons per minute", "米ガロン毎分",
                     "べいがろんまいふん"}),

@@ -268,7 +268,8 @@ const UnitConverter& Mass() {
              note("1kg=1/", ShortTon(), "t（米トン）で計算してます"))
             .Names({"short ton", "US ton", "べいとん"}),
         Unit(" t (=long t(英トン))", LongTon(),
-             note("1t（英トン）=2240lb=", LongTon(), "kgでSI単位系にしてます"))
+             note("1t（英トン）=2240lb=", LongTon(), "kgでSI単位系にしてます"),
+             note("1kg=1/", LongTon(), "t（英トン）で計算してます"))
             .Names({"long ton", "UK ton", "imperial ton", "えいとん"}),
         Unit(" lb （ポンド）", Pound,
              note("1lb=", Pound, "kgでSI単位系にしてます"),
@@ -429,7 +430,8 @@ const UnitConverter& Power() {
                  note("1W=1/735.49875PSで計算しています"))
                 .Names({"PS", "metric horsepower", "馬力", "ばりき", "仏馬力", "ふつばりき", "メートル馬力"}),
             Unit(" HP(英)", Horsepower(),
-                 note("1HS=550lbf・ft/s=", Horsepower(), "WでSI単位にしています"))
+                 note("1HS=550lbf・ft/s=", Horsepower(), "WでSI単位にしています"),
+                 note("1W=1/", Horsepower(), "HSで計算しています"))
                 .Names({"HP", "horsepower", "imperial horsepower", "英馬力", "えいばりき"}),
             Unit(" lbf・ft/s", Gravity * Pound * Feet,
                  note("1lbf=", Gravity * Pound, "N、1ft=", Feet, "mでSI単位にしています"),

@@ -32,13 +32,16 @@ const UnitConverter& AngularMomentum() {
         Unit(" kgf・cm・s", 0.01L * Gravity, kgfIn, kgfOut)
             .Names({"kgf.cm.s", "kgfcms", "kilogram-force centimetre second"}),
         Unit(" kg・m2・deg/s", Pi() / 180,
-             note("1°=2*π/360radでSI単位にしています"))
+             note("1°=2*π/360radでSI単位にしています"),
+             note("1rad=360/(2*π)°で計算しています"))
             .Names({"kg.m2.deg/s", "kilogram square metre degree per second"}),
         Unit("lb・ft2・deg/s", Pound * Feet * Feet * Pi() / 180,
-             note("1lb=", Pound, "kg、1ft=", Feet, "m、1°=2*π/360radでSI単位にしています"))
+             note("1lb=", Pound, "kg、1ft=", Feet, "m、1°=2*π/360radでSI単位にしています"),
+             note("1kg=1/", Pound, "lb、1m=1/", Feet, "ft、1rad=360/(2*π)°で計算しています"))
             .Names({"lb.ft2.deg/s", "pound square foot degree per second"}),
         Unit("oz・in2・deg/s", (Pound / 16) * (Feet / 12) * (Feet / 12) * Pi() / 180,
-             note("1oz=lb/16=", Pound / 16, "kg、1in=", Feet / 12, "m、1°=2*π/360radでSI単位にしています"))
+             note("1oz=lb/16=", Pound / 16, "kg、1in=", Feet / 12, "m、1°=2*π/360radでSI単位にしています"),
+             note("1kg=1/", Pound / 16, "oz、1m=1/", Feet / 12, "in、1rad=360/(2*π)°で計算しています"))
             .Names({"oz.in2.deg/s", "ounce square inch degree per second"}),
     });
     return table;

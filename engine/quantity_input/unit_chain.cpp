@@ -1,5 +1,6 @@
 #include "engine/quantity_input/unit_chain.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/messages/messages.hpp"
@@ -19,6 +20,28 @@ long double Ratio(const UnitConverter& converter, int larger, int smaller, const
     if (!r) return 0;
     const long double whole = std::round(r->value());
     return std::fabs(r->value() - whole) <= 1e-12L * whole ? whole : r->value();
+}
+
+// The decimals of the last unit a display form keeps of a total in it: its
+// decimals in the fixed form, else what its significant digits leave after
+// the whole part (negative for a total beyond them). Digits beyond an 80-bit
+// value's are the forms' defaults, as the result box has them.
+int KeptDecimals(long double total, DisplayForm form) {
+    constexpr int kValueDigits = 18;
+    const bool beyond = form.digits > kValueDigits;
+    if (form.format == ResultFormat::Fixed) return beyond ? 2 : std::max(form.digits, 0);
+    const int digits = beyond ? 15 : std::clamp(form.digits, 2, kValueDigits);
+    if (total == 0) return digits;
+    return digits - (static_cast<int>(std::floor(std::log10(std::fabs(total)))) + 1);
+}
+
+long double RoundTo(long double x, int decimals) {
+    if (decimals >= 0) {
+        const long double scale = std::pow(10.0L, decimals);
+        return std::round(x * scale) / scale;
+    }
+    const long double scale = std::pow(10.0L, -decimals);
+    return std::round(x / scale) * scale;
 }
 
 std::string LastPart(Extended value, DisplayForm form) {
@@ -56,26 +79,29 @@ bool RenderChain(Extended value, int from, const std::vector<int>& chain, const 
     const bool negative = value < Extended(0);
     if (negative) value = -value;
 
-    // Whole parts from the largest unit down; the remainder goes on.
+    // The whole value in the last unit, rounded once to what the display
+    // form shows of it; every part is cut from that one number, so the
+    // parts add up to it and none can show the noise of the arithmetic.
+    const std::optional<Extended> total = ConvertBetween(converter, value, from, chain[n - 1], constants);
+    if (!total) return false;
+    const int decimals = KeptDecimals(total->value(), form);
+    long double rest = RoundTo(total->value(), decimals);
+    // Last units in one of each unit of the chain.
+    std::vector<long double> size(n, 1);
+    for (size_t k = n - 1; k > 0; --k) size[k - 1] = size[k] * Ratio(converter, chain[k - 1], chain[k], constants);
     std::vector<long double> wholes(n, 0);
-    std::optional<Extended> x = ConvertBetween(converter, value, from, chain[0], constants);
-    for (size_t k = 0; x && k + 1 < n; ++k) {
-        wholes[k] = std::floor(x->value());
-        x = ConvertBetween(converter, *x - Extended(wholes[k]), chain[k], chain[k + 1], constants);
+    for (size_t k = 0; k + 1 < n; ++k) {
+        if (!(size[k] > 0)) return false;
+        wholes[k] = std::floor(rest / size[k]);
+        rest -= wholes[k] * size[k];
     }
-    if (!x) return false;
-
-    // The last part as it will be shown; where that rounds up to a whole
-    // unit above, it carries ("5 ft 12 in" is "6 ft 0 in"), and so on up.
-    Extended last = *x;
-    std::string lastText = LastPart(last, form);
+    // A division that fell just short of a whole unit leaves all of it in
+    // the last part: it carries, and so on up.
+    Extended last(std::max(RoundTo(rest, decimals), 0.0L));
     if (n > 1) {
-        Extended shown;
         const long double ratio = Ratio(converter, chain[n - 2], chain[n - 1], constants);
-        if (TryParseNumber(lastText, shown) && ratio > 0 && shown.value() >= ratio) {
-            const long double rest = shown.value() - ratio;
-            last = Extended(rest > 0 ? rest : 0.0L);
-            lastText = LastPart(last, form);
+        if (ratio > 0 && last.value() >= ratio) {
+            last = Extended(std::max(RoundTo(last.value() - ratio, decimals), 0.0L));
             wholes[n - 2] += 1;
         }
         for (size_t k = n - 2; k > 0; --k) {
@@ -86,6 +112,7 @@ bool RenderChain(Extended value, int from, const std::vector<int>& chain, const 
             }
         }
     }
+    const std::string lastText = LastPart(last, form);
 
     // Japanese units follow their numbers closely, others after a blank.
     bool tight = true;

@@ -58,7 +58,8 @@ TEST(AngleFlow, EdgeCases) {
         {flow, m3PerS, lPerMin, 1, "60000", {}},
         {flow, cfm, lPerS, 1, "0.4719474432", {"1ft=0.3048mでSI単位にしています"}},
         {flow, ukGalPerMin, lPerMin, 1, "4.54609", {"1gal.（英）=160fluid oz.（英）=160*0.0284130625E-3m3でSI単位にしています"}},
-        {flow, usGalPerMin, lPerMin, 1, "3.785411784", {}},
+        {flow, usGalPerMin, lPerMin, 1, "3.785411784",
+         {"1gal.（米）=128fluid oz.（米）=128*0.0295735295625E-3m3でSI単位にしています"}},
     });
 }
 

@@ -37,14 +37,14 @@ TEST(Energy, EdgeCases) {
         {kEnergy, PSh, kWh, 1, "0.73549875",
          {"1PS・h=(75kgf・m/s)・3600s=75x9.80665x3600N・mでSI単位系にしてます",
           "1W・s=1/3600J(=W・h)です"}},
-        {kEnergy, Btu, kcal, 1, "0.251996751695806",
-         {"1Btu=1055.06JでSI単位系にしてます", "1J=1/4.1868calで計算しています"}},
-        {kEnergy, lbfFt, J, 1, "1.35581684237664",
-         {"1lbf=4.4482179868N、1ft=0.3048mでSI単位系にしてます"}},
+        {kEnergy, Btu, kcal, 1, "0.251995761111111",
+         {"1Btu=1055.05585262JでSI単位系にしてます", "1J=1/4.1868calで計算しています"}},
+        {kEnergy, lbfFt, J, 1, "1.3558179483314",
+         {"1lbf=4.4482216152605N、1ft=0.3048mでSI単位系にしてます"}},
         {kEnergy, erg, erg, 1, "1", {"1erg=1E-7JでSI単位系にしています", "1J=1E+7ergでSI単位系にしています"}},
         {kEnergy, cal, cal, 1, "1", {"1cal=4.1868JでSI単位系にしています", "1J=1/4.1868calで計算しています"}},
-        {kEnergy, HPh, J, 1, "2684517.34790575", {"1HS・h=(550lbf・ft/s)・3600s=2684517.34790575JでSI単位系にしてます"}},
-        {kEnergy, J, eV, 1.60217733E-19L, "1", {"1J=1/1.60217733e-19eVで計算してます"}},
+        {kEnergy, HPh, J, 1, "2684519.53769617", {"1HS・h=(550lbf・ft/s)・3600s=2684519.53769617JでSI単位系にしてます"}},
+        {kEnergy, J, eV, 1.602176634E-19L, "1", {"1J=1/1.602176634E-19eVで計算してます"}},
     });
 }
 
@@ -62,12 +62,12 @@ TEST(Energy, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, 
 
 TEST(SurfaceTension, EdgeCases) {
     ExpectConversions(kTab, {
-        {kSurfaceTension, lbfPerIn, NPerM, 1, "175.126692393701",
-         {"1lbf=4.4482179868N、1in=ft/12=0.0254mでSI単位系にしてます"}},
+        {kSurfaceTension, lbfPerIn, NPerM, 1, "175.126835246476",
+         {"1lbf=4.4482216152605N、1in=ft/12=0.0254mでSI単位系にしてます"}},
         {kSurfaceTension, dynPerCm, mNPerM, 1, "1", {}},
         // Its way-in line has no "N" after the pound-force.
-        {kSurfaceTension, lbfPerFt, NPerM, 1, "14.5938910328084",
-         {"1lbf=4.4482179868、1ft=0.3048mでSI単位系にしてます"}},
+        {kSurfaceTension, lbfPerFt, NPerM, 1, "14.5939029372064",
+         {"1lbf=4.4482216152605、1ft=0.3048mでSI単位系にしてます"}},
         {kSurfaceTension, NPerMm, mNPerM, 1, "1000000", {}},
     });
 }

@@ -31,7 +31,7 @@ TEST(OtherTabFishing, EdgeCases) {
         {sinker, b, b2, 2, "1.46666666666667", {"1B=0.55gでSI単位にしています", "1g=1/0.75 2BでSI単位にしています"}},
         {sinker, dai, gram, 1, "1", {"大=1.00gでSI単位にしています"}},
         {sinker, gram, dai, 1, "1", {"1g=1 大でSI単位にしています"}},
-        {sinker, g8, gram, 1, "0.07", {}},
+        {sinker, g8, gram, 1, "0.07", {"G8=0.07gでSI単位にしています"}},
         {sinker, gram, gou10, 37.5L, "1", {"1g=1/(3.75*10) 10号でSI単位にしています"}},
         {sinker, gram, b, -1.1L, "-2", {"1g=1/0.55 BでSI単位にしています"}},
         {line, gou, mm, 1, "0.165586045159531", {}},

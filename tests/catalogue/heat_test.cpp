@@ -43,7 +43,7 @@ const UnitRef btuLb{kHeat, kLatent, " Btu/lb"};
 
 const std::string kCalorieIn = "1cal=4.1868JでSI単位にしています";
 const std::string kKilocalorieOut = "1J=1/4186.8kcalで計算しています";
-const std::string kBtuRankineIn = "1Btu=1055.06J、K=5/9RでSI単位にしています";
+const std::string kBtuRankineIn = "1Btu=1055.05585262J、K=5/9RでSI単位にしています";
 
 struct Case {
     std::vector<int> items;  // the items that show this list
@@ -67,23 +67,23 @@ TEST(HeatStored, Conversions) {
         {{kCapacity}, jK, calK, 1, "0.238845896627496", {kKilocalorieOut}},
         {{kCapacity}, calK, jK, 1, "4.1868", {kCalorieIn}},
         {{kCapacity}, kcalC, kcalK, 1, "1", {kCalorieIn, kKilocalorieOut}},
-        {{kCapacity}, btuR, kjK, 1, "1.899108", {kBtuRankineIn}},
-        {{kCapacity}, kjK, btuR, 1.899108L, "1", {"1J=1/1055.06Btu、R=9/5Kで計算しています"}},
-        {{kSpecific, kGas}, btuLbR, kjKgK, 1, "4.18681987336637",
-         {"1Btu=1055.06J、1lb=0.453592kg、K=5/9RでSI単位にしています"}},
-        {{kSpecific, kGas}, kjKgK, btuLbR, 1, "0.238844762909745",
-         {"1J=1/1055.06Btu、1kg=1/0.453592lb、R=9/5Kで計算しています"}},
+        {{kCapacity}, btuR, kjK, 1, "1.899100534716", {kBtuRankineIn}},
+        {{kCapacity}, kjK, btuR, 1.899100534716L, "1", {"1J=1/1055.05585262Btu、R=9/5Kで計算しています"}},
+        {{kSpecific, kGas}, btuLbR, kjKgK, 1, "4.1868",
+         {"1Btu=1055.05585262J、1lb=0.45359237kg、K=5/9RでSI単位にしています"}},
+        {{kSpecific, kGas}, kjKgK, btuLbR, 1, "0.238845896627496",
+         {"1J=1/1055.05585262Btu、1kg=1/0.45359237lb、R=9/5Kで計算しています"}},
         {{kSpecific, kGas}, btuGR, btuKgR, 1, "1000",
-         {kBtuRankineIn, "1J=1/1055.06Btu、R=9/5Kで計算しています"}},
+         {kBtuRankineIn, "1J=1/1055.05585262Btu、R=9/5Kで計算しています"}},
         {{kSpecific, kGas}, kcalKgK, jGK, 1, "4.1868", {kCalorieIn}},
-        {{kLatent, kEnthalpy}, kcalKg, btuLb, 1, "1.79999145603094",
-         {kCalorieIn, "1J=1/1055.06Btu、1kg=1/0.453592lbで計算しています"}},
+        {{kLatent, kEnthalpy}, kcalKg, btuLb, 1, "1.8",
+         {kCalorieIn, "1J=1/1055.05585262Btu、1kg=1/0.45359237lbで計算しています"}},
         {{kLatent, kEnthalpy}, btuG, btuKg, 1, "1000",
-         {"1Btu=1055.06JでSI単位にしています", "1J=1/1055.06Btuで計算しています"}},
-        {{kLatent, kEnthalpy}, btuOz, jKg, 1, "37216.1766521455",
-         {"1Btu=1055.06J、1oz=1/16lb=0.0283495kgでSI単位にしています"}},
-        {{kLatent, kEnthalpy}, jKg, btuOz, 1055.06L, "0.0283495",
-         {"1J=1/1055.06Btu、1kg=1/0.0283495ozで計算しています"}},
+         {"1Btu=1055.05585262JでSI単位にしています", "1J=1/1055.05585262Btuで計算しています"}},
+        {{kLatent, kEnthalpy}, btuOz, jKg, 1, "37216",
+         {"1Btu=1055.05585262J、1oz=1/16lb=0.028349523125kgでSI単位にしています"}},
+        {{kLatent, kEnthalpy}, jKg, btuOz, 1055.05585262L, "0.028349523125",
+         {"1J=1/1055.05585262Btu、1kg=1/0.028349523125ozで計算しています"}},
         {{kLatent, kEnthalpy}, jG, kjKg, 1, "1", {}},
         {{kLatent, kEnthalpy}, calKg, jKg, 1, "4.1868", {kCalorieIn}},
     };
@@ -92,8 +92,8 @@ TEST(HeatStored, Conversions) {
 
 TEST(HeatStored, LowerHeatingValueIsTheLatentHeatList) {
     EXPECT_EQ(catalogue::FindConverter(kOther, 4), catalogue::FindConverter(kHeat, kLatent));
-    Check(kOther, {{4}, kcalKg, btuLb, 1, "1.79999145603094",
-                   {kCalorieIn, "1J=1/1055.06Btu、1kg=1/0.453592lbで計算しています"}});
+    Check(kOther, {{4}, kcalKg, btuLb, 1, "1.8",
+                   {kCalorieIn, "1J=1/1055.05585262Btu、1kg=1/0.45359237lbで計算しています"}});
 }
 
 TEST(HeatStored, ItemsThatShareAListShareItsConverter) {
@@ -113,9 +113,9 @@ TEST(HeatStored, CalorieIsReadAtEachConversion) {
     EXPECT_EQ(r.notes, std::vector<std::string>{"1cal=4.184JでSI単位にしています"});
 
     k.Pound = Extended(0.5L);
-    auto lb = Convert(kHeat, kLatent, jKg, btuLb, 1055.06L, k);
+    auto lb = Convert(kHeat, kLatent, jKg, btuLb, 1055.05585262L, k);
     EXPECT_EQ(NoteNumber(lb.value), "0.5");
-    EXPECT_EQ(lb.notes, std::vector<std::string>{"1J=1/1055.06Btu、1kg=1/0.5lbで計算しています"});
+    EXPECT_EQ(lb.notes, std::vector<std::string>{"1J=1/1055.05585262Btu、1kg=1/0.5lbで計算しています"});
 }
 
 // Rows whose ways are not one multiplication and one division: the written
@@ -126,13 +126,13 @@ TEST(HeatStored, SpelledOutWaysKeepTheirOrder) {
         long double value, want;
     };
     const Bits cases[] = {
-        {kSpecific, jKgK, btuGR, 7, 7.0L / 1899108},
-        {kSpecific, btuLbR, jKgK, 7, 7.0L * 1055.06L * 9 / (0.453592L * 5)},
-        {kSpecific, jKgK, btuLbR, 7, 7.0L * 5 * 0.453592L / 9495.54L},
+        {kSpecific, jKgK, btuGR, 7, 7.0L / (1055.05585262L * 1800)},
+        {kSpecific, btuLbR, jKgK, 7, 7.0L * 1055.05585262L * 9 / (0.45359237L * 5)},
+        {kSpecific, jKgK, btuLbR, 7, 7.0L * 5 * 0.45359237L / (1055.05585262L * 9)},
         {kLatent, jKg, kjKg, 7, 7.0L * 0.001L},
-        {kLatent, btuOz, jKg, 7, 7.0L * (1055.06L / (0.453592L / 16))},
-        {kLatent, jKg, btuOz, 7, 7.0L * 0.453592L / 16880.96L},
-        {kLatent, jKg, btuLb, 1, 1.0L * 0.453592L / 1055.06L},
+        {kLatent, btuOz, jKg, 7, 7.0L * (1055.05585262L / (0.45359237L / 16))},
+        {kLatent, jKg, btuOz, 7, 7.0L * 0.45359237L / (1055.05585262L * 16)},
+        {kLatent, jKg, btuLb, 1, 1.0L * 0.45359237L / 1055.05585262L},
     };
     for (const Bits& c : cases) {
         EXPECT_EQ(Convert(kHeat, c.item, c.from, c.to, c.value).value.value(), c.want)
@@ -148,7 +148,7 @@ TEST(HeatStored, IndexesOutsideTheLists) {
     const Past cases[] = {
         {kCapacity, 7, calK, kCalorieIn},
         {kSpecific, 9, btuKgR, kBtuRankineIn},
-        {kLatent, 10, btuKg, "1Btu=1055.06JでSI単位にしています"},
+        {kLatent, 10, btuKg, "1Btu=1055.05585262JでSI単位にしています"},
     };
     for (const Past& c : cases) {
         EXPECT_EQ(catalogue::UnitLabels(kHeat, c.item).size(), static_cast<size_t>(c.size));

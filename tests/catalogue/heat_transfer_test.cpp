@@ -49,12 +49,12 @@ const UnitRef perF{kHeat, kExpansion, " 1/゜F (=1/゜R)"};
 
 const std::string kCalorieIn = "1cal=4.1868JでSI単位にしています";
 const std::string kKilocalorieOut = "1J=1/4186.8kcalで計算しています";
-const std::string kFootKelvinIn = "1Btu=1055.06J、1ft=0.3048m、K=5/9RでSI単位にしています";
-const std::string kFootKelvinOut = "1J=1/1055.06Btu、1m=1/0.3048ft、R=9/5Kで計算しています";
-const std::string kInchKelvinIn = "1Btu=1055.06J、1in=0.0254m、K=5/9RでSI単位にしています";
-const std::string kFootIn = "1Btu=1055.06J、1ft=0.3048mでSI単位にしています";
-const std::string kInchIn = "1Btu=1055.06J、1in=0.0254mでSI単位にしています";
-const std::string kInchOut = "1J=1/1055.06Btu、1m=1/0.0254inで計算しています";
+const std::string kFootKelvinIn = "1Btu=1055.05585262J、1ft=0.3048m、K=5/9RでSI単位にしています";
+const std::string kFootKelvinOut = "1J=1/1055.05585262Btu、1m=1/0.3048ft、R=9/5Kで計算しています";
+const std::string kInchKelvinIn = "1Btu=1055.05585262J、1in=0.0254m、K=5/9RでSI単位にしています";
+const std::string kFootIn = "1Btu=1055.05585262J、1ft=0.3048mでSI単位にしています";
+const std::string kInchIn = "1Btu=1055.05585262J、1in=0.0254mでSI単位にしています";
+const std::string kInchOut = "1J=1/1055.05585262Btu、1m=1/0.0254inで計算しています";
 
 TEST(HeatFlow, Conversions) {
     struct Case {
@@ -65,25 +65,25 @@ TEST(HeatFlow, Conversions) {
     };
     const Case cases[] = {
         {kConductivity, kcalMH, wMK, 1, "1.163", {kCalorieIn}},
-        {kConductivity, btuFtH, wMK, 1, "1.73074146981627", {kFootKelvinIn}},
+        {kConductivity, btuFtH, wMK, 1, "1.73073466637139", {kFootKelvinIn}},
         // cal/(cm・s・℃) writes its way-in line on the way out too.
         {kConductivity, wMK, calCmS, 1, "0.00238845896627496", {kCalorieIn}},
         {kConductivity, wMK, kcalMH, 1.163L, "1", {kKilocalorieOut}},
         {kConductivity, btuInS, btuFtH, 1, "43200", {kInchKelvinIn, kFootKelvinOut}},
-        {kTransfer, kcalM2H, btuFt2H, 1, "0.204815338502076", {kCalorieIn, kFootKelvinOut}},
-        {kTransfer, btuIn2Min, wM2K, 1, "49060.3881207762", {kInchKelvinIn}},
+        {kTransfer, kcalM2H, btuFt2H, 1, "0.204816143622522", {kCalorieIn, kFootKelvinOut}},
+        {kTransfer, btuIn2Min, wM2K, 1, "49060.1952672205", {kInchKelvinIn}},
         {kGeneration, kcalM3H, wM3, 1, "1.163", {kCalorieIn}},
-        {kGeneration, btuFt3S, wM3, 1, "37259.0922711738", {kFootIn}},
-        {kGeneration, wM3, btuFt3H, 37259.0922711738L, "3600",
-         {"1J=1/1055.06Btu、1m=1/0.3048ftで計算しています"}},
+        {kGeneration, btuFt3S, wM3, 1, "37258.9458078313", {kFootIn}},
+        {kGeneration, wM3, btuFt3H, 37258.9458078313L, "3600",
+         {"1J=1/1055.05585262Btu、1m=1/0.3048ftで計算しています"}},
         // The per-minute and per-second inch rows name a degree they do not have.
         {kGeneration, btuIn3Min, btuIn3H, 1, "60", {kInchKelvinIn, kInchOut}},
         {kFlux, kcalM2S, wM2, 1, "4186.8", {kCalorieIn}},
         {kFlux, kcalM2Hr, wM2, 1, "1.163", {kCalorieIn}},
         {kFlux, kcalM2Min, kcalM2Hr, 1, "60", {kCalorieIn, kKilocalorieOut}},
-        {kFlux, btuFt2Hr, wM2, 1, "3.15460314562604", {kFootIn}},
+        {kFlux, btuFt2Hr, wM2, 1, "3.15459074506305", {kFootIn}},
         {kFlux, btuIn2Hr, btuIn2S, 3600, "1", {kInchKelvinIn, kInchOut}},
-        {kFlux, btuIn2S, wM2, 1, "1635346.27069254", {kInchIn}},
+        {kFlux, btuIn2S, wM2, 1, "1635339.84224068", {kInchIn}},
         {kExpansion, perK, ppmK, 1, "1000000", {}},
         {kExpansion, ppmK, ppmK, 1, "1", {}},
         {kExpansion, perF, perK, 1, "1.8", {"K=5/9RでSI単位にしています"}},
@@ -100,8 +100,8 @@ TEST(HeatFlow, ConstantsAreReadAtEachConversion) {
     PhysicalConstants k = PhysicalConstants::BuiltIn();
     k.Feet = Extended(0.3L);
     auto r = Convert(kHeat, kGeneration, btuFt3S, wM3, 1, k);
-    EXPECT_EQ(NoteNumber(r.value), "39076.2962962963");
-    EXPECT_EQ(r.notes, std::vector<std::string>{"1Btu=1055.06J、1ft=0.3mでSI単位にしています"});
+    EXPECT_EQ(NoteNumber(r.value), "39076.1426896296");
+    EXPECT_EQ(r.notes, std::vector<std::string>{"1Btu=1055.05585262J、1ft=0.3mでSI単位にしています"});
 
     k.Calorie = Extended(4.184L);
     auto cal = Convert(kHeat, kTransfer, kcalM2H, wM2K, 3600, k);
@@ -119,11 +119,11 @@ TEST(HeatFlow, SpelledOutWaysKeepTheirOrder) {
     const Bits cases[] = {
         {kConductivity, kcalMH, wMK, 5, 5.0L * cal * 1000 / 3600},
         {kConductivity, wMK, kcalMH, 1, 1.0L * 3600 / (cal * 1000)},
-        {kConductivity, btuFtH, wMK, 7, 7.0L * 1055.06L * 9 / (ft * 3600 * 5)},
-        {kConductivity, wMK, btuFtH, 7, 7.0L * ft * 3600 * 5 / 9495.54L},
-        {kTransfer, btuFt2H, wM2K, 7, 7.0L * 1055.06L * 9 / (ft * ft * 3600 * 5)},
-        {kGeneration, btuFt3H, wM3, 7, 7.0L * 1055.06L / (ft * ft * ft * 3600)},
-        {kGeneration, wM3, btuFt3H, 7, 7.0L * (ft * ft * ft) * 3600 / 1055.06L},
+        {kConductivity, btuFtH, wMK, 7, 7.0L * 1055.05585262L * 9 / (ft * 3600 * 5)},
+        {kConductivity, wMK, btuFtH, 7, 7.0L * ft * 3600 * 5 / (1055.05585262L * 9)},
+        {kTransfer, btuFt2H, wM2K, 7, 7.0L * 1055.05585262L * 9 / (ft * ft * 3600 * 5)},
+        {kGeneration, btuFt3H, wM3, 7, 7.0L * 1055.05585262L / (ft * ft * ft * 3600)},
+        {kGeneration, wM3, btuFt3H, 7, 7.0L * (ft * ft * ft) * 3600 / 1055.05585262L},
         {kExpansion, perK, ppmK, 7, 7.0L * 1E+6L},
         {kExpansion, perF, perK, 3, 3.0L * 9 / 5},
         {kExpansion, perK, perF, 3, 3.0L * 5 / 9},

@@ -75,7 +75,7 @@ TEST(MassMechanicsTab, IndexesOutsideTheLists) {
         {2, 0, {}},
         {4, 0, {}},
         {5, lbmPerFtS,
-         {"lbm=lbで常用ポンドと言われてます", "1lbm=0.453592kg、1ft= 0.3048mでSI単位系にしてます"}},
+         {"lbm=lbで常用ポンドと言われてます", "1lbm=0.45359237kg、1ft= 0.3048mでSI単位系にしてます"}},
         {11, kgPerH, {}},
     };
     for (const Case& c : beyondTarget) {
@@ -92,7 +92,7 @@ TEST(MassMechanicsTab, IndexesOutsideTheLists) {
 
 // Rows whose ways are not "times the factor in, divided by it out" keep
 // their own order of operations; it decides the last bits.
-constexpr long double G = 9.80665L, P = 0.453592L, F = 0.3048L, C = 4.1868L;
+constexpr long double G = 9.80665L, P = 0.45359237L, F = 0.3048L, C = 4.1868L;
 constexpr long double Inch = F / 12, Psi = G * P / (Inch * Inch), OzIn = P * G / 16 * F,
                       Yd3 = (3 * F) * (3 * F) * (3 * F);
 
@@ -109,10 +109,10 @@ TEST(MassMechanicsTab, OrderOfOperationsIsKeptToTheBit) {
         // N/mm out: times a thousandth
         {3, 0, NPerMm, [](V v) { return v * 0.001L; }, [](V v) { return v / 1000; }},
         // u: mantissa and power of ten one after the other, both ways
-        {4, u, 0, [](V v) { return v * 1.66054L * 1E-27L; },
-         [](V v) { return v * (1.66054L * 1E-27L); }},
-        {4, 0, u, [](V v) { return v / 1.66054L / 1E-27L; },
-         [](V v) { return v / (1.66054L * 1E-27L); }},
+        {4, u, 0, [](V v) { return v * 1.66053906892L * 1E-27L; },
+         [](V v) { return v * (1.66053906892L * 1E-27L); }},
+        {4, 0, u, [](V v) { return v / 1.66053906892L / 1E-27L; },
+         [](V v) { return v / (1.66053906892L * 1E-27L); }},
         // lbf・s/in2 and slug/(ft・s) out: length part first
         {5, 0, lbfSPerIn2, [](V v) { return v * (Inch * Inch) / (G * P); }, [](V v) { return v / Psi; }},
         {5, 0, slugPerFtS, [](V v) { return v * F / (P * G / F); },

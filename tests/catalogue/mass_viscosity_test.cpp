@@ -43,21 +43,22 @@ const UnitRef ft2PerH{kTab, kKinematicViscosity, " ft2/h"};
 
 TEST(Mass, EdgeCases) {
     ExpectConversions(kTab, {
-        {kMass, oz, g, 1, "28.3495", {"1oz=1/16lb=0.453592/16kgでSI単位系にしてます"}},
+        {kMass, oz, g, 1, "28.349523125", {"1oz=1/16lb=0.45359237/16kgでSI単位系にしてます"}},
         {kMass, gr, gr, 1, "1",
-         {"1gr=1/7000lb=6.47988571428571E-5kgでSI単位系にしてます",
-          "1kg=1/6.47988571428571E-5grで計算してます"}},
-        {kMass, kg, gr, 1, "15432.3709412864", {"1kg=1/6.47988571428571E-5grで計算してます"}},
+         {"1gr=1/7000lb=6.479891E-5kgでSI単位系にしてます",
+          "1kg=1/6.479891E-5grで計算してます"}},
+        {kMass, kg, gr, 1, "15432.3583529414", {"1kg=1/6.479891E-5grで計算してます"}},
         {kMass, shortTon, lb, 1, "2000",
-         {"1t（米トン）=2000lb=907.184kgでSI単位系にしてます", "1kg=1/0.453592lbで計算してます"}},
+         {"1t（米トン）=2000lb=907.18474kgでSI単位系にしてます", "1kg=1/0.45359237lbで計算してます"}},
         {kMass, kan, monme, 1, "1000", {"1貫=3.750kgでSI単位系にしてます", "1kg=1/0.00375匁で計算してます"}},
-        {kMass, kg, u, 1, "6.02213737699784E26", {"1kg=1/1.660540*1E-27u（原子質量単位）で計算してます"}},
+        {kMass, kg, u, 1, "6.02214075366737E26", {"1kg=1/1.66053906892*1E-27u（原子質量単位）で計算してます"}},
         {kMass, u, u, 1, "1",
-         {"1u（原子質量単位）=1.660540*1E-27kgでSI単位系にしてます",
-          "1kg=1/1.660540*1E-27u（原子質量単位）で計算してます"}},
-        {kMass, kg, dr, 1, "564.383851567047", {"1kg=1/(0.453592/256)drでSI単位系にしてます"}},
+         {"1u（原子質量単位）=1.66053906892*1E-27kgでSI単位系にしてます",
+          "1kg=1/1.66053906892*1E-27u（原子質量単位）で計算してます"}},
+        {kMass, kg, dr, 1, "564.383391193287", {"1kg=1/(0.45359237/256)drでSI単位系にしてます"}},
         // The long ton writes nothing on the way out.
-        {kMass, ct, longTon, 5080230.4L, "1", {"1ct=0.0002kgでSI単位系にしてます"}},
+        {kMass, ct, longTon, 5080234.544L, "1",
+         {"1ct=0.0002kgでSI単位系にしてます", "1kg=1/1016.0469088t（英トン）で計算してます"}},
     });
 }
 
@@ -76,16 +77,16 @@ TEST(Mass, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kM
 TEST(Viscosity, EdgeCases) {
     ExpectConversions(kTab, {
         {kViscosity, P, cP, 1, "100", {"1P=0.1Pa・sです", "1Pa・s=1000cPです"}},
-        {kViscosity, slugPerFtS, PaS, 1, "47.8802199239121",
+        {kViscosity, slugPerFtS, PaS, 1, "47.8802589803358",
          {"slug=lbf・s^2/ftで、質量の単位です",
-          "1slug=14.5938910328084kg、1ft= 0.3048mでSI単位系にしてます"}},
-        {kViscosity, lbmPerFtS, PaS, 1, "1.48816272965879",
-         {"lbm=lbで常用ポンドと言われてます", "1lbm=0.453592kg、1ft= 0.3048mでSI単位系にしてます"}},
+          "1slug=14.5939029372064kg、1ft= 0.3048mでSI単位系にしてます"}},
+        {kViscosity, lbmPerFtS, PaS, 1, "1.48816394356955",
+         {"lbm=lbで常用ポンドと言われてます", "1lbm=0.45359237kg、1ft= 0.3048mでSI単位系にしてます"}},
         {kViscosity, lbmPerFtS, lbmPerFtS, 1, "1",
-         {"lbm=lbで常用ポンドと言われてます", "1lbm=0.453592kg、1ft= 0.3048mでSI単位系にしてます",
-          "1kg=1/0.453592lbm、1m= 1/0.3048ftで計算してます"}},
-        {kViscosity, PaS, lbfSPerIn2, 6894.75166904334L, "1",
-         {"1N=1/4.4482179868lbf、1m=1/(0.0254)inで計算してます"}},
+         {"lbm=lbで常用ポンドと言われてます", "1lbm=0.45359237kg、1ft= 0.3048mでSI単位系にしてます",
+          "1kg=1/0.45359237lbm、1m= 1/0.3048ftで計算してます"}},
+        {kViscosity, PaS, lbfSPerIn2, 6894.75729316836L, "1",
+         {"1N=1/4.4482216152605lbf、1m=1/(0.0254)inで計算してます"}},
     });
 }
 

@@ -33,17 +33,17 @@ TEST(OtherTabMechanics, EdgeCases) {
         {angularMomentum, kgfMS, kgfMS, 1, "1",
          {"1kgf=" "9.80665" "NでSI単位にしています", "1N=1/" "9.80665" "kgfで計算しています"}},
         {angularMomentum, gCm2PerS, gMm2PerS, 1, "100", {}},
-        {torsion, lbfFtPerRad, 0, 1, "1.35581684237664",
-         {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "mでSI単位にしています"}},
-        {impact, lbfFtPerFt2, 0, 1, "14.5938910328084",
-         {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "mでSI単位にしています"}},
-        {impact, lbfFtPerIn2, 0, 1, "2101.52030872441",
-         {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "m、1in=" "0.0254" "mでSI単位にしています"}},
-        {impact, 0, lbfFtPerFt2, 9.80665L * 0.453592L / 0.3048L, "1",
-         {"1N=1/" "4.4482179868" "lbf、1m=1/" "0.3048" "ftで計算しています"}},
+        {torsion, lbfFtPerRad, 0, 1, "1.3558179483314",
+         {"1lbf=" "4.4482216152605" "N、1ft=" "0.3048" "mでSI単位にしています"}},
+        {impact, lbfFtPerFt2, 0, 1, "14.5939029372064",
+         {"1lbf=" "4.4482216152605" "N、1ft=" "0.3048" "mでSI単位にしています"}},
+        {impact, lbfFtPerIn2, 0, 1, "2101.52202295772",
+         {"1lbf=" "4.4482216152605" "N、1ft=" "0.3048" "m、1in=" "0.0254" "mでSI単位にしています"}},
+        {impact, 0, lbfFtPerFt2, 9.80665L * 0.45359237L / 0.3048L, "1",
+         {"1N=1/" "4.4482216152605" "lbf、1m=1/" "0.3048" "ftで計算しています"}},
         {torsion, lbfFtPerDeg, lbfFtPerDeg, 1, "1",
-         {"1lbf=" "4.4482179868" "N、1ft=" "0.3048" "m、1°=2*π/360radでSI単位にしています",
-          "1N=1/" "4.4482179868" "lbf、1m=1/" "0.3048" "ft、1rad=360/(2*π)°で計算しています"}},
+         {"1lbf=" "4.4482216152605" "N、1ft=" "0.3048" "m、1°=2*π/360radでSI単位にしています",
+          "1N=1/" "4.4482216152605" "lbf、1m=1/" "0.3048" "ft、1rad=360/(2*π)°で計算しています"}},
     });
 }
 
@@ -64,21 +64,21 @@ TEST(OtherTabMechanics, EveryUnitInOrder) {
         {" kg・m2/s", "1"},
         {" g・cm2/s", "1E-7"},
         {" g・mm2/s", "1E-9"},
-        {"lb・ft2/s", "0.04214007571968"},
-        {"oz・in2/s", "1.828996342E-5"},
+        {"lb・ft2/s", "0.0421401100938048"},
+        {"oz・in2/s", "1.8289978339325E-5"},
         {" kgf・m・s", "9.80665"},
         {" kgf・cm・s", "0.0980665"},
         {" kg・m2・deg/s", "0.0174532925199433"},
-        {"lb・ft2・deg/s", "0.000735483068348135"},
-        {"oz・in2・deg/s", "3.19220081748323E-7"},
+        {"lb・ft2・deg/s", "0.00073548366828979"},
+        {"oz・in2・deg/s", "3.19220342139666E-7"},
     });
     tanikon::test::ExpectUnitsInBase(kOther, torsion, {
         {" N・m/rad", "1"},
         {" kgf・m/rad", "9.80665"},
-        {" lbf・ft/rad", "1.35581684237664"},
+        {" lbf・ft/rad", "1.3558179483314"},
         {" N・m/deg", "57.2957795130823"},
         {" kgf・m/deg", "561.879656161969"},
-        {" lbf・ft/deg", "77.6825828609355"},
+        {" lbf・ft/deg", "77.6826462274756"},
     });
     tanikon::test::ExpectUnitsInBase(kOther, impact, {
         {" J/m2", "1"},
@@ -87,8 +87,8 @@ TEST(OtherTabMechanics, EveryUnitInOrder) {
         {" J/cm2", "10000"},
         {" kgf・cm/cm2", "980.665"},
         {" kgf・m/m2", "9.80665"},
-        {" lbf・ft/ft2", "14.5938910328084"},
-        {" lbf・ft/in2", "2101.52030872441"},
+        {" lbf・ft/ft2", "14.5939029372064"},
+        {" lbf・ft/in2", "2101.52202295772"},
     });
     for (int item : {angularMomentum, torsion, impact})
         tanikon::test::ExpectRoundTrips(kOther, item);

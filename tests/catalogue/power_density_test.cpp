@@ -46,10 +46,10 @@ TEST(MechanicalPower, EdgeCases) {
         {kPower, kcalPerH, W, 1, "1.163", {"1cal=4.1868JでSI単位にしています"}},
         {kPower, W, kcalPerH, 1, "0.859845227858985", {"1J=1/4186.8kcalで計算しています"}},
         {kPower, PS, W, 1, "735.49875", {"1PS=75kgf・m/s=75x9.80665N・m/sでSI単位にしています"}},
-        {kPower, HP, PS, 1, "1.0138688384",
-         {"1HS=550lbf・ft/s=745.699263307152WでSI単位にしています", "1W=1/735.49875PSで計算しています"}},
-        {kPower, BtuPerS, W, 1, "1055.06", {"1Btu/s=1055.06WでSI単位にしています"}},
-        {kPower, W, HP, 745.699263307152L, "1", {}},
+        {kPower, HP, PS, 1, "1.013869665424",
+         {"1HS=550lbf・ft/s=745.69987158227WでSI単位にしています", "1W=1/735.49875PSで計算しています"}},
+        {kPower, BtuPerS, W, 1, "1055.05585262", {"1Btu/s=1055.05585262WでSI単位にしています"}},
+        {kPower, W, HP, 745.69987158227L, "1", {"1W=1/745.69987158227HSで計算しています"}},
     });
 }
 
@@ -65,11 +65,11 @@ TEST(MechanicalPower, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTri
 
 TEST(MomentOfInertia, EdgeCases) {
     ExpectConversions(kTab, {
-        {kMomentOfInertia, lbFt2, kgM2, 1, "0.04214007571968",
-         {"1lb=0.453592kg、1ft=0.3048mでSI単位にしています"}},
+        {kMomentOfInertia, lbFt2, kgM2, 1, "0.0421401100938048",
+         {"1lb=0.45359237kg、1ft=0.3048mでSI単位にしています"}},
         {kMomentOfInertia, kgfCmS2, kgM2, 1, "0.0980665", {"1kgf=9.80665NでSI単位にしています"}},
-        {kMomentOfInertia, kgM2, ozIn2, 1, "54674.7949701476",
-         {"1oz=1/0.0283495kg、1in=1/0.0254mで計算しています"}},
+        {kMomentOfInertia, kgM2, ozIn2, 1, "54674.7503713504",
+         {"1oz=1/0.028349523125kg、1in=1/0.0254mで計算しています"}},
     });
 }
 
@@ -80,8 +80,8 @@ TEST(MomentOfInertia, RoundTripThroughEveryUnit) {
 TEST(Torque, EdgeCases) {
     ExpectConversions(kTab, {
         {kTorque, gfCm, Nm, 1, "9.80665E-5", {"1kgf=9.80665NでSI単位系にしてます"}},
-        {kTorque, ozIn, Nm, 1, "0.007061546054045",
-         {"1oz=0.278013624175N、1ft=12in=0.3048mでSI単位系にしてます"}},
+        {kTorque, ozIn, Nm, 1, "0.00706155181422604",
+         {"1oz=0.278013850953781N、1ft=12in=0.3048mでSI単位系にしてます"}},
         {kTorque, Nm, kgfCm, 0.0980665L, "1", {"1N=1/9.80665kgfで計算してます"}},
     });
 }
@@ -110,14 +110,14 @@ TEST(Torque, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, 
 
 TEST(Density, EdgeCases) {
     ExpectConversions(kTab, {
-        {kDensity, lbPerFt3, kgPerM3, 1, "16.0184503075335",
-         {"1lb=0.453592kg、1ft=0.3048mでSI単位系にしてます"}},
-        {kDensity, longTonPerYd3, kgPerM3, 1, "1328.93809958796",
-         {"1t（英）=1016.04608kg、1yd=3ft=0.9144mでSI単位系にしてます"}},
-        {kDensity, kgPerM3, longTonPerYd3, 1, "0.000752480495750744",
-         {"1kg=1/1016.04608t（英）、1m=1/0.9144ydで計算してます"}},
-        {kDensity, lbPerGalUS, kgPerM3, 0.003785411784L, "0.453592",
-         {"1lb=0.453592kg、1gal（米）=0.003785411784m3でSI単位系にしてます"}},
+        {kDensity, lbPerFt3, kgPerM3, 1, "16.0184633739601",
+         {"1lb=0.45359237kg、1ft=0.3048mでSI単位系にしてます"}},
+        {kDensity, longTonPerYd3, kgPerM3, 1, "1328.93918361743",
+         {"1t（英）=1016.0469088kg、1yd=3ft=0.9144mでSI単位系にしてます"}},
+        {kDensity, kgPerM3, longTonPerYd3, 1, "0.0007524798819446",
+         {"1kg=1/1016.0469088t（英）、1m=1/0.9144ydで計算してます"}},
+        {kDensity, lbPerGalUS, kgPerM3, 0.003785411784L, "0.45359237",
+         {"1lb=0.45359237kg、1gal（米）=0.003785411784m3でSI単位系にしてます"}},
     });
 }
 

@@ -41,11 +41,11 @@ TEST(Pressure, EdgeCases) {
         {kPressure, inHg, mmHg, 1, "25.4",
          {"1mmHg=133.322368421053Pa、1in=0.0254mでSI単位系にしてます",
           "1Pa=1/133.322368421053mmHgとしています"}},
-        {kPressure, psi, Pa, 1, "6894.75166904334",
-         {"1lbf=4.4482179868N、1in=0.0254mでSI単位系にしてますす"}},
+        {kPressure, psi, Pa, 1, "6894.75729316836",
+         {"1lbf=4.4482216152605N、1in=0.0254mでSI単位系にしてますす"}},
         {kPressure, kpsi, psi, 1, "1000",
-         {"1lbf=4.4482179868N、1in=0.0254mでSI単位系にしてますす",
-          "1N=1/4.4482179868lbf、1m=1/0.0254inで計算しています"}},
+         {"1lbf=4.4482216152605N、1in=0.0254mでSI単位系にしてますす",
+          "1N=1/4.4482216152605lbf、1m=1/0.0254inで計算しています"}},
         {kPressure, dynPerCm2, Pa, 1, "0.1", {}},
         {kPressure, bar, dynPerCm2, 1, "1000000", {}},
         // Water columns: only the inch unit writes a line.
@@ -75,10 +75,10 @@ TEST(Pressure, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab
 TEST(Force, EdgeCases) {
     ExpectConversions(kTab, {
         {kForce, lbf, pdl, 1, "32.1740485564304",
-         {"1lbf=4.4482179868NでSI単位系にしてます", "1N=1/0.1382548416pdlで計算しています"}},
+         {"1lbf=4.4482216152605NでSI単位系にしてます", "1N=1/0.138254954376pdlで計算しています"}},
         {kForce, N, dyn, 1, "100000", {"1N=10^5dynです"}},
         {kForce, dyn, gf, 980.665L, "1", {"1dyn=10μNです", "1N=1/9.80665kgfで計算しています"}},
-        {kForce, auOfForce, N, 1, "8.23873E-8", {"1au of force=8.23873E-8NでSI単位系にしてます"}},
+        {kForce, auOfForce, N, 1, "8.2387235038E-8", {"1au of force=8.2387235038E-8NでSI単位系にしてます"}},
     });
 }
 

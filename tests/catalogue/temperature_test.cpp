@@ -23,6 +23,7 @@ const UnitRef F{kHeat, kTemperature, " ゜F （華氏）"};
 const UnitRef R{kHeat, kTemperature, " ゜R （ランキン温度）"};
 
 const std::string kCelsiusIn = "K=C+273.15でSI単位にしています";
+const std::string kCelsiusOut = "C=K-273.15で計算しています";
 const std::string kFahrenheitIn = "K= 5*(F-32)/9+273.15でSI単位にしています";
 const std::string kFahrenheitOut = "F=9*(K-273.15)/5 + 32で計算しています";
 
@@ -35,11 +36,11 @@ TEST(HeatTemperature, Readings) {
     };
     const Case cases[] = {
         {C, K, 0, "273.15", {kCelsiusIn}},
-        {F, C, 212, "100", {kFahrenheitIn}},
+        {F, C, 212, "100", {kFahrenheitIn, kCelsiusOut}},
         {C, F, -40, "-40", {kCelsiusIn, kFahrenheitOut}},
         {K, R, 100, "180", {"R=9/5Kで計算しています"}},
         {R, K, 180, "100", {"K=5/9RでSI単位にしています"}},
-        {K, C, 0, "-273.15", {}},
+        {K, C, 0, "-273.15", {kCelsiusOut}},
         {F, K, 32, "273.15", {kFahrenheitIn}},
     };
     for (const Case& c : cases) {
@@ -97,7 +98,7 @@ TEST(HeatTemperature, IndexesOutsideTheList) {
     // An unknown source passes the value through as kelvin.
     auto passed = Convert(kHeat, kTemperature, 4, C, 300);
     EXPECT_EQ(NoteNumber(passed.value), "26.85");
-    EXPECT_TRUE(passed.notes.empty());
+    EXPECT_EQ(passed.notes, std::vector<std::string>{kCelsiusOut});
 }
 
 TEST(HeatTemperature, LabelsAreExact) {

@@ -48,9 +48,9 @@ TEST(TimeSpeed, EdgeCases) {
     ExpectCases({
         {time, y, d, 1, "365", {}},
         {time, century, y, 1, "100", {}},
-        {time, auOfTime, s, 1, "2.41888E-17", {}},
+        {time, auOfTime, s, 1, "2.4188843265864E-17", {}},
         {speed, kmPerH, mPerS, 100, "27.7777777777778", {}},
-        {speed, milePerH, kmPerH, 60, "96.56064", {}},
+        {speed, milePerH, kmPerH, 60, "96.56064", {"1mile=1609.344mでSI単位にしています"}},
         {speed, mPerS, inPerMin, 1, "2362.20472440945", {"1m=1/0.0254inで計算しています"}},
         {speed, ftPerS, ftPerH, 1, "3600", {"1ft=0.3048mでSI単位にしていますでSI単位にしています", "1m=1/0.3048ftで計算にしています"}},
         {speed, mach, kmPerH, 1, "1225.8", {"1音速（15℃）=340.5m/sでSI単位にしています", "気温t℃での音速は、331.5+0.6t m/sです"}},
@@ -99,7 +99,7 @@ TEST(TimeSpeed, EveryUnitInTheSiUnit) {
         {" μs", "1E-6"},
         {" ns", "1E-9"},
         {" ps", "1E-12"},
-        {" au of time", "2.41888E-17"},
+        {" au of time", "2.4188843265864E-17"},
     });
     tanikon::test::ExpectUnitsInBase(0, speed, {
         {" m/s", "1"},

@@ -54,6 +54,14 @@ TEST(UnitChain, TellsWholePartsAndCarriesWhatRoundsUp) {
         {"時間", "h", "d;h;min", 49.5L, 3, "2 d 1 h 30 min"},
         {"質量", "kg", "貫;匁", 5.625L, 3, "1貫500匁"},
         {"質量", "lb", "lb;oz", 1.5L, 3, "1 lb 8 oz"},
+        // Rounded once at the whole value's last digit: no noise below it,
+        // no run of nines, and a remainder that rounds up carries.
+        {"長さ", "m", "尺;寸;分", 1, 15, "3尺3寸0分"},
+        {"長さ", "m", "尺;寸;分", 12345.678L, 15, "40740尺7寸3.74分"},
+        {"長さ", "m", "ft;in", 1E9L, 15, "3280839895 ft 0.1575 in"},
+        {"長さ", "m", "ft;in", 1, 3, "3 ft 3.4 in"},
+        {"時間", "s", "h;min;s", 3599.9999999999995L, 15, "1 h 0 min 0 s"},
+        {"時間", "s", "h;min;s", 7199.99999999L, 9, "2 h 0 min 0 s"},
     };
     for (const Case& c : cases) {
         const Place q = QuantityOf(c.quantity);
@@ -65,6 +73,21 @@ TEST(UnitChain, TellsWholePartsAndCarriesWhatRoundsUp) {
                                 refusal))
             << c.chain << ": " << refusal;
         EXPECT_EQ(text, c.text) << c.chain << " " << static_cast<double>(c.value);
+    }
+}
+
+TEST(UnitChain, FixedFormKeepsItsDecimalsInTheLastPart) {
+    const Place q = QuantityOf("長さ");
+    const struct {
+        long double metres;
+        const char* text;
+    } cases[] = {{1.9L, "6 ft 2.80 in"}, {0.30479L, "1 ft 0.00 in"}, {0.3046L, "0 ft 11.99 in"}};
+    for (const auto& c : cases) {
+        std::string text, refusal;
+        ASSERT_TRUE(RenderChain(c.metres, UnitOf(q, "m"), {UnitOf(q, "ft"), UnitOf(q, "in")},
+                                *catalogue::FindConverter(q.page, q.item), PhysicalConstants::BuiltIn(),
+                                DisplayForm{ResultFormat::Fixed, 2}, text, refusal));
+        EXPECT_EQ(text, c.text) << static_cast<double>(c.metres);
     }
 }
 
