@@ -209,6 +209,7 @@ const UnitConverter& Area() {
              note("1町=3000坪=", Syaku * Syaku * 108000, "m2でSI単位にしています"),
              note("1m2=1/", Syaku * Syaku * 108000, "町で計算しています"))
             .Names({"町", "ちょう", "町歩", "ちょうぶ"}),
+        // A mat is its own length times its own width.
         Unit(" 畳（京間）", 1.82405L,
              note("1畳（京間）=1.91mx0.955m=1.82405m2でSI単位にしています"),
              note("1m2=1/1.82405畳（京間）で計算しています"))
@@ -221,8 +222,7 @@ const UnitConverter& Area() {
              note("1畳（団地サイズ）=1.70mx0.85m=1.445m2でSI単位にしています"),
              note("1m2=1/1.445畳（団地サイズ）で計算しています"))
             .Names({"畳", "じょう", "たたみ", "だんちさいず", "団地間", "だんちま"}),
-        // Nagoya's mat, 3 shaku by 6 shaku (0.91 m by 1.82 m). Each mat is
-        // its own length times its own width.
+        // Nagoya's mat, 3 shaku by 6 shaku (0.91 m by 1.82 m).
         Unit(" 畳（中京間）", 1.6562L,
              note("1畳（中京間）=0.91mx1.82m=1.6562m2でSI単位にしています"),
              note("1m2=1/1.6562畳（中京間）で計算しています"))

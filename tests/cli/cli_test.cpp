@@ -37,7 +37,9 @@ TEST(CliConvert, OneValue) {
         {"--quantity 長さ --from ' ft （フィート）' --to m --format fixed --digits 5 1", "0.30480\n"},
         {"--quantity 長さ --from m --to m --format exponent --digits 3 1234.5", "1.23E+003\n"},
         {"--quantity 長さ --from ft --to m --const Feet=0.3 2", "0.6\n"},
-        {"--quantity 長さ --from mi --to m --notes 1", "1609.344\n"},  // the mile writes no note in
+        // Each way of a unit with a factor says which factor it used.
+        {"--quantity 長さ --from mi --to m --notes 1", "1609.344\n1mi=5280ft=1609.344mでSI単位にしています\n"},
+        {"--from W --to hp --notes 745.7", "1.00000017221101\n1W=1/745.69987158227HSで計算しています\n"},
         {"--quantity 長さ --from ft --to in --notes 1",
          "12\n1ft=12in=0.3048mでSI単位にしています\n1m=1/0.0254inで計算しています\n"},
     });

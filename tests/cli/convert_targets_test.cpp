@@ -52,7 +52,7 @@ TEST(CliConvertTargets, CaseThatFlipsAPrefixIsRefused) {
 
 TEST(CliConvertTargets, OneLinePerTarget) {
     ExpectConversions({
-        {"--from kgf/cm2 --to MPa,kPa,psi 3.5", "0.34323275\n343.23275\n49.7817421824018\n"},
+        {"--from kgf/cm2 --to MPa,kPa,psi 3.5", "0.34323275\n343.23275\n49.7817015749185\n"},
         {"--from kgf/cm2 --to MPa --dual --digits 3 3.5", "0.343 MPa {3.5 kgf/cm2}\n"},
         {"--from kgf/cm2 --to 'MPa,#0' --dual 1", "0.0980665 MPa {1 kgf/cm2}\n98066.5 Pa {1 kgf/cm2}\n"},
         {"--quantity 長さ --from m --to ft --digits 3 ３．５", "11.5\n"},
