@@ -13,6 +13,12 @@ namespace tanikon {
 
 namespace {
 
+// A converted value has this many true significant digits: the input is a
+// double, and each conversion step rounds a little below that.
+constexpr int kTrueDigits = 15;
+// Decimals for a zero, which any rounding keeps zero.
+constexpr int kManyDecimals = 18;
+
 // How many of the smaller unit make one of the larger; a whole number when
 // it is one to within the last bits (12 in to the ft, whatever Feet is).
 long double Ratio(const UnitConverter& converter, int larger, int smaller, const PhysicalConstants& constants) {
@@ -22,17 +28,24 @@ long double Ratio(const UnitConverter& converter, int larger, int smaller, const
     return std::fabs(r->value() - whole) <= 1e-12L * whole ? whole : r->value();
 }
 
-// The decimals of the last unit a display form keeps of a total in it: its
+// The decimals that leave a number with this many significant digits.
+int DecimalsBefore(long double x, int digits) {
+    if (x == 0) return kManyDecimals;
+    return digits - (static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1);
+}
+
+// The decimals a last part keeps: those its display form shows (its
 // decimals in the fixed form, else what its significant digits leave after
-// the whole part (negative for a total beyond them). Digits beyond an 80-bit
-// value's are the forms' defaults, as the result box has them.
-int KeptDecimals(long double total, DisplayForm form) {
+// its whole part), but no more than the whole value, in the same unit, has
+// true digits after its own whole part. Digits beyond an 80-bit value's are
+// the forms' defaults, as the result box has them.
+int KeptDecimals(long double last, long double total, DisplayForm form) {
     constexpr int kValueDigits = 18;
     const bool beyond = form.digits > kValueDigits;
-    if (form.format == ResultFormat::Fixed) return beyond ? 2 : std::max(form.digits, 0);
-    const int digits = beyond ? 15 : std::clamp(form.digits, 2, kValueDigits);
-    if (total == 0) return digits;
-    return digits - (static_cast<int>(std::floor(std::log10(std::fabs(total)))) + 1);
+    const int shown = form.format == ResultFormat::Fixed
+                          ? (beyond ? 2 : std::max(form.digits, 0))
+                          : DecimalsBefore(last, beyond ? 15 : std::clamp(form.digits, 2, kValueDigits));
+    return std::min(shown, DecimalsBefore(total, kTrueDigits));
 }
 
 long double RoundTo(long double x, int decimals) {
@@ -79,24 +92,25 @@ bool RenderChain(Extended value, int from, const std::vector<int>& chain, const 
     const bool negative = value < Extended(0);
     if (negative) value = -value;
 
-    // The whole value in the last unit, rounded once to what the display
-    // form shows of it; every part is cut from that one number, so the
-    // parts add up to it and none can show the noise of the arithmetic.
+    // Whole parts cut from the value in the last unit, largest first.
     const std::optional<Extended> total = ConvertBetween(converter, value, from, chain[n - 1], constants);
     if (!total) return false;
-    const int decimals = KeptDecimals(total->value(), form);
-    long double rest = RoundTo(total->value(), decimals);
     // Last units in one of each unit of the chain.
     std::vector<long double> size(n, 1);
     for (size_t k = n - 1; k > 0; --k) size[k - 1] = size[k] * Ratio(converter, chain[k - 1], chain[k], constants);
+    long double rest = total->value();
     std::vector<long double> wholes(n, 0);
     for (size_t k = 0; k + 1 < n; ++k) {
         if (!(size[k] > 0)) return false;
         wholes[k] = std::floor(rest / size[k]);
         rest -= wholes[k] * size[k];
     }
-    // A division that fell just short of a whole unit leaves all of it in
-    // the last part: it carries, and so on up.
+    // The last part is rounded once, to the digits it is shown with but never
+    // below the whole value's last true digit, so the arithmetic's noise
+    // never shows. A division that fell just short of a whole unit leaves all
+    // of it in the last part, which then rounds up to it: it carries, and so
+    // on up.
+    const int decimals = KeptDecimals(rest, total->value(), form);
     Extended last(std::max(RoundTo(rest, decimals), 0.0L));
     if (n > 1) {
         const long double ratio = Ratio(converter, chain[n - 2], chain[n - 1], constants);

@@ -147,6 +147,7 @@ TEST(StartUpReads, WithoutAFileEverythingIsItsDefault) {
     EXPECT_FALSE(s.tab.restoreSelection);
     for (size_t i = 0; i < kConstantTable.size(); ++i)
         EXPECT_EQ(s.constantTexts[i], kConstantTable[i].defaultText);
+    EXPECT_EQ(s.constantTexts[2], "0.45359237");  // the pound of 1959
     EXPECT_EQ(s.constantTexts[7], "0.303030303030303030303");
 }
 
@@ -165,6 +166,7 @@ TEST(DialogReads, WithoutAFileTheDialogsOwnDefaults) {
     EXPECT_EQ(s.libraryPath, "");
     for (size_t i = 0; i < kConstantTable.size(); ++i)
         EXPECT_EQ(s.constantTexts[i], kConstantTable[i].dialogDefaultText);
+    EXPECT_EQ(s.constantTexts[2], "0.45359237");
     EXPECT_EQ(s.constantTexts[7], "0.3030303030303030303030");
     EXPECT_EQ(s.constantTexts[9], "8.7E-3");
 }
@@ -173,7 +175,7 @@ TEST(StartUpReads, StoredValues) {
     TempDir dir;
     WriteBytes(dir.File("s.ini"),
                "[EditBox]\r\nFloat=0x0A\r\nFormat=2\r\n"
-               "[Const]\r\ngravity=9.8\r\n"
+               "[Const]\r\ngravity=9.8\r\nPound=0.453592\r\n"
                "[Formulon]\r\nPath=/opt/f/libFormulon.so\r\n"
                "[DLL]\r\nValue Only=1\r\n");
     ProfileFile profile(dir.File("s.ini"));
@@ -181,6 +183,7 @@ TEST(StartUpReads, StoredValues) {
     EXPECT_EQ(s.display.digits, 10);
     EXPECT_EQ(s.display.format, ResultFormat::Exponent);
     EXPECT_EQ(s.constantTexts[1], "9.8");
+    EXPECT_EQ(s.constantTexts[2], "0.453592");  // a stored pound stays the user's
     EXPECT_EQ(s.constantTexts[0], "2.99792458E+8");
     EXPECT_TRUE(s.valueOnly);
 

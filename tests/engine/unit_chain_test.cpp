@@ -54,12 +54,12 @@ TEST(UnitChain, TellsWholePartsAndCarriesWhatRoundsUp) {
         {"時間", "h", "d;h;min", 49.5L, 3, "2 d 1 h 30 min"},
         {"質量", "kg", "貫;匁", 5.625L, 3, "1貫500匁"},
         {"質量", "lb", "lb;oz", 1.5L, 3, "1 lb 8 oz"},
-        // Rounded once at the whole value's last digit: no noise below it,
-        // no run of nines, and a remainder that rounds up carries.
+        // The last part rounded once, never below the whole value's last
+        // true digit: no noise, no run of nines, and what rounds up carries.
         {"長さ", "m", "尺;寸;分", 1, 15, "3尺3寸0分"},
         {"長さ", "m", "尺;寸;分", 12345.678L, 15, "40740尺7寸3.74分"},
         {"長さ", "m", "ft;in", 1E9L, 15, "3280839895 ft 0.1575 in"},
-        {"長さ", "m", "ft;in", 1, 3, "3 ft 3.4 in"},
+        {"長さ", "m", "ft;in", 1000, 3, "3280 ft 10.1 in"},
         {"時間", "s", "h;min;s", 3599.9999999999995L, 15, "1 h 0 min 0 s"},
         {"時間", "s", "h;min;s", 7199.99999999L, 9, "2 h 0 min 0 s"},
     };
