@@ -45,7 +45,8 @@ ResultFormat DeriveResultFormat(int stored);
 int DeriveResultDigits(int stored);
 
 // The options the options dialog edits, as the window uses them. Each is
-// declared once, here, with its entry in kOptionSchema below.
+// declared once, here, with its entry in kOptionSchema below, which holds
+// its built-in value (BuiltInOptions(), not Options{}).
 struct Options {
     int startUpTab = 0;  // 0 the last open tab, 1 to 5 a tab
     int autoExchange = 0;
