@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/history/history.hpp"
+#include "engine/history/history_log.hpp"
 #include "engine/settings/file_io.hpp"
 
 using namespace tanikon;
@@ -78,7 +79,7 @@ static void BM_HistoryMergeStoredLog(benchmark::State& state) {
     for (auto _ : state) {
         History history(kHistoryUnlimited);
         history.Append(kLine);
-        benchmark::DoNotOptimize(history.MergeStoredLog(log.path()));
+        benchmark::DoNotOptimize(HistoryLog(log.path()).Merge(history));
     }
 }
 BENCHMARK(BM_HistoryMergeStoredLog)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -90,9 +91,10 @@ static void BM_HistoryWriteLogAtClose(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         History history(kHistoryUnlimited);
+        HistoryLog store(log.path());
         history.Append(kLine);
         state.ResumeTiming();
-        history.WriteLog(log.path());
+        store.Write(history);
     }
 }
 BENCHMARK(BM_HistoryWriteLogAtClose)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -178,16 +178,16 @@ Figures Run(std::size_t lines, int conversions, bool showWindow) {
     ui::MainWindow window(ui::WindowEnvironment{dir.path(), dir.path() + "/tanikon"}, dialogs);
     window.show();
     QApplication::processEvents();
-    window.unitChooser().tabs()->setCurrentIndex(0);
-    window.unitChooser().quantityButtons(0)->button(0)->click();
-    window.inputEdit()->setText(QStringLiteral("1.5"));
+    window.ui().unitChooser->tabs()->setCurrentIndex(0);
+    window.ui().unitChooser->quantityButtons(0)->button(0)->click();
+    window.ui().inputEdit->setText(QStringLiteral("1.5"));
 
     ResetPeakResident();
     figures.residentBefore = PeakResidentMegabytes();
     const double heapBefore = HeapMegabytes();
     if (showWindow) {
         figures.firstShowing = Measure([&] {
-            window.mainMenu().historyAction->trigger();
+            window.ui().mainMenu.item("N8")->trigger();
             QApplication::processEvents();
         });
     }
@@ -196,7 +196,7 @@ Figures Run(std::size_t lines, int conversions, bool showWindow) {
     double total = 0;
     for (int i = 0; i < conversions; ++i) {
         const double ms = Measure([&] {
-                              window.convertButton()->click();
+                              window.ui().convertButton->click();
                               QApplication::processEvents();
                           }).wall;
         total += ms;

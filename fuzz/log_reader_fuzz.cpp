@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/history/history.hpp"
+#include "engine/history/history_log.hpp"
 
 using namespace tanikon;
 
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
         return 0;
     History history(kHistoryUnlimited);
-    if (!history.MergeStoredLog(path)) std::abort();
+    if (!HistoryLog(path).Merge(history)) std::abort();
     for (const std::string& text : history.Texts())
         if (text.find_first_of("\r\n") != std::string::npos) std::abort();
     if (history.EncodedLog() != rewritten) std::abort();

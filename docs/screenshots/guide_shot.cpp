@@ -41,16 +41,16 @@ void WriteSettings(const std::string& directory, const std::string& libraryPath)
 
 void Choose(MainWindow& window, int page, int item, int from, int to) {
     // An empty input keeps the automatic conversion on a unit change quiet.
-    window.inputEdit()->clear();
-    window.unitChooser().tabs()->setCurrentIndex(page);
-    window.unitChooser().quantityButtons(page)->button(item)->click();
-    window.sourceUnitCombo()->setCurrentIndex(from);
-    window.targetUnitCombo()->setCurrentIndex(to);
+    window.ui().inputEdit->clear();
+    window.ui().unitChooser->tabs()->setCurrentIndex(page);
+    window.ui().unitChooser->quantityButtons(page)->button(item)->click();
+    window.ui().sourceUnitCombo->setCurrentIndex(from);
+    window.ui().targetUnitCombo->setCurrentIndex(to);
 }
 
 void Convert(MainWindow& window, const char* input) {
-    window.inputEdit()->setText(QString::fromUtf8(input));
-    window.convertButton()->click();
+    window.ui().inputEdit->setText(QString::fromUtf8(input));
+    window.ui().convertButton->click();
 }
 
 // A few conversions of the kinds the guide talks about.
@@ -81,23 +81,23 @@ int main(int argc, char** argv) {
 
     const std::map<std::string, std::function<void()>> views = {
         {"main-window", [&] { ConvertSome(window); }},
-        {"messages", [&] { ConvertSome(window); window.mainMenu().messagePanelAction->trigger(); }},
-        {"history", [&] { ConvertSome(window); window.mainMenu().historyAction->trigger(); }},
-        {"options", [&] { window.mainMenu().optionsAction->trigger(); }},
+        {"messages", [&] { ConvertSome(window); window.ui().mainMenu.item("W1")->trigger(); }},
+        {"history", [&] { ConvertSome(window); window.ui().mainMenu.item("N8")->trigger(); }},
+        {"options", [&] { window.ui().mainMenu.item("N3")->trigger(); }},
         {"search", [&] {
-            window.mainMenu().unitSearchAction->trigger();
+            window.ui().mainMenu.item("unitSearchAction")->trigger();
             window.unitSearchBox()->queryEdit()->setText(QStringLiteral("つぼ"));
         }},
-        {"table", [&] { Choose(window, 0, 1, 19, 0); window.inputEdit()->setText(QStringLiteral("1")); window.mainMenu().conversionTableAction->trigger(); }},
+        {"table", [&] { Choose(window, 0, 1, 19, 0); window.ui().inputEdit->setText(QStringLiteral("1")); window.ui().mainMenu.item("conversionTableAction")->trigger(); }},
         {"formula", [&] {
             Choose(window, 0, 0, 0, 9);
             Convert(window, "2*pi*0.5");
-            window.inputEdit()->setFocus();
-            window.inputEdit()->selectAll();
-            window.editMenu()->popup(window.inputEdit()->mapToGlobal(QPoint(40, 12)));
+            window.ui().inputEdit->setFocus();
+            window.ui().inputEdit->selectAll();
+            window.ui().editMenu->popup(window.ui().inputEdit->mapToGlobal(QPoint(40, 12)));
         }},
         {"error", [&] { Choose(window, 0, 0, 0, 9); Convert(window, "12,5"); }},
-        {"about", [&] { window.mainMenu().aboutAction->trigger(); }},
+        {"about", [&] { window.ui().mainMenu.item("N5")->trigger(); }},
     };
     const auto chosen = views.find(view);
     if (chosen == views.end()) {

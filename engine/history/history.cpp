@@ -1,21 +1,10 @@
 #include "engine/history/history.hpp"
 
 #include <algorithm>
-#include <functional>
 
-#include "engine/number/errors.hpp"
-#include "engine/settings/file_io.hpp"
 #include "engine/text/cp932.hpp"
 
 namespace tanikon {
-
-namespace {
-
-[[noreturn]] void Refuse(const std::string& path, int error) {
-    throw Exception(CannotWriteMessage(path, SystemReason(error)));
-}
-
-}  // namespace
 
 std::vector<std::string_view> SplitLogLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
@@ -96,11 +85,7 @@ void History::Clear() {
     if (observer_) observer_->LinesReplaced();
 }
 
-History::Fingerprint History::FingerprintOf(bool exists, std::string_view bytes) {
-    return {exists, bytes.size(), std::hash<std::string_view>{}(bytes)};
-}
-
-void History::Rebase(std::string logBytes) {
+void History::ReplaceWithStored(std::string logBytes) {
     if (logBytes.empty() && unwritten_ == lines_.size()) return;  // nothing changes
     auto bytes = std::make_unique<const std::string>(std::move(logBytes));
     std::deque<Line> lines;
@@ -112,76 +97,7 @@ void History::Rebase(std::string logBytes) {
     if (observer_) observer_->LinesReplaced();
 }
 
-bool History::MergeStoredLog(const std::string& path) {
-    if (merged_) return true;
-    FileRead log = ReadRegularFile(path);
-    if (log.state == FileRead::Unreadable) return false;
-    base_ = FingerprintOf(log.state == FileRead::Read, log.bytes);
-    Rebase(std::move(log.bytes));
-    merged_ = true;
-    return true;
-}
-
-void History::WriteLog(const std::string& path) {
-    if (!isOn() || path.empty()) return;
-    FileLock lock(path);
-    FileRead log = ReadRegularFile(path);
-    if (log.state == FileRead::Unreadable) Refuse(path, log.error);
-    const Fingerprint now = FingerprintOf(log.state == FileRead::Read, log.bytes);
-    if (!merged_ || now != base_) Rebase(std::move(log.bytes));
-    merged_ = true;
-    Trim();
-    WriteLocked(path);
-}
-
-bool History::AppendUnwritten(const std::string& path) {
-    if (!isOn() || unwritten_ == 0 || path.empty()) return false;
-    const std::string added = Encoded(lines_.size() - unwritten_);
-    FileLock lock(path);
-    if (!merged_) {
-        // The list holds only this run's lines: the log needs no reading,
-        // and the close still merges whatever the log holds then.
-        AppendToFile(path, added);
-        unwritten_ = 0;
-        return true;
-    }
-    FileRead log = ReadRegularFile(path);
-    if (log.state == FileRead::Unreadable) Refuse(path, log.error);
-    const bool unchanged = FingerprintOf(log.state == FileRead::Read, log.bytes) == base_;
-    AppendToFile(path, added);
-    unwritten_ = 0;
-    log.bytes += added;
-    if (unchanged) {
-        // The list may differ from the log (lines erased, the limit): it
-        // stays as it is, and the close writes it over the log.
-        base_ = FingerprintOf(true, log.bytes);
-    } else {
-        // Another copy wrote: the log's lines now hold this run's too.
-        base_ = FingerprintOf(true, log.bytes);
-        Rebase(std::move(log.bytes));
-    }
-    return true;
-}
-
-void History::ClearLog(const std::string& path) {
-    Clear();
-    if (path.empty()) return;
-    FileLock lock(path);
-    if (FileRead log = ReadRegularFile(path); log.state == FileRead::Unreadable) Refuse(path, log.error);
-    merged_ = true;
-    WriteLocked(path);
-}
-
-void History::WriteLocked(const std::string& path) {
-    const std::string bytes = EncodedLog();
-    WriteFileAtomically(path, bytes);
-    base_ = FingerprintOf(true, bytes);
-    unwritten_ = 0;
-}
-
-std::string History::EncodedLog() const { return Encoded(0); }
-
-std::string History::Encoded(std::size_t first) const {
+std::string History::EncodedLog(std::size_t first) const {
     std::size_t size = 0;
     for (std::size_t i = first; i < lines_.size(); ++i) size += ByteSize(i) + 2;
     std::string bytes;
@@ -196,7 +112,5 @@ std::string History::Encoded(std::size_t first) const {
     }
     return bytes;
 }
-
-void History::SaveCopy(const std::string& path) const { WriteFileAtomically(path, EncodedLog()); }
 
 }  // namespace tanikon

@@ -1,7 +1,7 @@
 #pragma once
-// The conversion history: this run's lines and the stored log's, the
-// limit, and the log file that keeps them between runs. No display here:
-// the history window shows the model and follows its changes.
+// The conversion history: this run's lines and the stored log's, and the
+// limit. The log file that keeps them between runs is HistoryLog's; no
+// display here: the history window shows the model and follows its changes.
 //
 // Lines read from the log keep the bytes they were stored as and are
 // written back unchanged; only this run's lines are encoded.
@@ -63,67 +63,30 @@ public:
     void Erase(std::size_t index);
     void Clear();
 
-    // Whether the stored log is in the list (the merged flag).
-    bool merged() const { return merged_; }
+    // The list in the log's format from line `first` on: each line ended
+    // by CR LF, stored lines as they were read, this run's lines in code
+    // page 932 where a character it cannot hold is "?".
+    std::string EncodedLog(std::size_t first = 0) const;
 
-    // Puts the stored log's lines in front of this run's and sets the
-    // merged flag; once merged, nothing. False, with nothing changed, when
-    // a log is there but cannot be read; a missing log merges as an empty
-    // one.
-    bool MergeStoredLog(const std::string& path);
-
-    // Trims to the limit and writes the list to the log; nothing while the
-    // history is off. Holds the log's lock from reading to writing, so that
-    // two running copies lose none of each other's lines: when the log has
-    // changed since this history last read or wrote it (another copy
-    // wrote), or was never merged, the list first becomes the log's lines
-    // followed by this run's lines the log does not have yet. A log that
-    // cannot be read is never replaced: that throws Exception
-    // "%s に書き込めません", as does a refused write. An empty path (no
-    // place for the log) writes nothing, here and below.
-    void WriteLog(const std::string& path);
-    // Adds this run's lines that no write has taken yet at the end of the
-    // log, under its lock, without trimming: a crash after this loses none
-    // of them, and no later write adds them again. Throws like WriteLog.
-    // Whether any line was written.
-    bool AppendUnwritten(const std::string& path);
-    bool hasUnwritten() const { return unwritten_ > 0; }
-
-    // Empties the list and writes the empty log at once, whatever the limit.
-    void ClearLog(const std::string& path);
-
-    // The list in the log's format: each line ended by CR LF, stored lines
-    // as they were read, this run's lines in code page 932 where a
-    // character it cannot hold is "?".
-    std::string EncodedLog() const;
-    // The same into another file (the log itself is not touched).
-    void SaveCopy(const std::string& path) const;
+    // For the log store. This run's lines at the end that no log write has
+    // taken yet; marking them written once one has.
+    std::size_t unwritten() const { return unwritten_; }
+    void MarkWritten() { unwritten_ = 0; }
+    // The list becomes the log's lines (logBytes, held as read) followed
+    // by this run's unwritten lines.
+    void ReplaceWithStored(std::string logBytes);
 
 private:
     // This run's line in UTF-8, or a stored line's bytes inside logBytes_.
     using Line = std::variant<std::string, std::string_view>;
-    // What the log held when this history last read or wrote it.
-    struct Fingerprint {
-        bool exists = false;
-        std::size_t size = 0;
-        std::size_t hash = 0;
-        bool operator==(const Fingerprint&) const = default;
-    };
-    static Fingerprint FingerprintOf(bool exists, std::string_view bytes);
 
     std::size_t DropOldest();
-    std::string Encoded(std::size_t first) const;
-    // The log's lines, then the lines of this run it does not have.
-    void Rebase(std::string logBytes);
-    void WriteLocked(const std::string& path);
 
     int limit_;
     std::deque<Line> lines_;
     // The stored log as last read; its lines point into it, so it stays put.
     std::unique_ptr<const std::string> logBytes_;
     std::size_t unwritten_ = 0;  // lines at the end that no log write has taken yet
-    bool merged_ = false;
-    Fingerprint base_;
     HistoryObserver* observer_ = nullptr;
 };
 

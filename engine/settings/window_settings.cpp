@@ -1,15 +1,13 @@
 #include "engine/settings/window_settings.hpp"
 
+#include <type_traits>
+
 namespace tanikon {
 
 namespace {
 
 // "AutoExchange" value that turns the automatic conversion off.
 constexpr int kNoAutoExchange = 1;
-
-ResultFormat ReadResultFormat(const ProfileReader& profile) {
-    return DeriveResultFormat(profile.ReadInteger(kResultFormatKey, static_cast<int>(kDefaultResultFormat)));
-}
 
 }  // namespace
 
@@ -28,13 +26,6 @@ int DeriveHistoryLimit(int selection, int number) {
     int limit = selection - 1;
     if (limit > 0) limit = number == 0 ? -1 : number;
     return limit;
-}
-
-int ReadHistoryLimit(const ProfileReader& profile) {
-    int selection = profile.ReadInteger(kLogSelectionKey, kDefaultLogSelection);
-    // "Number" is only looked at when it matters.
-    if (selection - 1 <= 0) return DeriveHistoryLimit(selection, 0);
-    return DeriveHistoryLimit(selection, profile.ReadInteger(kLogNumberKey, kDefaultLogNumber));
 }
 
 StartUpTab DeriveStartUpTab(int tab, int activeTab, int radioGroup, int unit1, int unit2) {
@@ -59,9 +50,46 @@ int DeriveResultDigits(int stored) {
     return stored >= 0 && stored <= kMaxWindowDigits ? stored : kDefaultResultDigits;
 }
 
-DisplayForm ReadDisplayForm(const ProfileReader& profile) {
-    return {ReadResultFormat(profile),
-            DeriveResultDigits(profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits))};
+Options ReadOptions(const ProfileReader& profile, OptionReader reader) {
+    Options options;
+    for (const OptionEntry& entry : kOptionSchema) {
+        const int builtIn =
+            reader == OptionReader::Dialog ? entry.dialogBuiltIn.value_or(entry.builtIn) : entry.builtIn;
+        std::visit(
+            [&](auto field) {
+                auto& value = options.*field;
+                using Value = std::remove_reference_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, std::string>)
+                    value = profile.ReadString(entry.key, "");
+                else if constexpr (std::is_same_v<Value, bool>)
+                    value = profile.ReadBool(entry.key, builtIn != 0);
+                else
+                    value = profile.ReadInteger(entry.key, builtIn);
+            },
+            entry.field);
+    }
+    return options;
+}
+
+Options BuiltInOptions() { return ReadOptions(ProfileFile(""), OptionReader::StartUp); }
+
+void WriteOptions(const ProfileFile& profile, const Options& options) {
+    for (const OptionEntry& entry : kOptionSchema) {
+        std::visit(
+            [&](auto field) {
+                const auto& value = options.*field;
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, std::string>)
+                    profile.WriteString(entry.key, value);
+                else if constexpr (std::is_same_v<Value, bool>)
+                    profile.WriteBool(entry.key, value);
+                else if constexpr (std::is_same_v<Value, int>)
+                    profile.WriteInteger(entry.key, value);
+                else if (value)
+                    profile.WriteInteger(entry.key, *value);
+            },
+            entry.field);
+    }
 }
 
 StartUpSettings ReadStartUpSettings(const ProfileFile& file) {
@@ -70,39 +98,20 @@ StartUpSettings ReadStartUpSettings(const ProfileFile& file) {
 
 StartUpSettings ReadStartUpSettingsFrom(const ProfileReader& profile) {
     StartUpSettings s;
-    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
-    s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
+    s.options = ReadOptions(profile, OptionReader::StartUp);
     s.formTop = profile.ReadInteger(kFormTopKey, kDefaultFormTop);
     s.formLeft = profile.ReadInteger(kFormLeftKey, kDefaultFormLeft);
     s.formWidth = profile.ReadInteger(kFormWidthKey, kDefaultFormWidth);
     s.formHeight = profile.ReadInteger(kFormHeightKey, kDefaultFormHeight);
-    s.historyLimit = ReadHistoryLimit(profile);
-    s.resizeLocked = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
-    s.focusInputOnShow = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
     s.showMessagePanel = profile.ReadBool(kShowWindowKey, kDefaultShowWindow);
-    s.display = ReadDisplayForm(profile);
     s.tab = ReadStartUpTab(profile);
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
-    s.showRecentUnits = profile.ReadBool(kShowRecentUnitsKey, kDefaultShowRecentUnits);
     return s;
 }
 
 DialogSettings ReadDialogSettings(const ProfileFile& file) {
     const ProfileSnapshot profile = file.Snapshot();
-    DialogSettings s;
-    s.startUpTab = profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab);
-    s.autoExchange = profile.ReadInteger(kAutoExchangeKey, kDefaultAutoExchange);
-    s.display.format = ReadResultFormat(profile);
-    s.resizeNg = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
-    s.logSelection = profile.ReadInteger(kLogSelectionKey, kDefaultLogSelection);
-    s.logNumber = profile.ReadInteger(kLogNumberKey, kDefaultLogNumber);
-    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
-    s.display.digits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
-    s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::Dialog);
-    s.valueOnly = profile.ReadBool(kValueOnlyKey, kDialogDefaultValueOnly);
-    s.editBoxFocus = profile.ReadBool(kEditBoxFocusKey, kDefaultEditBoxFocus);
-    s.showRecentUnits = profile.ReadBool(kShowRecentUnitsKey, kDefaultShowRecentUnits);
-    return s;
+    return {ReadOptions(profile, OptionReader::Dialog), ReadConstantTexts(profile, ConstantDefaults::Dialog)};
 }
 
 bool AutoConvertOnUnitChange(const ProfileReader& profile) {
@@ -127,12 +136,9 @@ void WriteCloseSettings(const ProfileFile& profile, const CloseState& state) {
 
 ConversionSettings ReadConversionSettings(const std::string& path) {
     const ProfileSnapshot profile = ProfileFile(path).Snapshot();
-    ConversionSettings s;
-    s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
-    s.display = ReadDisplayForm(profile);
-    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
-    s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
-    return s;
+    const Options options = ReadOptions(profile, OptionReader::StartUp);
+    return {ReadConstantTexts(profile, ConstantDefaults::StartUp), options.display(), options.libraryPath,
+            options.valueOnly};
 }
 
 }  // namespace tanikon

@@ -4,11 +4,13 @@
 // dialog read some keys with different defaults; each reader here carries
 // its own.
 #include <array>
+#include <optional>
 #include <string>
-#include <tuple>
+#include <variant>
 
 #include "engine/constants/constant_texts.hpp"
 #include "engine/render/display_form.hpp"
+#include "engine/settings/keys.hpp"
 #include "engine/settings/profile_file.hpp"
 
 namespace tanikon {
@@ -22,7 +24,6 @@ ConstantTexts ReadConstantTexts(const ProfileReader& profile, ConstantDefaults d
 // choice minus one, where the third choice takes the number of lines and a
 // number of 0 switches the history off.
 int DeriveHistoryLimit(int selection, int number);
-int ReadHistoryLimit(const ProfileReader& profile);
 
 // The tab the main window opens on and, for "the last open tab", the
 // quantity and units to select again.
@@ -42,25 +43,78 @@ StartUpTab ReadStartUpTab(const ProfileReader& profile);
 // to its default.
 ResultFormat DeriveResultFormat(int stored);
 int DeriveResultDigits(int stored);
-DisplayForm ReadDisplayForm(const ProfileReader& profile);
+
+// The options the options dialog edits, as the window uses them. Each is
+// declared once, here, with its entry in kOptionSchema below, which holds
+// its built-in value (BuiltInOptions(), not Options{}).
+struct Options {
+    int startUpTab = 0;  // 0 the last open tab, 1 to 5 a tab
+    int autoExchange = 0;
+    int resultFormat = 0;  // as stored; display() makes it one of the three
+    int resizeLocked = 0;
+    int resultDigits = 0;  // as stored; display() keeps it within range
+    int logSelection = 0;
+    bool valueOnly = false;
+    bool focusInputOnShow = false;
+    bool showRecentUnits = false;
+    // Nothing: the count typed into the dialog is no integer, and the
+    // stored one stays.
+    std::optional<int> logNumber;
+    std::string libraryPath;
+
+    DisplayForm display() const { return {DeriveResultFormat(resultFormat), DeriveResultDigits(resultDigits)}; }
+    int historyLimit() const { return DeriveHistoryLimit(logSelection, logNumber.value_or(0)); }
+};
+
+// Where an option lives in the file and what it is without one. The
+// start-up and the dialog read two keys with built-in values of their own.
+struct OptionEntry {
+    using Field = std::variant<int Options::*, bool Options::*, std::optional<int> Options::*,
+                               std::string Options::*>;
+    SettingsKey key;
+    Field field;
+    int builtIn = 0;  // an integer, or a boolean as 0 or 1; a text's is empty
+    std::optional<int> dialogBuiltIn = {};
+};
+
+// In the order the dialog's OK writes them.
+inline constexpr std::array<OptionEntry, 11> kOptionSchema = {{
+    {.key = kStartUpTabKey, .field = &Options::startUpTab, .builtIn = kStartUpDefaultTab,
+     .dialogBuiltIn = kDialogDefaultTab},
+    {.key = kAutoExchangeKey, .field = &Options::autoExchange, .builtIn = kDefaultAutoExchange},
+    {.key = kResultFormatKey, .field = &Options::resultFormat, .builtIn = static_cast<int>(kDefaultResultFormat)},
+    {.key = kResizeNgKey, .field = &Options::resizeLocked, .builtIn = kDefaultResizeNg},
+    {.key = kResultDigitsKey, .field = &Options::resultDigits, .builtIn = kDefaultResultDigits},
+    {.key = kLogSelectionKey, .field = &Options::logSelection, .builtIn = kDefaultLogSelection},
+    {.key = kValueOnlyKey, .field = &Options::valueOnly, .builtIn = kStartUpDefaultValueOnly,
+     .dialogBuiltIn = kDialogDefaultValueOnly},
+    {.key = kEditBoxFocusKey, .field = &Options::focusInputOnShow, .builtIn = kDefaultEditBoxFocus},
+    {.key = kShowRecentUnitsKey, .field = &Options::showRecentUnits, .builtIn = kDefaultShowRecentUnits},
+    {.key = kLogNumberKey, .field = &Options::logNumber, .builtIn = kDefaultLogNumber},
+    {.key = kLibraryPathKey, .field = &Options::libraryPath},
+}};
+
+enum class OptionReader { StartUp, Dialog };
+
+// Every option from one reader, each with the reader's built-in value.
+Options ReadOptions(const ProfileReader& profile, OptionReader reader);
+// The options of a run without a settings file.
+Options BuiltInOptions();
+// Every option in the schema's order; a refused write stops at its key and
+// throws.
+void WriteOptions(const ProfileFile& profile, const Options& options);
 
 // Everything the main window reads when it is created, in the order it
 // applies them, from one read of the file.
 struct StartUpSettings {
-    std::string libraryPath;
-    bool valueOnly = false;
+    Options options;
     int formTop = 0;
     int formLeft = 0;
     int formWidth = 0;
     int formHeight = 0;
-    int historyLimit = -1;
-    int resizeLocked = 0;
-    bool focusInputOnShow = false;
     bool showMessagePanel = false;
-    DisplayForm display;
     StartUpTab tab;
     ConstantTexts constantTexts;
-    bool showRecentUnits = true;
 };
 // Reads the file once, through a snapshot.
 StartUpSettings ReadStartUpSettings(const ProfileFile& profile);
@@ -69,17 +123,8 @@ StartUpSettings ReadStartUpSettingsFrom(const ProfileReader& profile);
 
 // What the options dialog shows when it opens, from one read of the file.
 struct DialogSettings {
-    int startUpTab = 0;
-    int autoExchange = 0;
-    DisplayForm display;  // the stored digits as they are, even out of range
-    int resizeNg = 0;
-    int logSelection = 0;
-    int logNumber = 0;
-    std::string libraryPath;
+    Options options;  // the stored digits as they are, even out of range
     ConstantTexts constantTexts;
-    bool valueOnly = false;
-    bool editBoxFocus = false;
-    bool showRecentUnits = true;
 };
 DialogSettings ReadDialogSettings(const ProfileFile& profile);
 

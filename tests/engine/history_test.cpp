@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/history/history.hpp"
+#include "engine/history/history_log.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/settings/file_io.hpp"
 #include "engine/settings_temp_dir.hpp"
@@ -103,19 +104,20 @@ TEST_F(HistoryFile, StoredLinesComeFirstAndGoBackByteForByte) {
     const std::string notCp932 = "a\xFF\x80" "b";
     WriteBytes(log, Utf8ToCp932(" 古い行") + "\n" + utf8Line + "\r" + notCp932 + "\r\n");
     History history(kHistoryUnlimited);
+    HistoryLog store(log);
     history.Append(" 長さ：  1  m  =>  1  m");
     history.Append("a😀b");
-    ASSERT_TRUE(history.MergeStoredLog(log));
-    EXPECT_TRUE(history.merged());
+    ASSERT_TRUE(store.Merge(history));
+    EXPECT_TRUE(store.merged());
     ASSERT_EQ(history.size(), 5u);
     EXPECT_EQ(history.Text(0), " 古い行");
     EXPECT_EQ(history.Text(2), "a\uFFFD\uFFFD" "b");  // shown with replacement characters
     EXPECT_EQ(history.Text(3), " 長さ：  1  m  =>  1  m");
 
-    ASSERT_TRUE(history.MergeStoredLog(log));  // merged already: not again
+    ASSERT_TRUE(store.Merge(history));  // merged already: not again
     EXPECT_EQ(history.size(), 5u);
 
-    history.WriteLog(log);
+    store.Write(history);
     // Each line ends in CR LF; stored bytes stay as they were, this run's
     // lines are code page 932 with "?" for what it cannot hold.
     EXPECT_EQ(ReadBytes(log), Utf8ToCp932(" 古い行") + "\r\n" + utf8Line + "\r\n" + notCp932 + "\r\n" +
@@ -137,9 +139,10 @@ TEST_F(HistoryFile, WritingMergesALogItHasNotMerged) {
         SCOPED_TRACE(c.limit);
         const std::string before = ReadBytes(log);
         History history(c.limit);
+        HistoryLog store(log);
         history.Append("new 1");
         history.Append("new 2");
-        history.WriteLog(log);
+        store.Write(history);
         EXPECT_EQ(ReadBytes(log), c.written);
         WriteBytes(log, before);
     }
@@ -147,23 +150,25 @@ TEST_F(HistoryFile, WritingMergesALogItHasNotMerged) {
 
 TEST_F(HistoryFile, AMissingLogIsAnEmptyOne) {
     History history(kHistoryUnlimited);
+    HistoryLog store(log);
     history.Append("x");
-    ASSERT_TRUE(history.MergeStoredLog(log));
+    ASSERT_TRUE(store.Merge(history));
     EXPECT_EQ(history.Texts(), Lines{"x"});
-    history.WriteLog(log);
+    store.Write(history);
     EXPECT_EQ(ReadBytes(log), "x\r\n");
 }
 
 TEST_F(HistoryFile, ALogThatCannotBeReadIsNeverReplaced) {
     std::filesystem::create_directory(log);
     History history(kHistoryUnlimited);
+    HistoryLog store(log);
     history.Append("x");
-    EXPECT_FALSE(history.MergeStoredLog(log));
-    EXPECT_FALSE(history.merged());
+    EXPECT_FALSE(store.Merge(history));
+    EXPECT_FALSE(store.merged());
     EXPECT_EQ(history.Texts(), Lines{"x"});
-    for (auto write : {&History::WriteLog, &History::ClearLog}) {
+    for (auto write : {&HistoryLog::Write, &HistoryLog::Clear}) {
         try {
-            (history.*write)(log);
+            (store.*write)(history);
             ADD_FAILURE() << "written";
         } catch (const Exception& e) {
             EXPECT_TRUE(e.message().starts_with(log + " に書き込めません（")) << e.message();
@@ -175,13 +180,14 @@ TEST_F(HistoryFile, ALogThatCannotBeReadIsNeverReplaced) {
 TEST_F(HistoryFile, LocalChangesReachTheLogWhenNoOneElseWrote) {
     WriteBytes(log, "s1\r\ns2\r\ns3\r\n");
     History history(kHistoryUnlimited);
-    ASSERT_TRUE(history.MergeStoredLog(log));
+    HistoryLog store(log);
+    ASSERT_TRUE(store.Merge(history));
     history.Append("r1");
     history.Erase(1);
-    history.WriteLog(log);
+    store.Write(history);
     EXPECT_EQ(ReadBytes(log), "s1\r\ns3\r\nr1\r\n");
 
-    history.ClearLog(log);
+    store.Clear(history);
     EXPECT_TRUE(history.empty());
     EXPECT_EQ(ReadBytes(log), "");
 }
@@ -189,22 +195,23 @@ TEST_F(HistoryFile, LocalChangesReachTheLogWhenNoOneElseWrote) {
 TEST_F(HistoryFile, TwoCopiesKeepEachOthersLines) {
     WriteBytes(log, "s\r\n");
     History first(kHistoryUnlimited), second(kHistoryUnlimited);
+    HistoryLog firstLog(log), secondLog(log);
     RecordingObserver observer;
     second.setObserver(&observer);
-    ASSERT_TRUE(first.MergeStoredLog(log));
-    ASSERT_TRUE(second.MergeStoredLog(log));
+    ASSERT_TRUE(firstLog.Merge(first));
+    ASSERT_TRUE(secondLog.Merge(second));
     first.Append("a1");
     second.Append("b1");
-    first.WriteLog(log);
-    second.WriteLog(log);  // sees the first copy's write
+    firstLog.Write(first);
+    secondLog.Write(second);  // sees the first copy's write
     EXPECT_EQ(ReadBytes(log), "s\r\na1\r\nb1\r\n");
     EXPECT_EQ(second.Texts(), (Lines{"s", "a1", "b1"}));
     EXPECT_EQ(observer.events.back(), "replace");
 
     // Lines already written are not written twice.
     first.Append("a2");
-    first.WriteLog(log);
-    second.WriteLog(log);
+    firstLog.Write(first);
+    secondLog.Write(second);
     EXPECT_EQ(ReadBytes(log), "s\r\na1\r\nb1\r\na2\r\n");
 }
 
@@ -229,19 +236,20 @@ TEST_F(HistoryFile, AppendedLinesAreNeverWrittenTwice) {
         SCOPED_TRACE(c.name);
         WriteBytes(log, "s\r\n");
         History history(kHistoryUnlimited);
+        HistoryLog store(log);
         if (c.merge) {
-            ASSERT_TRUE(history.MergeStoredLog(log));
+            ASSERT_TRUE(store.Merge(history));
         }
         history.Append("r1");
-        EXPECT_TRUE(history.AppendUnwritten(log));
-        EXPECT_FALSE(history.AppendUnwritten(log));  // nothing new
+        EXPECT_TRUE(store.AppendUnwritten(history));
+        EXPECT_FALSE(store.AppendUnwritten(history));  // nothing new
         EXPECT_EQ(ReadBytes(log), "s\r\nr1\r\n");
         if (c.erase) history.Erase(0);
         if (c.otherWrote) AppendToFile(log, "o\r\n");
         history.Append("r2");
-        history.WriteLog(log);
+        store.Write(history);
         EXPECT_EQ(ReadBytes(log), c.log);
-        history.WriteLog(log);
+        store.Write(history);
         EXPECT_EQ(ReadBytes(log), c.log);
     }
 }
@@ -249,7 +257,7 @@ TEST_F(HistoryFile, AppendedLinesAreNeverWrittenTwice) {
 TEST_F(HistoryFile, SaveCopyLeavesTheLogAlone) {
     WriteBytes(log, "kept\r\n");
     History history(kHistoryOff);
-    history.SaveCopy(dir.File("copy.txt"));
+    HistoryLog::SaveCopy(history, dir.File("copy.txt"));
     EXPECT_EQ(ReadBytes(dir.File("copy.txt")), "");
     EXPECT_EQ(ReadBytes(log), "kept\r\n");
 }
@@ -265,9 +273,10 @@ TEST_F(HistoryFile, TwoProcessesClosingTogetherLoseNoLines) {
         try {
             for (int run = 0; run < kRuns; ++run) {
                 History history(kHistoryUnlimited);
+                HistoryLog store(log);
                 for (int i = 0; i < kLinesPerRun; ++i)
                     history.Append(std::string(1, name) + std::to_string(run * kLinesPerRun + i));
-                history.WriteLog(log);
+                store.Write(history);
             }
         } catch (...) {
             _exit(1);

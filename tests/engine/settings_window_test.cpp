@@ -34,9 +34,9 @@ TEST(HistoryLimit, FromTheFile) {
     TempDir dir;
     auto limit = [&](const char* text) {
         WriteBytes(dir.File("h.ini"), text);
-        return ReadHistoryLimit(ProfileFile(dir.File("h.ini")));
+        return ReadOptions(ProfileFile(dir.File("h.ini")), OptionReader::StartUp).historyLimit();
     };
-    EXPECT_EQ(ReadHistoryLimit(ProfileFile(dir.File("none.ini"))), -1);
+    EXPECT_EQ(BuiltInOptions().historyLimit(), -1);
     EXPECT_EQ(limit("[LOG]\r\nSelection=2\r\nNumber=0\r\n"), -1);
     EXPECT_EQ(limit("[LOG]\r\nSelection=2\r\n"), 100);
     EXPECT_EQ(limit("[LOG]\r\nSelection=1\r\nNumber=0\r\n"), 0);
@@ -131,18 +131,18 @@ TEST(CloseWrites, ARefusedWriteStopsTheClose) {
 TEST(StartUpReads, WithoutAFileEverythingIsItsDefault) {
     TempDir dir;
     StartUpSettings s = ReadStartUpSettings(ProfileFile(dir.File("none.ini")));
-    EXPECT_EQ(s.libraryPath, "");
-    EXPECT_FALSE(s.valueOnly);
+    EXPECT_EQ(s.options.libraryPath, "");
+    EXPECT_FALSE(s.options.valueOnly);
     EXPECT_EQ(s.formTop, 300);
     EXPECT_EQ(s.formLeft, 300);
     EXPECT_EQ(s.formWidth, 480);
     EXPECT_EQ(s.formHeight, 360);
-    EXPECT_EQ(s.historyLimit, -1);
-    EXPECT_EQ(s.resizeLocked, 0);
-    EXPECT_FALSE(s.focusInputOnShow);
+    EXPECT_EQ(s.options.historyLimit(), -1);
+    EXPECT_EQ(s.options.resizeLocked, 0);
+    EXPECT_FALSE(s.options.focusInputOnShow);
     EXPECT_FALSE(s.showMessagePanel);
-    EXPECT_EQ(s.display.format, ResultFormat::General);
-    EXPECT_EQ(s.display.digits, 3);
+    EXPECT_EQ(s.options.display().format, ResultFormat::General);
+    EXPECT_EQ(s.options.display().digits, 3);
     EXPECT_EQ(s.tab.page, 0);  // 長さ・時間
     EXPECT_FALSE(s.tab.restoreSelection);
     for (size_t i = 0; i < kConstantTable.size(); ++i)
@@ -154,16 +154,16 @@ TEST(StartUpReads, WithoutAFileEverythingIsItsDefault) {
 TEST(DialogReads, WithoutAFileTheDialogsOwnDefaults) {
     TempDir dir;
     DialogSettings s = ReadDialogSettings(ProfileFile(dir.File("none.ini")));
-    EXPECT_EQ(s.startUpTab, 0);  // the last open tab
-    EXPECT_EQ(s.autoExchange, 0);
-    EXPECT_EQ(s.display.format, ResultFormat::General);
-    EXPECT_EQ(s.resizeNg, 0);
-    EXPECT_EQ(s.display.digits, 3);
-    EXPECT_EQ(s.logSelection, 0);
-    EXPECT_EQ(s.logNumber, 100);
-    EXPECT_TRUE(s.valueOnly);
-    EXPECT_FALSE(s.editBoxFocus);
-    EXPECT_EQ(s.libraryPath, "");
+    EXPECT_EQ(s.options.startUpTab, 0);  // the last open tab
+    EXPECT_EQ(s.options.autoExchange, 0);
+    EXPECT_EQ(s.options.resultFormat, 0);
+    EXPECT_EQ(s.options.resizeLocked, 0);
+    EXPECT_EQ(s.options.resultDigits, 3);
+    EXPECT_EQ(s.options.logSelection, 0);
+    EXPECT_EQ(s.options.logNumber, 100);
+    EXPECT_TRUE(s.options.valueOnly);
+    EXPECT_FALSE(s.options.focusInputOnShow);
+    EXPECT_EQ(s.options.libraryPath, "");
     for (size_t i = 0; i < kConstantTable.size(); ++i)
         EXPECT_EQ(s.constantTexts[i], kConstantTable[i].dialogDefaultText);
     EXPECT_EQ(s.constantTexts[2], "0.45359237");
@@ -180,12 +180,12 @@ TEST(StartUpReads, StoredValues) {
                "[DLL]\r\nValue Only=1\r\n");
     ProfileFile profile(dir.File("s.ini"));
     StartUpSettings s = ReadStartUpSettings(profile);
-    EXPECT_EQ(s.display.digits, 10);
-    EXPECT_EQ(s.display.format, ResultFormat::Exponent);
+    EXPECT_EQ(s.options.display().digits, 10);
+    EXPECT_EQ(s.options.display().format, ResultFormat::Exponent);
     EXPECT_EQ(s.constantTexts[1], "9.8");
     EXPECT_EQ(s.constantTexts[2], "0.453592");  // a stored pound stays the user's
     EXPECT_EQ(s.constantTexts[0], "2.99792458E+8");
-    EXPECT_TRUE(s.valueOnly);
+    EXPECT_TRUE(s.options.valueOnly);
 
     ConversionSettings c = ReadConversionSettings(profile.path());
     EXPECT_EQ(c.constantTexts, s.constantTexts);
@@ -222,12 +222,69 @@ TEST(StartUpReads, ADisplayFormOutOfRangeFallsBackToTheDefault) {
         WriteBytes(dir.File("s.ini"), std::string("[EditBox]\r\nFormat=") + c.format +
                                           "\r\nFloat=" + c.digits + "\r\n");
         StartUpSettings s = ReadStartUpSettings(ProfileFile(dir.File("s.ini")));
-        EXPECT_EQ(s.display.format, c.expectedFormat);
-        EXPECT_EQ(s.display.digits, c.expectedDigits);
+        EXPECT_EQ(s.options.display().format, c.expectedFormat);
+        EXPECT_EQ(s.options.display().digits, c.expectedDigits);
         ConversionSettings conversion = ReadConversionSettings(dir.File("s.ini"));
         EXPECT_EQ(conversion.display.format, c.expectedFormat);
         EXPECT_EQ(conversion.display.digits, c.expectedDigits);
     }
+}
+
+// Each option goes to its own key and comes back into its own field.
+TEST(Options, WrittenInTheDialogsOrderAndReadBack) {
+    TempDir dir;
+    ProfileFile profile(dir.File("o.ini"));
+    Options o;
+    o.startUpTab = 4;
+    o.autoExchange = 1;
+    o.resultFormat = 2;
+    o.resizeLocked = 1;
+    o.resultDigits = 12;
+    o.logSelection = 2;
+    o.valueOnly = true;
+    o.focusInputOnShow = true;
+    o.showRecentUnits = false;
+    o.logNumber = 7;
+    o.libraryPath = "/opt/f/libFormulon.so";
+    WriteOptions(profile, o);
+    EXPECT_EQ(ReadBytes(profile.path()),
+              "[StartUp]\r\nTab=4\r\nEditBox Focus=1\r\n"
+              "[ComboBox]\r\nAutoExchange=1\r\n"
+              "[EditBox]\r\nFormat=2\r\nFloat=12\r\n"
+              "[Form]\r\nResize NG=1\r\n"
+              "[LOG]\r\nSelection=2\r\nNumber=7\r\n"
+              "[DLL]\r\nValue Only=1\r\n"
+              "[Recent Units]\r\nShow=0\r\n"
+              "[Formulon]\r\nPath=/opt/f/libFormulon.so\r\n");
+    for (OptionReader reader : {OptionReader::StartUp, OptionReader::Dialog}) {
+        const Options back = ReadOptions(profile, reader);
+        EXPECT_EQ(back.startUpTab, 4);
+        EXPECT_EQ(back.autoExchange, 1);
+        EXPECT_EQ(back.display().format, ResultFormat::Exponent);
+        EXPECT_EQ(back.resizeLocked, 1);
+        EXPECT_EQ(back.display().digits, 12);
+        EXPECT_EQ(back.historyLimit(), 7);
+        EXPECT_TRUE(back.valueOnly);
+        EXPECT_TRUE(back.focusInputOnShow);
+        EXPECT_FALSE(back.showRecentUnits);
+        EXPECT_EQ(back.libraryPath, o.libraryPath);
+    }
+    // A line count that is no number leaves the stored one.
+    o.logNumber.reset();
+    o.logSelection = 1;
+    WriteOptions(profile, o);
+    EXPECT_EQ(profile.ReadInteger(kLogNumberKey, -1), 7);
+    EXPECT_EQ(profile.ReadInteger(kLogSelectionKey, -1), 1);
+}
+
+TEST(Options, BuiltInValuesAreTheStartUpsWithoutAFile) {
+    const Options o = BuiltInOptions();
+    EXPECT_EQ(o.display().format, ResultFormat::General);
+    EXPECT_EQ(o.display().digits, 3);
+    EXPECT_EQ(o.historyLimit(), -1);
+    EXPECT_FALSE(o.valueOnly);
+    EXPECT_TRUE(o.showRecentUnits);
+    EXPECT_EQ(o.startUpTab, 1);
 }
 
 TEST(AutoExchange, OnlyOneTurnsItOff) {

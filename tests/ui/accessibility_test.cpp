@@ -53,12 +53,12 @@ TEST_F(Accessibility, TheMainWindowsControlsAreNamedByTheirLabels) {
     Open();
     Choose(0, 0);
     ExpectEveryControlNamed(form.get());
-    EXPECT_EQ(AccessibleName(form->inputEdit()), "変換する数値");
-    EXPECT_EQ(AccessibleName(form->resultEdit()), "変換後の値");
+    EXPECT_EQ(AccessibleName(form->ui().inputEdit), "変換する数値");
+    EXPECT_EQ(AccessibleName(form->ui().resultEdit), "変換後の値");
     // A list is read by its entry, and labelled by the caption above it.
-    EXPECT_EQ(LabelOf(form->sourceUnitCombo()), "変換前の単位");
-    EXPECT_EQ(LabelOf(form->targetUnitCombo()), "変換後の単位");
-    EXPECT_EQ(LabelOf(form->inputEdit()), "変換する数値");
+    EXPECT_EQ(LabelOf(form->ui().sourceUnitCombo), "変換前の単位");
+    EXPECT_EQ(LabelOf(form->ui().targetUnitCombo), "変換後の単位");
+    EXPECT_EQ(LabelOf(form->ui().inputEdit), "変換する数値");
 }
 
 TEST_F(Accessibility, TheOptionsDialogsControlsAreNamed) {

@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "engine/messages/messages.hpp"
-#include "ui/common/designer_names.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -29,26 +28,26 @@ using Choosing = WindowTest;
 
 TEST_F(Choosing, TabsAndRadioGroupsFollowTheCatalogue) {
     Open();
-    ASSERT_EQ(form->unitChooser().tabs()->count(), 5);
+    ASSERT_EQ(form->ui().unitChooser->tabs()->count(), 5);
     int items = 0;
     for (const catalogue::Page& page : catalogue::Pages()) {
-        QGroupBox* group = form->unitChooser().quantityGroup(page.index);
-        EXPECT_EQ(form->unitChooser().tabs()->tabText(page.index).toStdString(), page.caption);
+        QGroupBox* group = form->ui().unitChooser->quantityGroup(page.index);
+        EXPECT_EQ(form->ui().unitChooser->tabs()->tabText(page.index).toStdString(), page.caption);
         EXPECT_EQ(group->objectName().toStdString(), ui::QuantityGroupDesignerName(page.index));
         EXPECT_EQ(group->title().toStdString(), page.groupCaption);
-        const auto buttons = form->unitChooser().quantityButtons(page.index)->buttons();
+        const auto buttons = form->ui().unitChooser->quantityButtons(page.index)->buttons();
         ASSERT_EQ(buttons.size(), static_cast<qsizetype>(page.items.size()));
         for (int i = 0; i < buttons.size(); ++i)
-            EXPECT_EQ(form->unitChooser().quantityButtons(page.index)->button(i)->text().toStdString(), page.items[i]);
+            EXPECT_EQ(form->ui().unitChooser->quantityButtons(page.index)->button(i)->text().toStdString(), page.items[i]);
         items += static_cast<int>(buttons.size());
     }
     EXPECT_EQ(items, 74);
 
     // Items run down the columns: 12 items in 3 columns give 4 rows, so
     // "時間" (item 4) heads the second column.
-    auto* grid = static_cast<QGridLayout*>(form->unitChooser().quantityGroup(0)->layout());
+    auto* grid = static_cast<QGridLayout*>(form->ui().unitChooser->quantityGroup(0)->layout());
     int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(grid->indexOf(form->unitChooser().quantityButtons(0)->button(4)), &row, &column, &rowSpan,
+    grid->getItemPosition(grid->indexOf(form->ui().unitChooser->quantityButtons(0)->button(4)), &row, &column, &rowSpan,
                           &columnSpan);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(column, 1);
@@ -58,34 +57,34 @@ TEST_F(Choosing, ARadioClickFillsBothListsAtTheirFirstEntry) {
     Open();
     Choose(1, 0);
     const auto& labels = catalogue::UnitLabels(1, 0);
-    ASSERT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(labels.size()));
-    ASSERT_EQ(form->targetUnitCombo()->count(), static_cast<int>(labels.size()));
-    for (int i = 0; i < form->sourceUnitCombo()->count(); ++i) {
-        EXPECT_EQ(form->sourceUnitCombo()->itemText(i).toStdString(), labels[i]);
-        EXPECT_EQ(form->targetUnitCombo()->itemText(i).toStdString(), labels[i]);
+    ASSERT_EQ(form->ui().sourceUnitCombo->count(), static_cast<int>(labels.size()));
+    ASSERT_EQ(form->ui().targetUnitCombo->count(), static_cast<int>(labels.size()));
+    for (int i = 0; i < form->ui().sourceUnitCombo->count(); ++i) {
+        EXPECT_EQ(form->ui().sourceUnitCombo->itemText(i).toStdString(), labels[i]);
+        EXPECT_EQ(form->ui().targetUnitCombo->itemText(i).toStdString(), labels[i]);
     }
-    EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), 0);
-    EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 0);
+    EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), 0);
+    EXPECT_EQ(form->ui().targetUnitCombo->currentIndex(), 0);
 }
 
 TEST_F(Choosing, SwitchingTabsKeepsEachTabsChoice) {
     Open();
     Choose(0, 1);  // 面積
     PickTarget(3);
-    form->unitChooser().tabs()->setCurrentIndex(2);  // 熱: nothing chosen there
-    EXPECT_EQ(form->sourceUnitCombo()->count(), 0);
-    EXPECT_EQ(form->targetUnitCombo()->count(), 0);
-    EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), -1);
+    form->ui().unitChooser->tabs()->setCurrentIndex(2);  // 熱: nothing chosen there
+    EXPECT_EQ(form->ui().sourceUnitCombo->count(), 0);
+    EXPECT_EQ(form->ui().targetUnitCombo->count(), 0);
+    EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), -1);
 
-    form->unitChooser().tabs()->setCurrentIndex(0);
-    EXPECT_EQ(form->unitChooser().selectedItem(0), 1);
-    EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(0, 1).size()));
-    EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), 0);
-    EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 0);
+    form->ui().unitChooser->tabs()->setCurrentIndex(0);
+    EXPECT_EQ(form->ui().unitChooser->selectedItem(0), 1);
+    EXPECT_EQ(form->ui().sourceUnitCombo->count(), static_cast<int>(catalogue::UnitLabels(0, 1).size()));
+    EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), 0);
+    EXPECT_EQ(form->ui().targetUnitCombo->currentIndex(), 0);
 
     // And "変換" on the empty tab asks for a quantity.
-    form->unitChooser().tabs()->setCurrentIndex(2);
-    form->convertButton()->click();
+    form->ui().unitChooser->tabs()->setCurrentIndex(2);
+    form->ui().convertButton->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].box.text, messages::kChooseQuantity);
 }
@@ -93,22 +92,22 @@ TEST_F(Choosing, SwitchingTabsKeepsEachTabsChoice) {
 TEST_F(Choosing, AUnitChangeConvertsUnlessSwitchedOff) {
     Open();
     Choose(0, 0);
-    form->inputEdit()->setText("1");
+    form->ui().inputEdit->setText("1");
     PickTarget(UnitIndex(0, 0, " km"));
-    EXPECT_EQ(Text(form->resultEdit()), "0.001");
+    EXPECT_EQ(Text(form->ui().resultEdit), "0.001");
     EXPECT_EQ(History().size(), 0u);  // history is off by default
 
     // The setting is read at every change; without a conversion the old
     // result goes, as it belonged to the units before.
     WriteSettings("[ComboBox]\r\nAutoExchange=1\r\n");
     PickTarget(0);
-    EXPECT_EQ(Text(form->resultEdit()), "");
+    EXPECT_EQ(Text(form->ui().resultEdit), "");
     PickSource(3);
-    EXPECT_EQ(Text(form->resultEdit()), "");
+    EXPECT_EQ(Text(form->ui().resultEdit), "");
 
     WriteSettings("[ComboBox]\r\nAutoExchange=2\r\n");
     PickSource(0);
-    EXPECT_EQ(Text(form->resultEdit()), "1");
+    EXPECT_EQ(Text(form->ui().resultEdit), "1");
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -118,7 +117,7 @@ TEST_F(Choosing, AStaleResultAndItsNotesGoOnEveryChange) {
     WriteSettings("[ComboBox]\r\nAutoExchange=1\r\n");
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"quantity", [this] { Choose(0, 1); }},
-        {"tab", [this] { form->unitChooser().tabs()->setCurrentIndex(1); }},
+        {"tab", [this] { form->ui().unitChooser->tabs()->setCurrentIndex(1); }},
         {"source unit", [this] { PickSource(2); }},
         {"target unit", [this] { PickTarget(2); }},
     };
@@ -128,12 +127,12 @@ TEST_F(Choosing, AStaleResultAndItsNotesGoOnEveryChange) {
         Choose(0, 0);
         PickTarget(UnitIndex(0, 0, " ft （フィート）"));
         ConvertInput("1");
-        ASSERT_EQ(Text(form->resultEdit()), "3.28");
-        ASSERT_FALSE(form->messagePanel()->toPlainText().isEmpty());
+        ASSERT_EQ(Text(form->ui().resultEdit), "3.28");
+        ASSERT_FALSE(form->ui().messagePanel->toPlainText().isEmpty());
         change();
-        EXPECT_EQ(Text(form->resultEdit()), "");
-        EXPECT_TRUE(form->messagePanel()->toPlainText().isEmpty());
-        EXPECT_EQ(Text(form->inputEdit()), "1");
+        EXPECT_EQ(Text(form->ui().resultEdit), "");
+        EXPECT_TRUE(form->ui().messagePanel->toPlainText().isEmpty());
+        EXPECT_EQ(Text(form->ui().inputEdit), "1");
     }
 }
 
@@ -141,9 +140,9 @@ TEST_F(Choosing, AutomaticConversionAddsAHistoryLine) {
     WriteSettings("[LOG]\r\nSelection=1\r\n");
     Open();
     Choose(0, 0);
-    form->inputEdit()->setText("1");
-    QTest::keyClick(form->targetUnitCombo(), Qt::Key_Down);  // arrows pick entries
-    EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 1);
+    form->ui().inputEdit->setText("1");
+    QTest::keyClick(form->ui().targetUnitCombo, Qt::Key_Down);  // arrows pick entries
+    EXPECT_EQ(form->ui().targetUnitCombo->currentIndex(), 1);
     EXPECT_EQ(History().size(), 1u);
 }
 
@@ -155,17 +154,17 @@ TEST_F(Choosing, AUnitChangeWithoutInputDoesNothing) {
     PickSource(2);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(History().empty());
-    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
+    EXPECT_TRUE(form->ui().resultEdit->text().isEmpty());
 }
 
 TEST_F(Choosing, ChoosingByProgramFillsTheListsWithoutConverting) {
     WriteSettings("[LOG]\r\nSelection=1\r\n[StartUp]\r\nTab=0\r\nAcrive Tab=0\r\nRadioGroup=0\r\nUnit1=1\r\nUnit2=2\r\n");
     Open();
-    form->inputEdit()->setText("1");
-    form->unitChooser().quantityButtons(0)->button(1)->setChecked(true);
-    EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(0, 1).size()));
+    form->ui().inputEdit->setText("1");
+    form->ui().unitChooser->quantityButtons(0)->button(1)->setChecked(true);
+    EXPECT_EQ(form->ui().sourceUnitCombo->count(), static_cast<int>(catalogue::UnitLabels(0, 1).size()));
     EXPECT_TRUE(History().empty());
-    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
+    EXPECT_TRUE(form->ui().resultEdit->text().isEmpty());
 }
 
 TEST_F(Choosing, SwapExchangesUnitsAndTexts) {
@@ -174,32 +173,32 @@ TEST_F(Choosing, SwapExchangesUnitsAndTexts) {
     Choose(0, 0);
     PickSource(2);
     PickTarget(5);
-    form->inputEdit()->setText("1");
-    form->resultEdit()->setText("3.28");
-    form->swapButton()->click();
-    EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), 5);
-    EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 2);
-    EXPECT_EQ(Text(form->inputEdit()), "3.28");
-    EXPECT_EQ(Text(form->resultEdit()), "1");
+    form->ui().inputEdit->setText("1");
+    form->ui().resultEdit->setText("3.28");
+    form->ui().swapButton->click();
+    EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), 5);
+    EXPECT_EQ(form->ui().targetUnitCombo->currentIndex(), 2);
+    EXPECT_EQ(Text(form->ui().inputEdit), "3.28");
+    EXPECT_EQ(Text(form->ui().resultEdit), "1");
     EXPECT_TRUE(History().empty());  // nothing converted
 }
 
 TEST_F(Choosing, SwapThenConvertGoesBack) {
     Open();
     Choose(0, 0);
-    form->inputEdit()->setText("1");
+    form->ui().inputEdit->setText("1");
     PickTarget(UnitIndex(0, 0, " km"));
-    form->swapButton()->click();
-    form->convertButton()->click();
-    EXPECT_EQ(Text(form->resultEdit()), "1");
+    form->ui().swapButton->click();
+    form->ui().convertButton->click();
+    EXPECT_EQ(Text(form->ui().resultEdit), "1");
 }
 
 // A label longer than the closed list shows whole as its tip, whoever picked
 // it, and the open list is as wide as the longest label.
 TEST_F(Choosing, LongUnitLabelsShowWhole) {
     Open();
-    QComboBox* source = form->sourceUnitCombo();
-    QComboBox* target = form->targetUnitCombo();
+    QComboBox* source = form->ui().sourceUnitCombo;
+    QComboBox* target = form->ui().targetUnitCombo;
     // The style at hand widens its popups by itself; one that does not
     // shows whether the window does it.
     QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"));
@@ -217,13 +216,13 @@ TEST_F(Choosing, LongUnitLabelsShowWhole) {
     EXPECT_EQ(source->toolTip(), longest);
     QTest::keyClick(target, Qt::Key_Down);
     EXPECT_EQ(target->toolTip(), target->itemText(1));
-    form->swapButton()->click();
+    form->ui().swapButton->click();
     EXPECT_EQ(source->toolTip(), source->itemText(1));
     EXPECT_EQ(target->toolTip(), longest);
-    form->unitChooser().tabs()->setCurrentIndex(2);  // 熱: nothing chosen, no tip
+    form->ui().unitChooser->tabs()->setCurrentIndex(2);  // 熱: nothing chosen, no tip
     EXPECT_TRUE(source->toolTip().isEmpty());
     EXPECT_TRUE(target->toolTip().isEmpty());
-    form->unitChooser().tabs()->setCurrentIndex(4);
+    form->ui().unitChooser->tabs()->setCurrentIndex(4);
 
     for (const QSize size : {QSize(480, 360), QSize(900, 700)}) {
         form->resize(size);
@@ -254,19 +253,19 @@ TEST_F(Choosing, TheInputBoxFiltersTypedCharacters) {
     for (const TypingCase& c : cases) {
         WriteSettings(c.valueOnly ? "[DLL]\r\nValue Only=1\r\n" : "");
         Open();
-        Type(form->inputEdit(), c.typed);
-        EXPECT_EQ(Text(form->inputEdit()), c.shown) << c.typed;
+        Type(form->ui().inputEdit, c.typed);
+        EXPECT_EQ(Text(form->ui().inputEdit), c.shown) << c.typed;
     }
 }
 
 TEST_F(Choosing, BackspaceAndPasteAreNotFiltered) {
     WriteSettings("[DLL]\r\nValue Only=1\r\n");
     Open();
-    Type(form->inputEdit(), "12");
-    QTest::keyClick(form->inputEdit(), Qt::Key_Backspace);
-    EXPECT_EQ(Text(form->inputEdit()), "1");
-    form->inputEdit()->insert("x,y");  // what a paste does
-    EXPECT_EQ(Text(form->inputEdit()), "1x,y");
+    Type(form->ui().inputEdit, "12");
+    QTest::keyClick(form->ui().inputEdit, Qt::Key_Backspace);
+    EXPECT_EQ(Text(form->ui().inputEdit), "1");
+    form->ui().inputEdit->insert("x,y");  // what a paste does
+    EXPECT_EQ(Text(form->ui().inputEdit), "1x,y");
 }
 
 TEST_F(Choosing, TextFromAnInputMethodIsFilteredToo) {
@@ -274,8 +273,8 @@ TEST_F(Choosing, TextFromAnInputMethodIsFilteredToo) {
     Open();
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("2a.3.,x"));
-    QApplication::sendEvent(form->inputEdit(), &commit);
-    EXPECT_EQ(Text(form->inputEdit()), "2.3");
+    QApplication::sendEvent(form->ui().inputEdit, &commit);
+    EXPECT_EQ(Text(form->ui().inputEdit), "2.3");
 }
 
 // A Japanese input method types numbers in full width: typed one key at a
@@ -305,14 +304,14 @@ TEST_F(Choosing, FullWidthNumbersEnterAsAscii) {
             if (committed) {
                 QInputMethodEvent commit;
                 commit.setCommitString(entered);
-                QApplication::sendEvent(form->inputEdit(), &commit);
+                QApplication::sendEvent(form->ui().inputEdit, &commit);
             } else {
                 for (char32_t typed : entered.toStdU32String()) {
                     QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&typed, 1));
-                    QApplication::sendEvent(form->inputEdit(), &key);
+                    QApplication::sendEvent(form->ui().inputEdit, &key);
                 }
             }
-            EXPECT_EQ(Text(form->inputEdit()), c.shown);
+            EXPECT_EQ(Text(form->ui().inputEdit), c.shown);
         }
     }
 
@@ -321,10 +320,10 @@ TEST_F(Choosing, FullWidthNumbersEnterAsAscii) {
     Choose(0, 0);
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("１２．５"));
-    QApplication::sendEvent(form->inputEdit(), &commit);
-    form->convertButton()->click();
+    QApplication::sendEvent(form->ui().inputEdit, &commit);
+    form->ui().convertButton->click();
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(Text(form->resultEdit()), "12.5");
+    EXPECT_EQ(Text(form->ui().resultEdit), "12.5");
 }
 
 // Pasted or dropped, too; undo takes back the paste as one step.
@@ -333,7 +332,7 @@ TEST_F(Choosing, PastedFullWidthNumbersEnterAsAscii) {
     Open();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QLineEdit* input = form->inputEdit();
+    QLineEdit* input = form->ui().inputEdit;
     input->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("２．５Ｅ－３"));
     Type(input, "1");
@@ -344,7 +343,7 @@ TEST_F(Choosing, PastedFullWidthNumbersEnterAsAscii) {
     QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Text(input), "12.5E-3");
     input->clear();
-    form->editMenu()->pasteAction()->trigger();  // the edit menu's command
+    form->ui().editMenu->pasteAction()->trigger();  // the edit menu's command
     EXPECT_EQ(Text(input), "2.5E-3");
 
     input->clear();
@@ -360,24 +359,24 @@ TEST_F(Choosing, PastedFullWidthNumbersEnterAsAscii) {
 
 TEST_F(Choosing, TheResultBoxTakesOnlyDeletions) {
     Open();
-    form->resultEdit()->setText("0.5");
-    Type(form->resultEdit(), "9a-");
-    EXPECT_EQ(Text(form->resultEdit()), "0.5");
-    QTest::keyClick(form->resultEdit(), Qt::Key_Backspace);
-    EXPECT_EQ(Text(form->resultEdit()), "0.");
+    form->ui().resultEdit->setText("0.5");
+    Type(form->ui().resultEdit, "9a-");
+    EXPECT_EQ(Text(form->ui().resultEdit), "0.5");
+    QTest::keyClick(form->ui().resultEdit, Qt::Key_Backspace);
+    EXPECT_EQ(Text(form->ui().resultEdit), "0.");
 }
 
 TEST_F(Choosing, TheUnitListsTakeNoTypedCharacters) {
     Open();
     Choose(0, 0);
-    form->inputEdit()->setText("1");
-    for (QComboBox* list : {form->sourceUnitCombo(), form->targetUnitCombo()}) {
+    form->ui().inputEdit->setText("1");
+    for (QComboBox* list : {form->ui().sourceUnitCombo, form->ui().targetUnitCombo}) {
         // Unfiltered, a blank would open the list and letters search it.
         Type(list, " k");
         EXPECT_FALSE(list->view()->isVisible());
         EXPECT_EQ(list->currentIndex(), 0);
     }
-    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
+    EXPECT_TRUE(form->ui().resultEdit->text().isEmpty());
 }
 
 }  // namespace choosing

@@ -23,15 +23,15 @@ TEST_F(Converting, ALongNegativeResultShowsFromItsFirstCharacter) {
     Choose(0, 0);
     PickTarget(UnitIndex(0, 0, " ft （フィート）"));
     ConvertInput("-1");
-    const std::string shown = Text(form->resultEdit());
+    const std::string shown = Text(form->ui().resultEdit);
     EXPECT_EQ(shown.substr(0, 17), "-3.28083989501312");
     EXPECT_EQ(shown.find('E'), 17u) << shown;
-    EXPECT_EQ(form->resultEdit()->cursorPosition(), 0);
+    EXPECT_EQ(form->ui().resultEdit->cursorPosition(), 0);
 
-    form->resultEdit()->setFixedWidth(60);
-    EXPECT_FALSE(form->resultEdit()->textFits());
-    form->resultEdit()->setTextFromStart(QStringLiteral("1"));
-    EXPECT_TRUE(form->resultEdit()->textFits());
+    form->ui().resultEdit->setFixedWidth(60);
+    EXPECT_FALSE(form->ui().resultEdit->textFits());
+    form->ui().resultEdit->setTextFromStart(QStringLiteral("1"));
+    EXPECT_TRUE(form->ui().resultEdit->textFits());
 }
 
 // A paste longer than a line edit's usual limit arrives whole and converts.
@@ -41,25 +41,25 @@ TEST_F(Converting, ALongPasteIsTakenWhole) {
     PickTarget(UnitIndex(0, 0, " ft （フィート）"));
     const QString zeros(40'000, QLatin1Char('0'));
     QGuiApplication::clipboard()->setText(zeros + QStringLiteral("1"));
-    form->inputEdit()->setFocus();
-    form->inputEdit()->pasteAscii(QClipboard::Clipboard);
-    EXPECT_EQ(form->inputEdit()->text().size(), 40'001);
-    form->convertButton()->click();
+    form->ui().inputEdit->setFocus();
+    form->ui().inputEdit->pasteAscii(QClipboard::Clipboard);
+    EXPECT_EQ(form->ui().inputEdit->text().size(), 40'001);
+    form->ui().convertButton->click();
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(Text(form->resultEdit()), "3.28");
+    EXPECT_EQ(Text(form->ui().resultEdit), "3.28");
 }
 
 TEST_F(Converting, OneMetreInKilometresByEnter) {
     WriteSettings("[LOG]\r\nSelection=1\r\n[ComboBox]\r\nAutoExchange=1\r\n");
     Open();
     Choose(0, 0);  // 長さ
-    Type(form->inputEdit(), "1");
+    Type(form->ui().inputEdit, "1");
     PickSource(UnitIndex(0, 0, " m"));
     PickTarget(UnitIndex(0, 0, " km"));
-    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
+    EXPECT_TRUE(form->ui().resultEdit->text().isEmpty());
 
-    QTest::keyClick(form->inputEdit(), Qt::Key_Return);
-    EXPECT_EQ(Text(form->resultEdit()), "0.001");
+    QTest::keyClick(form->ui().inputEdit, Qt::Key_Return);
+    EXPECT_EQ(Text(form->ui().resultEdit), "0.001");
     EXPECT_EQ(History(), std::vector<std::string>{" 長さ：  1  m  =>  0.001  km"});
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -68,13 +68,13 @@ TEST_F(Converting, EnterFromTheListsAndTheTabsToo) {
     WriteSettings("[ComboBox]\r\nAutoExchange=1\r\n");
     Open();
     Choose(0, 0);
-    form->inputEdit()->setText("2");
+    form->ui().inputEdit->setText("2");
     PickTarget(UnitIndex(0, 0, " km"));
-    QTest::keyClick(form->targetUnitCombo(), Qt::Key_Enter);
-    EXPECT_EQ(Text(form->resultEdit()), "0.002");
-    form->inputEdit()->setText("3");
-    QTest::keyClick(form->unitChooser().quantityButtons(0)->button(0), Qt::Key_Return);
-    EXPECT_EQ(Text(form->resultEdit()), "0.003");
+    QTest::keyClick(form->ui().targetUnitCombo, Qt::Key_Enter);
+    EXPECT_EQ(Text(form->ui().resultEdit), "0.002");
+    form->ui().inputEdit->setText("3");
+    QTest::keyClick(form->ui().unitChooser->quantityButtons(0)->button(0), Qt::Key_Return);
+    EXPECT_EQ(Text(form->ui().resultEdit), "0.003");
 }
 
 // "変換" keeps its default frame wherever the focus goes, and Enter presses
@@ -84,23 +84,23 @@ TEST_F(Converting, ConvertStaysTheDefaultButton) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     Choose(0, 0);
-    form->inputEdit()->setText("1");
+    form->ui().inputEdit->setText("1");
     PickTarget(UnitIndex(0, 0, " km"));
-    for (QWidget* focus : {static_cast<QWidget*>(form->convertButton()), static_cast<QWidget*>(form->swapButton()),
-                           static_cast<QWidget*>(form->inputEdit())}) {
+    for (QWidget* focus : {static_cast<QWidget*>(form->ui().convertButton), static_cast<QWidget*>(form->ui().swapButton),
+                           static_cast<QWidget*>(form->ui().inputEdit)}) {
         focus->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();
-        EXPECT_TRUE(form->convertButton()->isDefault()) << focus->objectName().toStdString();
-        EXPECT_FALSE(form->swapButton()->isDefault()) << focus->objectName().toStdString();
+        EXPECT_TRUE(form->ui().convertButton->isDefault()) << focus->objectName().toStdString();
+        EXPECT_FALSE(form->ui().swapButton->isDefault()) << focus->objectName().toStdString();
     }
 
-    form->swapButton()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->swapButton(), Qt::Key_Return);
-    EXPECT_EQ(Text(form->resultEdit()), "0.001");
-    EXPECT_EQ(Text(form->inputEdit()), "1");  // converted, not swapped
-    EXPECT_TRUE(form->convertButton()->isDefault());
-    QTest::keyClick(form->swapButton(), Qt::Key_Space);
-    EXPECT_EQ(Text(form->inputEdit()), "0.001");
+    form->ui().swapButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->ui().swapButton, Qt::Key_Return);
+    EXPECT_EQ(Text(form->ui().resultEdit), "0.001");
+    EXPECT_EQ(Text(form->ui().inputEdit), "1");  // converted, not swapped
+    EXPECT_TRUE(form->ui().convertButton->isDefault());
+    QTest::keyClick(form->ui().swapButton, Qt::Key_Space);
+    EXPECT_EQ(Text(form->ui().inputEdit), "0.001");
 }
 
 TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
@@ -111,16 +111,16 @@ TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
     for (const char* input : {"1", "2", "3"}) ConvertInput(input);
     EXPECT_EQ(History().size(), 2u);
     EXPECT_EQ(History().front().substr(0, 13), " 長さ：  2");
-    EXPECT_FALSE(form->messagePanel()->toPlainText().isEmpty());  // the way-out note
+    EXPECT_FALSE(form->ui().messagePanel->toPlainText().isEmpty());  // the way-out note
 }
 
 TEST_F(Converting, RequestMessagesWithTheirFocus) {
     Open();
-    form->convertButton()->click();
+    form->ui().convertButton->click();
     Choose(0, 0);
-    form->swapButton()->setFocus();
-    form->convertButton()->click();
-    EXPECT_EQ(form->focusWidget(), form->inputEdit());
+    form->ui().swapButton->setFocus();
+    form->ui().convertButton->click();
+    EXPECT_EQ(form->focusWidget(), form->ui().inputEdit);
     ConvertInput("abc");
 
     ASSERT_EQ(dialogs.boxes.size(), 3u);
@@ -140,7 +140,7 @@ TEST_F(Converting, RequestMessagesWithTheirFocus) {
 TEST_F(Converting, OtherBoxesUseTheProgramsHelpFile) {
     WriteBytes(dir.File("tanikon.hlp"), "");
     Open();
-    form->convertButton()->click();
+    form->ui().convertButton->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].help, (HelpTarget{dir.File("tanikon.hlp"), "vexo"}));
 }
@@ -152,25 +152,25 @@ protected:
         WriteSettings("[LOG]\r\nSelection=1\r\n[Const]\r\nFeet=0\r\n");
         Open();
         Choose(0, 0);
-        form->inputEdit()->setText("1");
+        form->ui().inputEdit->setText("1");
         PickTarget(UnitIndex(0, 0, " km"));
-        ASSERT_EQ(Text(form->resultEdit()), "0.001");
+        ASSERT_EQ(Text(form->ui().resultEdit), "0.001");
         ASSERT_EQ(History().size(), 1u);
     }
     int feet = UnitIndex(0, 0, " ft （フィート）");
 };
 
 TEST_F(ConverterError, ReachesTheGeneralErrorHandler) {
-    form->targetUnitCombo()->blockSignals(true);
-    form->targetUnitCombo()->setCurrentIndex(feet);
-    form->targetUnitCombo()->blockSignals(false);
-    form->convertButton()->click();
+    form->ui().targetUnitCombo->blockSignals(true);
+    form->ui().targetUnitCombo->setCurrentIndex(feet);
+    form->ui().targetUnitCombo->blockSignals(false);
+    form->ui().convertButton->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
     EXPECT_EQ(dialogs.boxes[0].box.text, std::string(messages::kZeroDivideMessage) + ".");
     EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::Error);
     EXPECT_EQ(dialogs.boxes[0].box.buttons, BoxButtons::Ok);
-    EXPECT_EQ(Text(form->resultEdit()), "0.001");
+    EXPECT_EQ(Text(form->ui().resultEdit), "0.001");
     EXPECT_EQ(History().size(), 1u);
 }
 
@@ -178,17 +178,17 @@ TEST_F(ConverterError, ATargetUnitChangeShowsIt) {
     PickTarget(feet);
     EXPECT_EQ(dialogs.boxes.size(), 1u);
     // Not the kilometres of before beside the feet.
-    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
+    EXPECT_TRUE(form->ui().resultEdit->text().isEmpty());
 }
 
 TEST_F(ConverterError, ASourceUnitChangeDropsItAndClearsTheResult) {
-    form->targetUnitCombo()->blockSignals(true);
-    form->targetUnitCombo()->setCurrentIndex(feet);
-    form->targetUnitCombo()->blockSignals(false);
+    form->ui().targetUnitCombo->blockSignals(true);
+    form->ui().targetUnitCombo->setCurrentIndex(feet);
+    form->ui().targetUnitCombo->blockSignals(false);
     PickSource(UnitIndex(0, 0, " km"));
     EXPECT_TRUE(dialogs.boxes.empty());
     // The old value belonged to the units chosen before.
-    EXPECT_TRUE(form->resultEdit()->text().isEmpty());
+    EXPECT_TRUE(form->ui().resultEdit->text().isEmpty());
     EXPECT_EQ(History().size(), 1u);
 }
 

@@ -24,8 +24,8 @@ class HelpMenu : public WindowTest {
 protected:
     // The user opens the help menu.
     void OpenHelpMenu() {
-        form->mainMenu().helpMenu->popup(QPoint());
-        form->mainMenu().helpMenu->hide();
+        form->ui().mainMenu.helpMenu->popup(QPoint());
+        form->ui().mainMenu.helpMenu->hide();
     }
     void Touch(std::string_view name) { WriteBytes(dir.File(name), "x"); }
 };
@@ -35,27 +35,27 @@ TEST_F(HelpMenu, LibraryItemsOnlyWithALibraryFile) {
     WriteLibrarySettings(path);
     Open();
     OpenHelpMenu();
-    EXPECT_FALSE(form->mainMenu().libraryGuideAction->isVisible());
-    EXPECT_FALSE(form->mainMenu().libraryVersionAction->isVisible());
-    EXPECT_TRUE(form->mainMenu().userGuideAction->isVisible());
-    EXPECT_TRUE(form->mainMenu().aboutAction->isVisible());
+    EXPECT_FALSE(form->ui().mainMenu.item("Formulondll1")->isVisible());
+    EXPECT_FALSE(form->ui().mainMenu.item("FormulonB1")->isVisible());
+    EXPECT_TRUE(form->ui().mainMenu.item("Help1")->isVisible());
+    EXPECT_TRUE(form->ui().mainMenu.item("N5")->isVisible());
 
     // A file that is no library still counts: the items speak of the file.
     Touch("libFormulon.so");
     OpenHelpMenu();
-    for (QAction* item : {form->mainMenu().libraryGuideAction, form->mainMenu().libraryVersionAction}) {
+    for (QAction* item : {form->ui().mainMenu.item("Formulondll1"), form->ui().mainMenu.item("FormulonB1")}) {
         EXPECT_TRUE(item->isVisible());
         EXPECT_TRUE(item->isEnabled());
     }
     // A directory of that name is no file.
-    form->reloadFormulaLibrary(dir.path());
+    form->session().reloadFormulaLibrary(dir.path());
     OpenHelpMenu();
-    EXPECT_FALSE(form->mainMenu().libraryGuideAction->isVisible());
+    EXPECT_FALSE(form->ui().mainMenu.item("Formulondll1")->isVisible());
 }
 
 TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
     Open();
-    form->mainMenu().userGuideAction->trigger();
+    form->ui().mainMenu.item("Help1")->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kErrorCaption);
@@ -67,9 +67,9 @@ TEST_F(HelpMenu, ProgramHelpIsTheChmElseOurGuide) {
     EXPECT_TRUE(dialogs.helpOpened.empty());
 
     Touch("tanikon.html");
-    form->mainMenu().userGuideAction->trigger();
+    form->ui().mainMenu.item("Help1")->trigger();
     Touch("tanikon.chm");
-    form->mainMenu().userGuideAction->trigger();
+    form->ui().mainMenu.item("Help1")->trigger();
     EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{dir.File("tanikon.html"), 0},
                                                                            {dir.File("tanikon.chm"), 0}}));
     EXPECT_EQ(dialogs.boxes.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(HelpMenu, F1OpensTheUserGuide) {
     Open();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    for (QWidget* focus : {static_cast<QWidget*>(form->inputEdit()), static_cast<QWidget*>(form->sourceUnitCombo())}) {
+    for (QWidget* focus : {static_cast<QWidget*>(form->ui().inputEdit), static_cast<QWidget*>(form->ui().sourceUnitCombo)}) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F1);
     }
@@ -112,7 +112,7 @@ TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
         dialogs.helpOpened.clear();
         WriteLibrarySettings(libraryDir.File("libFormulon.so"));
         Open();
-        form->mainMenu().libraryGuideAction->trigger();
+        form->ui().mainMenu.item("Formulondll1")->trigger();
         if (c.opened) {
             EXPECT_TRUE(dialogs.boxes.empty());
             EXPECT_EQ(dialogs.helpOpened, (std::vector<std::pair<std::string, int>>{{libraryDir.File(c.opened), 0}}));
@@ -133,7 +133,7 @@ TEST_F(HelpMenu, LibraryHelpHasThreeOutcomes) {
 TEST_F(HelpMenu, LibraryVersionBox) {
     WriteLibrarySettings(FormulonLibrary());
     Open();
-    form->mainMenu().libraryVersionAction->trigger();
+    form->ui().mainMenu.item("FormulonB1")->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kApplicationTitle);
@@ -148,7 +148,7 @@ TEST_F(HelpMenu, LibraryVersionBoxOfALibraryWithoutVersion) {
     WriteBytes(dir.File("tanikon.hlp"), "");  // the program's help file, for the help button
     WriteLibrarySettings(FixtureLibrary("formulon_no_version"));
     Open();
-    form->mainMenu().libraryVersionAction->trigger();
+    form->ui().mainMenu.item("FormulonB1")->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const RecordedBox& shown = dialogs.boxes[0];
     EXPECT_EQ(shown.box.caption, messages::kErrorCaption);
@@ -165,14 +165,14 @@ TEST_F(HelpMenu, NoLibraryVersionWithoutALoadedLibrary) {
     WriteLibrarySettings(FormulonLibrary(), "[DLL]\r\nValue Only=1\r\n");
     Open();
     OpenHelpMenu();
-    EXPECT_TRUE(form->mainMenu().libraryVersionAction->isVisible());
-    form->mainMenu().libraryVersionAction->trigger();
+    EXPECT_TRUE(form->ui().mainMenu.item("FormulonB1")->isVisible());
+    form->ui().mainMenu.item("FormulonB1")->trigger();
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(HelpMenu, AboutBoxWithItsOddLineBreaks) {
     Open();
-    form->mainMenu().aboutAction->trigger();
+    form->ui().mainMenu.item("N5")->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
     EXPECT_EQ(box.caption, messages::kApplicationTitle);

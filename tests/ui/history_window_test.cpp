@@ -48,8 +48,8 @@ TEST_F(HistoryList, ShowsTheStoredLogMergedInFrontOnce) {
     WriteSettings("[LOG]\r\nSelection=1\r\n");
     Open();
     form->session().history.Append("new");
-    ASSERT_TRUE(form->session().history.MergeStoredLog(LogPath()));
-    ASSERT_TRUE(form->session().history.MergeStoredLog(LogPath()));
+    ASSERT_TRUE(form->session().historyLog.Merge(form->session().history));
+    ASSERT_TRUE(form->session().historyLog.Merge(form->session().history));
     EXPECT_EQ(History(), (Lines{"", "old\uFFFD", "new"}));
     form->session().history.Append("newer");
     EXPECT_EQ(History(), (Lines{"", "old\uFFFD", "new", "newer"}));
@@ -63,10 +63,10 @@ class HistoryWindowTest : public WindowTest {
 protected:
     ui::HistoryWindow* Window() const { return form->historyWindow(); }
     ui::HistoryListView* List() const { return Window()->historyList(); }
-    std::string MenuCaption() const { return form->mainMenu().historyAction->text().toStdString(); }
+    std::string MenuCaption() const { return form->ui().mainMenu.item("N8")->text().toStdString(); }
 
     // The main menu's item, once to show the window and once to close it.
-    void ToggleFromMainMenu() { form->mainMenu().historyAction->trigger(); }
+    void ToggleFromMainMenu() { form->ui().mainMenu.item("N8")->trigger(); }
     void Activate() {
         Window()->activateWindow();
         // The platform may call the window active before the application does.
@@ -156,7 +156,7 @@ TEST_F(HistoryWindowTest, ShowingBesideTheMainWindowWithCaptionByLimit) {
         ToggleFromMainMenu();
         EXPECT_TRUE(Window()->isVisible());
         EXPECT_EQ(Window()->windowTitle().toStdString(), c.caption);
-        EXPECT_EQ(MenuCaption(), "変換履歴を閉じる");
+        EXPECT_EQ(MenuCaption(), "変換履歴を閉じる(&A)");
         // Level with it, on a side that has room, wholly on the screen.
         const QRect main = form->frameGeometry();
         const QRect placed(Window()->pos(), Window()->size());
@@ -304,13 +304,13 @@ TEST_F(HistoryWindowTest, SendsTheSelectedNumberAsSelected) {
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].box.text, "数値を選択してください");
     EXPECT_EQ(dialogs.boxes[1].box.icon, BoxIcon::None);
-    EXPECT_EQ(Text(form->inputEdit()), "");
+    EXPECT_EQ(Text(form->ui().inputEdit), "");
 
     Select(" 12.5 ");
     QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(Text(form->inputEdit()), " 12.5 ");
-    EXPECT_EQ(Text(form->resultEdit()), "");  // nothing converted
+    EXPECT_EQ(Text(form->ui().inputEdit), " 12.5 ");
+    EXPECT_EQ(Text(form->ui().resultEdit), "");  // nothing converted
     EXPECT_EQ(QApplication::focusWidget(), List());
 }
 
@@ -447,7 +447,7 @@ TEST_F(HistoryWindowTest, ClosingByTheCloseBoxWritesHistoryCaptionAndPlace) {
     Window()->resize(310, 210);
     Window()->close();  // the close box
     EXPECT_FALSE(Window()->isVisible());
-    EXPECT_EQ(MenuCaption(), "変換履歴を表示");
+    EXPECT_EQ(MenuCaption(), "変換履歴を表示(&A)");
     EXPECT_EQ(ReadBytes(LogPath()), Utf8ToCp932("s\r\n" + kLine1 + "\r\n" + kLine2 + "\r\n"));
     EXPECT_EQ(LogWindowKeys(),
               "[LOG Window]\r\nTop=80\r\nLeft=70\r\nHeight=210\r\nWidth=310\r\nFont Size=10\r\n");
@@ -455,10 +455,10 @@ TEST_F(HistoryWindowTest, ClosingByTheCloseBoxWritesHistoryCaptionAndPlace) {
     ToggleFromMainMenu();  // shows again, at the place it was left
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(Window()->pos(), QPoint(70, 80));
-    EXPECT_EQ(MenuCaption(), "変換履歴を閉じる");
+    EXPECT_EQ(MenuCaption(), "変換履歴を閉じる(&A)");
     ToggleFromMainMenu();
     EXPECT_FALSE(Window()->isVisible());
-    EXPECT_EQ(MenuCaption(), "変換履歴を表示");
+    EXPECT_EQ(MenuCaption(), "変換履歴を表示(&A)");
 }
 
 TEST_F(HistoryWindowTest, ProgramEndWritesTheLogButNotTheWindowsPlace) {

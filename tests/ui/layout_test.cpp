@@ -107,24 +107,24 @@ using Layout = WindowTest;
 // The window applies the formulas to its controls.
 void ExpectLaidOut(ui::MainWindow& form) {
     const FormLayout f =
-        ComputeFormLayout(form.width(), form.height(), form.clientArea()->height(), form.messagePanelVisible());
-    EXPECT_EQ(form.clientArea()->font().pointSize(), f.fontPoints);
-    EXPECT_EQ(form.inputEdit()->font().pointSize(), f.fontPoints);
-    EXPECT_EQ(form.unitChooser().tabs()->geometry(), R(f.tabs));
-    EXPECT_EQ(form.conversionBox()->geometry(), R(f.conversionBox));
-    EXPECT_EQ(form.messagePanel()->geometry(), R(f.messagePanel));
-    EXPECT_EQ(form.targetUnitLabel()->pos(), QPoint(f.targetUnitLabel.left, f.targetUnitLabel.top));
-    EXPECT_EQ(form.swapButton()->geometry(), R(f.swapButton));
-    const int line = form.sourceUnitCombo()->height();
-    EXPECT_EQ(form.inputEdit()->geometry(), QRect(f.inputEdit.left, f.inputEdit.top, f.inputEdit.width, line));
-    EXPECT_EQ(form.targetUnitCombo()->geometry(),
+        ComputeFormLayout(form.width(), form.height(), form.ui().clientArea->height(), form.messagePanelVisible());
+    EXPECT_EQ(form.ui().clientArea->font().pointSize(), f.fontPoints);
+    EXPECT_EQ(form.ui().inputEdit->font().pointSize(), f.fontPoints);
+    EXPECT_EQ(form.ui().unitChooser->tabs()->geometry(), R(f.tabs));
+    EXPECT_EQ(form.ui().conversionBox->geometry(), R(f.conversionBox));
+    EXPECT_EQ(form.ui().messagePanel->geometry(), R(f.messagePanel));
+    EXPECT_EQ(form.ui().targetUnitLabel->pos(), QPoint(f.targetUnitLabel.left, f.targetUnitLabel.top));
+    EXPECT_EQ(form.ui().swapButton->geometry(), R(f.swapButton));
+    const int line = form.ui().sourceUnitCombo->height();
+    EXPECT_EQ(form.ui().inputEdit->geometry(), QRect(f.inputEdit.left, f.inputEdit.top, f.inputEdit.width, line));
+    EXPECT_EQ(form.ui().targetUnitCombo->geometry(),
               QRect(f.targetUnitCombo.left, f.targetUnitCombo.top, f.targetUnitCombo.width, line));
 }
 
 TEST_F(Layout, TheWindowScalesItsControls) {
     Open();
-    EXPECT_EQ(form->clientArea()->font().pointSize(), 11);
-    EXPECT_EQ(form->unitChooser().tabs()->width(), 472);
+    EXPECT_EQ(form->ui().clientArea->font().pointSize(), 11);
+    EXPECT_EQ(form->ui().unitChooser->tabs()->width(), 472);
     ExpectLaidOut(*form);
 
     form->resize(700, 500);
@@ -135,7 +135,7 @@ TEST_F(Layout, TwiceTheSizeWithThePanelIsTwentyPoints) {
     WriteSettings("[Show]\r\nWindow=1\r\n");
     Open();
     form->resize(856, 720);
-    EXPECT_EQ(form->clientArea()->font().pointSize(), 20);
+    EXPECT_EQ(form->ui().clientArea->font().pointSize(), 20);
     ExpectLaidOut(*form);
 }
 
@@ -143,8 +143,8 @@ TEST_F(Layout, SnapsBackToTheSmallestSize) {
     Open();
     form->resize(300, 200);
     EXPECT_EQ(form->size(), QSize(428, 298));
-    EXPECT_EQ(form->clientArea()->font().pointSize(), 10);
-    form->mainMenu().messagePanelAction->trigger();
+    EXPECT_EQ(form->ui().clientArea->font().pointSize(), 10);
+    form->ui().mainMenu.item("W1")->trigger();
     form->resize(300, 200);
     EXPECT_EQ(form->size(), QSize(428, 360));
 }
@@ -160,35 +160,35 @@ TEST_F(Layout, ALockedLayoutSizesTheWindowToItsContent) {
     Open();
     EXPECT_TRUE(form->autoSizing());
     const QSize fitted = form->size();
-    const QRect group = form->conversionBox()->geometry();
+    const QRect group = form->ui().conversionBox->geometry();
     form->resize(900, 700);
     EXPECT_EQ(form->size(), fitted);
-    EXPECT_EQ(form->conversionBox()->geometry(), group);
+    EXPECT_EQ(form->ui().conversionBox->geometry(), group);
     // The content fills it: the frame ends where the window does.
-    EXPECT_EQ(form->clientArea()->height(), group.bottom() + 1);
+    EXPECT_EQ(form->ui().clientArea->height(), group.bottom() + 1);
 }
 
 TEST_F(Layout, ThePanelGrowsAndShrinksTheWindow) {
     Open();
     const QSize before = form->size();
-    form->mainMenu().messagePanelAction->trigger();
+    form->ui().mainMenu.item("W1")->trigger();
     EXPECT_TRUE(form->messagePanelVisible());
-    EXPECT_EQ(form->mainMenu().messagePanelAction->text(), "メッセージを隠す");
+    EXPECT_EQ(form->ui().mainMenu.item("W1")->text(), "メッセージを隠す(&W)");
     EXPECT_EQ(form->width(), before.width());
     EXPECT_GT(form->height(), before.height());
     EXPECT_FALSE(form->autoSizing());
     // The panel ends at the window's bottom.
-    EXPECT_EQ(form->messagePanel()->geometry().bottom() + 1, form->clientArea()->height());
+    EXPECT_EQ(form->ui().messagePanel->geometry().bottom() + 1, form->ui().clientArea->height());
     ExpectLaidOut(*form);
     // The window can be resized again.
     form->resize(900, 700);
     EXPECT_EQ(form->size(), QSize(900, 700));
 
-    form->mainMenu().messagePanelAction->trigger();
+    form->ui().mainMenu.item("W1")->trigger();
     EXPECT_FALSE(form->messagePanelVisible());
-    EXPECT_EQ(form->mainMenu().messagePanelAction->text(), "メッセージを表示");
+    EXPECT_EQ(form->ui().mainMenu.item("W1")->text(), "メッセージを表示(&W)");
     EXPECT_LT(form->height(), 700);
-    EXPECT_EQ(form->conversionBox()->geometry().bottom() + 1, form->clientArea()->height());
+    EXPECT_EQ(form->ui().conversionBox->geometry().bottom() + 1, form->ui().clientArea->height());
 }
 
 // The stored size holds the panel: a restart must not add the panel's
@@ -198,15 +198,15 @@ TEST_F(Layout, RestartsWithThePanelKeepTheStoredSize) {
         SCOPED_TRACE(std::string("Resize NG=") + lock);
         WriteSettings(std::string("[Form]\r\nResize NG=") + lock + "\r\n");
         Open();
-        form->mainMenu().messagePanelAction->trigger();
+        form->ui().mainMenu.item("W1")->trigger();
         const QSize withPanel = form->size();
-        const QRect panel = form->messagePanel()->geometry();
+        const QRect panel = form->ui().messagePanel->geometry();
         form->close();
         for (int restart = 1; restart <= 3; ++restart) {
             Open();
             EXPECT_TRUE(form->messagePanelVisible());
             EXPECT_EQ(form->size(), withPanel) << "restart " << restart;
-            EXPECT_EQ(form->messagePanel()->geometry(), panel) << "restart " << restart;
+            EXPECT_EQ(form->ui().messagePanel->geometry(), panel) << "restart " << restart;
             form->close();
         }
     }
@@ -214,7 +214,7 @@ TEST_F(Layout, RestartsWithThePanelKeepTheStoredSize) {
     WriteSettings("[Form Size]\r\nWidth=600\r\nHeight=500\r\n[Show]\r\nWindow=1\r\n");
     Open();
     EXPECT_EQ(form->size(), QSize(600, 500));
-    EXPECT_EQ(form->messagePanel()->geometry().bottom() + 1, form->clientArea()->height());
+    EXPECT_EQ(form->ui().messagePanel->geometry().bottom() + 1, form->ui().clientArea->height());
     ExpectLaidOut(*form);
 }
 
@@ -235,8 +235,8 @@ TEST_F(Layout, EveryRadioCaptionShowsWhole) {
         form->resize(size);
         ASSERT_EQ(form->size(), size);
         for (int page = 0; page < kQuantityPages; ++page) {
-            form->unitChooser().tabs()->setCurrentIndex(page);
-            auto* grid = static_cast<QGridLayout*>(form->unitChooser().quantityGroup(page)->layout());
+            form->ui().unitChooser->tabs()->setCurrentIndex(page);
+            auto* grid = static_cast<QGridLayout*>(form->ui().unitChooser->quantityGroup(page)->layout());
             grid->activate();
             for (int i = 0; i < grid->count(); ++i) {
                 auto* button = static_cast<QRadioButton*>(grid->itemAt(i)->widget());
@@ -256,10 +256,10 @@ TEST_F(Layout, EveryRadioCaptionShowsWhole) {
     }
 }
 
-TEST_F(Layout, KeyboardOrderInsideTheFrame) {
+TEST_F(Layout, KeyboardOrderFollowsReadingOrder) {
     Open();
-    const std::vector<QWidget*> order = {form->inputEdit(), form->convertButton(), form->resultEdit(),
-                                         form->targetUnitCombo(), form->swapButton(), form->sourceUnitCombo()};
+    const std::vector<QWidget*> order = {form->ui().inputEdit,     form->ui().sourceUnitCombo, form->ui().targetUnitCombo,
+                                         form->ui().convertButton, form->ui().resultEdit,      form->ui().swapButton};
     for (size_t i = 0; i + 1 < order.size(); ++i)
         EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]) << order[i]->objectName().toStdString();
 }

@@ -19,8 +19,8 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
         const char* shortcut;
     };
     const std::vector<std::pair<QMenu*, std::vector<Item>>> menus = {
-        {form->mainMenu().fileMenu, {{"Exit1", "終了(&X)", "Ctrl+X"}}},
-        {form->mainMenu().viewMenu,
+        {form->ui().mainMenu.fileMenu, {{"Exit1", "終了(&X)", "Ctrl+X"}}},
+        {form->ui().mainMenu.viewMenu,
          {{"W1", "メッセージを表示(&W)", "Ctrl+W"},
           {"N8", "変換履歴を表示(&A)", "Ctrl+A"},
           {"N4", "", ""},
@@ -31,7 +31,7 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
           {"", "", ""},
           {"userUnitsAction", "ユーザー単位(&U)…", ""},
           {"reloadUserUnitsAction", "ユーザー単位を再読み込み(&R)", ""}}},
-        {form->mainMenu().helpMenu,
+        {form->ui().mainMenu.helpMenu,
          {{"Help1", "使い方(&U)", "F1"},
           {"Formulondll1", "Formulon.dllに関して(&S)", ""},
           {"N6", "", ""},
@@ -58,18 +58,34 @@ TEST_F(Menu, ItemsCaptionsAndShortcuts) {
 
 TEST_F(Menu, ExitClosesLikeTheCloseBox) {
     Open();
-    form->mainMenu().exitAction->trigger();
+    form->ui().mainMenu.item("Exit1")->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(Settings().ReadInteger("Form Size", "Width", -1), 480);
 }
 
 TEST_F(Menu, TheMessagePanelRemembersItsState) {
     Open();
-    form->mainMenu().messagePanelAction->trigger();
+    form->ui().mainMenu.item("W1")->trigger();
     form->close();
     EXPECT_EQ(Settings().ReadInteger("Show", "Window", -1), 1);
     Open();
     EXPECT_TRUE(form->messagePanelVisible());
+}
+
+TEST_F(Menu, ToggledItemsKeepTheirAccessKeys) {
+    Open();
+    QAction* panel = form->ui().mainMenu.item("W1");
+    QAction* history = form->ui().mainMenu.item("N8");
+    const QKeySequence altW(Qt::ALT | Qt::Key_W);
+    const QKeySequence altA(Qt::ALT | Qt::Key_A);
+    for (int round = 0; round < 2; ++round) {
+        panel->trigger();
+        history->trigger();
+        EXPECT_EQ(QKeySequence::mnemonic(panel->text()), altW) << panel->text().toStdString();
+        EXPECT_EQ(QKeySequence::mnemonic(history->text()), altA) << history->text().toStdString();
+    }
+    EXPECT_EQ(panel->text().toStdString(), "メッセージを表示(&W)");
+    EXPECT_EQ(history->text().toStdString(), "変換履歴を表示(&A)");
 }
 
 }  // namespace menu

@@ -39,14 +39,14 @@ protected:
             user(*dialog);
             if (dialog->isVisible()) dialog->reject();  // never leave the test waiting
         });
-        form->mainMenu().optionsAction->trigger();
+        form->ui().mainMenu.item("N3")->trigger();
         EXPECT_TRUE(shown);
         EXPECT_EQ(OpenOptionsDialog(), nullptr);
         EXPECT_TRUE(form->findChildren<OptionsDialog*>().isEmpty());  // destroyed
     }
 
     std::string HistoryCaption() const { return form->historyWindow()->windowTitle().toStdString(); }
-    std::string MessagePanel() const { return form->messagePanel()->toPlainText().toStdString(); }
+    std::string MessagePanel() const { return form->ui().messagePanel->toPlainText().toStdString(); }
 };
 
 TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
@@ -61,18 +61,18 @@ TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
         d.okButton()->click();
     });
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(form->session().resizeLocked, 1);
+    EXPECT_EQ(form->session().options.resizeLocked, 1);
     EXPECT_TRUE(form->autoSizing());
-    EXPECT_EQ(form->session().display.format, ResultFormat::Exponent);
-    EXPECT_EQ(form->session().display.digits, 4);
-    EXPECT_TRUE(form->session().valueOnly);  // the dialog ticks numbers only when the file says nothing
+    EXPECT_EQ(form->session().options.display().format, ResultFormat::Exponent);
+    EXPECT_EQ(form->session().options.display().digits, 4);
+    EXPECT_TRUE(form->session().options.valueOnly);  // the dialog ticks numbers only when the file says nothing
     EXPECT_EQ(form->session().history.limit(), 0);
     EXPECT_EQ(HistoryCaption(), "変換履歴　～無限に記録(ディスク容量に注意！)");
 
     // The next conversion shows its result in the new form.
     Choose(0, 0);
     ConvertInput("1234.5");
-    EXPECT_EQ(Text(form->resultEdit()), "1.235E+003");
+    EXPECT_EQ(Text(form->ui().resultEdit), "1.235E+003");
     EXPECT_EQ(History().size(), 1u);
 
     // Allowing resizing again switches automatic sizing off.
@@ -80,7 +80,7 @@ TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
         d.resizeGroup()->item(0)->click();
         d.okButton()->click();
     });
-    EXPECT_EQ(form->session().resizeLocked, 0);
+    EXPECT_EQ(form->session().options.resizeLocked, 0);
     EXPECT_FALSE(form->autoSizing());
 }
 
@@ -96,7 +96,7 @@ TEST_F(OptionsCommand, CancelKeepsTheWindowsStateWhileSetHasWritten) {
     });
     EXPECT_EQ(Settings().ReadString("Const", "Gravity", ""), "9.8");
     EXPECT_EQ(form->session().constants.Gravity, before.Gravity);
-    EXPECT_EQ(form->session().display.format, ResultFormat::General);
+    EXPECT_EQ(form->session().options.display().format, ResultFormat::General);
     EXPECT_EQ(Settings().ReadInteger("EditBox", "Format", -1), -1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(OptionsCommand, OkEvaluatesTheConstantsAndReloadsTheLibrary) {
     });
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(form->session().constants.Gravity, Extended::FromDouble(9.8));
-    EXPECT_EQ(form->session().libraryPath, FormulonLibrary());
+    EXPECT_EQ(form->session().options.libraryPath, FormulonLibrary());
     ASSERT_NE(form->session().library.get(), nullptr);
     EXPECT_NE(MessagePanel().find("Formulon.dllの読み込みに成功しました"), std::string::npos);
     EXPECT_EQ(form->session().history.limit(), -1);
@@ -127,9 +127,9 @@ TEST_F(OptionsCommand, OkEvaluatesTheConstantsAndReloadsTheLibrary) {
         d.valueOnlyCheck()->setChecked(true);
         d.okButton()->click();
     });
-    EXPECT_TRUE(form->session().valueOnly);
+    EXPECT_TRUE(form->session().options.valueOnly);
     EXPECT_EQ(form->session().library.get(), nullptr);
-    EXPECT_EQ(form->session().libraryPath, FormulonLibrary());
+    EXPECT_EQ(form->session().options.libraryPath, FormulonLibrary());
 }
 
 TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
@@ -154,15 +154,15 @@ TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].box.caption, "各種単位変換ソフト");
     EXPECT_EQ(dialogs.boxes[0].box.text, "'1/3' は浮動小数点数ではありません.");
-    EXPECT_EQ(form->session().resizeLocked, 1);
+    EXPECT_EQ(form->session().options.resizeLocked, 1);
     EXPECT_TRUE(form->autoSizing());
-    EXPECT_EQ(form->session().display.format, ResultFormat::Fixed);
-    EXPECT_EQ(form->session().display.digits, 6);
-    EXPECT_TRUE(form->session().valueOnly);
+    EXPECT_EQ(form->session().options.display().format, ResultFormat::Fixed);
+    EXPECT_EQ(form->session().options.display().digits, 6);
+    EXPECT_TRUE(form->session().options.valueOnly);
     EXPECT_EQ(form->session().constants.LightSpeed, Extended::FromDouble(3E+8));
     EXPECT_EQ(form->session().constants.Gravity, before.Gravity);
     EXPECT_EQ(form->session().constants.Pound, before.Pound);
-    EXPECT_EQ(form->session().libraryPath, FormulonLibrary());
+    EXPECT_EQ(form->session().options.libraryPath, FormulonLibrary());
     EXPECT_EQ(form->session().library.get(), library);
     EXPECT_EQ(MessagePanel(), panel);
     // The dialog itself wrote its settings all the same.
@@ -172,7 +172,7 @@ TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
 TEST_F(OptionsCommand, TheConstantBoxFollowsTheStateInUseNotTheDialogsDefault) {
     // Start-up reads numbers only as off; the dialog shows it ticked.
     Open();
-    ASSERT_FALSE(form->session().valueOnly);
+    ASSERT_FALSE(form->session().options.valueOnly);
     OpenOptions([this](OptionsDialog& d) {
         EXPECT_TRUE(d.valueOnlyCheck()->isChecked());
         d.constantPicker()->setCurrentIndex(0);
@@ -180,6 +180,38 @@ TEST_F(OptionsCommand, TheConstantBoxFollowsTheStateInUseNotTheDialogsDefault) {
         Type(d.constantEdit(), "3E+8");
         EXPECT_EQ(Text(d.constantEdit()), "3E+8");
     });
+}
+
+TEST_F(OptionsCommand, RecentUnitsTurnOnAndOffAtOnce) {
+    WriteSettings("[Recent Units]\r\n0:0=3,5\r\n");
+    Open();
+    Choose(0, 0);
+    const int units = static_cast<int>(catalogue::UnitLabels(0, 0).size());
+    ASSERT_EQ(form->ui().sourceUnitCombo->count(), units + 3);
+    form->ui().sourceUnitCombo->setCurrentIndex(form->ui().unitChooser->rowOfUnit(7));
+    for (const bool on : {false, true}) {
+        OpenOptions([on](OptionsDialog& d) {
+            d.recentUnitsCheck()->setChecked(on);
+            d.okButton()->click();
+        });
+        // The open lists change with the option, the chosen unit kept.
+        EXPECT_EQ(form->ui().sourceUnitCombo->count(), on ? units + 3 : units);
+        EXPECT_EQ(form->ui().unitChooser->sourceUnit(), 7);
+        EXPECT_EQ(form->ui().unitChooser->targetUnit(), 0);
+    }
+}
+
+TEST_F(OptionsCommand, AReloadSaysSoInTheMessagePanelOnlyWhenItLoads) {
+    Open();
+    for (const std::string& path : {dir.File("missing.so"), FormulonLibrary()}) {
+        OpenOptions([&](OptionsDialog& d) {
+            d.valueOnlyCheck()->setChecked(false);
+            d.libraryPathEdit()->setText(QString::fromStdString(path));
+            d.okButton()->click();
+        });
+        EXPECT_EQ(form->session().options.libraryPath, path);
+    }
+    EXPECT_EQ(MessagePanel(), "Formulon.dllの読み込みに成功しました");
 }
 
 }  // namespace options_command

@@ -454,16 +454,16 @@ TEST_F(Options, OkWritesEverySettingInOrder) {
               "[DLL]\r\nValue Only=0\r\n"
               "[Recent Units]\r\nShow=0\r\n"
               "[Formulon]\r\nPath=/opt/formulon/libFormulon.so\r\n");
-    EXPECT_FALSE(dialog->choice().showRecentUnits);
+    EXPECT_FALSE(dialog->choice().options.showRecentUnits);
     EXPECT_EQ(historyLimits, std::vector<int>{50});
     EXPECT_EQ(historyCaptions, std::vector<std::string>{"変換履歴　～50個まで記録"});
 
     const ui::OptionsChoice choice = dialog->choice();
-    EXPECT_EQ(choice.resizeLocked, 1);
-    EXPECT_EQ(choice.display.format, ResultFormat::Fixed);
-    EXPECT_EQ(choice.display.digits, 6);
-    EXPECT_FALSE(choice.valueOnly);
-    EXPECT_EQ(choice.libraryPath, "/opt/formulon/libFormulon.so");
+    EXPECT_EQ(choice.options.resizeLocked, 1);
+    EXPECT_EQ(choice.options.display().format, ResultFormat::Fixed);
+    EXPECT_EQ(choice.options.display().digits, 6);
+    EXPECT_FALSE(choice.options.valueOnly);
+    EXPECT_EQ(choice.options.libraryPath, "/opt/formulon/libFormulon.so");
     EXPECT_EQ(choice.constantTexts, dialog->constantTexts());
 }
 
@@ -530,7 +530,7 @@ TEST_F(Options, TheDigitsBoxTakesATypedEntry) {
         if (c.digits >= 0) {
             EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.typed;
             EXPECT_EQ(Settings().ReadInteger("EditBox", "Float", -1), c.digits) << c.typed;
-            EXPECT_EQ(dialog->choice().display.digits, c.digits) << c.typed;
+            EXPECT_EQ(dialog->choice().options.display().digits, c.digits) << c.typed;
             EXPECT_TRUE(dialogs.boxes.empty()) << c.typed;
             continue;
         }

@@ -26,27 +26,27 @@ protected:
         const QPoint at(4, 4);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
         QApplication::sendEvent(box, &event);
-        EXPECT_TRUE(form->editMenu()->isVisible());
+        EXPECT_TRUE(form->ui().editMenu->isVisible());
     }
     void OpenPopup(QLineEdit* box) {
         RightClick(box);
-        form->editMenu()->hide();
+        form->ui().editMenu->hide();
     }
 
     std::vector<std::string> VisibleItems() const {
         std::vector<std::string> names;
-        for (const QAction* a : form->editMenu()->actions())
+        for (const QAction* a : form->ui().editMenu->actions())
             if (a->isVisible()) names.push_back(a->objectName().toStdString());
         return names;
     }
     // Each entry of the constants submenu as the user reads it.
     std::vector<std::string> Constants() const {
         std::vector<std::string> captions;
-        for (const QAction* a : form->editMenu()->constantsMenu()->actions())
+        for (const QAction* a : form->ui().editMenu->constantsMenu()->actions())
             captions.push_back(a->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString());
         return captions;
     }
-    QAction* Constant(int index) const { return form->editMenu()->constantsMenu()->actions().at(index); }
+    QAction* Constant(int index) const { return form->ui().editMenu->constantsMenu()->actions().at(index); }
 
     void Activate() {
         form->activateWindow();
@@ -72,7 +72,7 @@ TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
         {"SelectAll1", "全て選択(&A)", ""},   {"N9", "", ""},                       {"I1", "定数入力(&I)", ""},
         {"S1", "選択した数式を計算(&S)", ""},
     };
-    const QList<QAction*> actions = form->editMenu()->actions();
+    const QList<QAction*> actions = form->ui().editMenu->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(items)));
     for (size_t i = 0; i < std::size(items); ++i) {
         const QAction* a = actions[static_cast<qsizetype>(i)];
@@ -81,8 +81,8 @@ TEST_F(PopupMenu, ItemsCaptionsAndShortcutsOnBothBoxes) {
         EXPECT_EQ(a->text().toStdString(), items[i].caption);
         EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].shortcut) << items[i].name;
     }
-    EXPECT_EQ(actions[8]->menu(), form->editMenu()->constantsMenu());
-    for (QLineEdit* box : {form->inputEdit(), form->resultEdit()})
+    EXPECT_EQ(actions[8]->menu(), form->ui().editMenu->constantsMenu());
+    for (QLineEdit* box : {form->ui().inputEdit, form->ui().resultEdit})
         EXPECT_EQ(box->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
@@ -93,63 +93,63 @@ TEST_F(PopupMenu, WithoutALibraryOnlyTheEditingItems) {
           "[Formulon]\r\nPath=" + dir.File("missing.so") + "\r\n"}) {
         WriteSettings(settings);
         Open();
-        RightClick(form->inputEdit());
+        RightClick(form->ui().inputEdit);
         EXPECT_EQ(VisibleItems(), kEditingItems);
-        form->editMenu()->hide();
-        EXPECT_TRUE(form->editMenu()->constantsMenu()->actions().isEmpty());
+        form->ui().editMenu->hide();
+        EXPECT_TRUE(form->ui().editMenu->constantsMenu()->actions().isEmpty());
     }
 }
 
 TEST_F(PopupMenu, CutCopyAndDeleteFollowTheTargetsSelection) {
     Open();
-    form->resultEdit()->setText("0.001");
-    form->inputEdit()->setText("12");
-    form->inputEdit()->selectAll();
+    form->ui().resultEdit->setText("0.001");
+    form->ui().inputEdit->setText("12");
+    form->ui().inputEdit->selectAll();
 
-    form->resultEdit()->selectAll();
-    OpenPopup(form->resultEdit());
+    form->ui().resultEdit->selectAll();
+    OpenPopup(form->ui().resultEdit);
     for (QAction* a :
-         {form->editMenu()->undoAction(), form->editMenu()->cutAction(), form->editMenu()->copyAction(), form->editMenu()->pasteAction(), form->editMenu()->deleteAction()})
+         {form->ui().editMenu->undoAction(), form->ui().editMenu->cutAction(), form->ui().editMenu->copyAction(), form->ui().editMenu->pasteAction(), form->ui().editMenu->deleteAction()})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 
-    form->resultEdit()->deselect();
-    OpenPopup(form->resultEdit());  // the input box's selection does not count
-    for (QAction* a : {form->editMenu()->cutAction(), form->editMenu()->copyAction(), form->editMenu()->deleteAction()})
+    form->ui().resultEdit->deselect();
+    OpenPopup(form->ui().resultEdit);  // the input box's selection does not count
+    for (QAction* a : {form->ui().editMenu->cutAction(), form->ui().editMenu->copyAction(), form->ui().editMenu->deleteAction()})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(form->editMenu()->undoAction()->isEnabled());
-    EXPECT_TRUE(form->editMenu()->pasteAction()->isEnabled());
+    EXPECT_TRUE(form->ui().editMenu->undoAction()->isEnabled());
+    EXPECT_TRUE(form->ui().editMenu->pasteAction()->isEnabled());
 }
 
 TEST_F(PopupMenu, SelectAllSelectsTheTargetsWholeText) {
     Open();
-    form->inputEdit()->setText("12.5");
-    form->resultEdit()->setText("");
-    OpenPopup(form->resultEdit());
-    EXPECT_FALSE(form->editMenu()->selectAllAction()->isEnabled());  // nothing to select
-    OpenPopup(form->inputEdit());
-    ASSERT_TRUE(form->editMenu()->selectAllAction()->isEnabled());
-    form->editMenu()->selectAllAction()->trigger();
-    EXPECT_EQ(form->inputEdit()->selectedText().toStdString(), "12.5");
+    form->ui().inputEdit->setText("12.5");
+    form->ui().resultEdit->setText("");
+    OpenPopup(form->ui().resultEdit);
+    EXPECT_FALSE(form->ui().editMenu->selectAllAction()->isEnabled());  // nothing to select
+    OpenPopup(form->ui().inputEdit);
+    ASSERT_TRUE(form->ui().editMenu->selectAllAction()->isEnabled());
+    form->ui().editMenu->selectAllAction()->trigger();
+    EXPECT_EQ(form->ui().inputEdit->selectedText().toStdString(), "12.5");
 }
 
 TEST_F(PopupMenu, CommandsActOnTheBoxLastOpenedOnOrEntered) {
     Open();
-    form->inputEdit()->setText("333");
-    form->resultEdit()->setText("444");
-    form->inputEdit()->selectAll();
-    form->resultEdit()->selectAll();
-    OpenPopup(form->resultEdit());
-    EXPECT_EQ(form->editMenu()->target(), form->resultEdit());
-    form->editMenu()->deleteAction()->trigger();
-    EXPECT_EQ(Text(form->resultEdit()), "");
-    EXPECT_EQ(Text(form->inputEdit()), "333");
+    form->ui().inputEdit->setText("333");
+    form->ui().resultEdit->setText("444");
+    form->ui().inputEdit->selectAll();
+    form->ui().resultEdit->selectAll();
+    OpenPopup(form->ui().resultEdit);
+    EXPECT_EQ(form->ui().editMenu->target(), form->ui().resultEdit);
+    form->ui().editMenu->deleteAction()->trigger();
+    EXPECT_EQ(Text(form->ui().resultEdit), "");
+    EXPECT_EQ(Text(form->ui().inputEdit), "333");
 
     Activate();
-    form->inputEdit()->setFocus();  // entering makes it the target
-    EXPECT_EQ(form->editMenu()->target(), form->inputEdit());
-    form->inputEdit()->selectAll();
-    form->editMenu()->deleteAction()->trigger();
-    EXPECT_EQ(Text(form->inputEdit()), "");
+    form->ui().inputEdit->setFocus();  // entering makes it the target
+    EXPECT_EQ(form->ui().editMenu->target(), form->ui().inputEdit);
+    form->ui().inputEdit->selectAll();
+    form->ui().editMenu->deleteAction()->trigger();
+    EXPECT_EQ(Text(form->ui().inputEdit), "");
 }
 
 TEST_F(PopupMenu, EditingCommandsAreNotFilteredByTheKeyFilters) {
@@ -157,31 +157,31 @@ TEST_F(PopupMenu, EditingCommandsAreNotFilteredByTheKeyFilters) {
     // result box is refused.
     WriteSettings("[DLL]\r\nValue Only=1\r\n");
     Open();
-    for (QLineEdit* box : {form->inputEdit(), form->resultEdit()}) {
+    for (QLineEdit* box : {form->ui().inputEdit, form->ui().resultEdit}) {
         box->setText("12345");
         box->setSelection(1, 3);
         OpenPopup(box);
-        form->editMenu()->cutAction()->trigger();
+        form->ui().editMenu->cutAction()->trigger();
         EXPECT_EQ(Text(box), "15");
         EXPECT_EQ(Clipboard(), "234");
-        form->editMenu()->undoAction()->trigger();
+        form->ui().editMenu->undoAction()->trigger();
         EXPECT_EQ(Text(box), "12345");
 
         SetClipboard("abc");
         box->setSelection(0, 2);
         OpenPopup(box);
-        form->editMenu()->pasteAction()->trigger();
+        form->ui().editMenu->pasteAction()->trigger();
         EXPECT_EQ(Text(box), "abc345");
 
         box->setSelection(3, 1);
         OpenPopup(box);
-        form->editMenu()->copyAction()->trigger();
+        form->ui().editMenu->copyAction()->trigger();
         EXPECT_EQ(Clipboard(), "3");
-        form->editMenu()->deleteAction()->trigger();
+        form->ui().editMenu->deleteAction()->trigger();
         EXPECT_EQ(Text(box), "abc45");
         box->deselect();
-        ASSERT_TRUE(form->editMenu()->deleteAction()->isEnabled());
-        form->editMenu()->deleteAction()->trigger();  // nothing selected: nothing deleted
+        ASSERT_TRUE(form->ui().editMenu->deleteAction()->isEnabled());
+        form->ui().editMenu->deleteAction()->trigger();  // nothing selected: nothing deleted
         EXPECT_EQ(Text(box), "abc45");
     }
 }
@@ -190,26 +190,26 @@ TEST_F(PopupMenu, TheBoxesShortcutsWinOverTheMainMenus) {
     Open();
     Activate();
     // The menu last opened with nothing selected: Ctrl+X cuts all the same.
-    OpenPopup(form->inputEdit());
-    form->inputEdit()->setFocus();
-    form->inputEdit()->setText("1234");
-    form->inputEdit()->setSelection(0, 2);
-    QTest::keyClick(form->inputEdit(), Qt::Key_X, Qt::ControlModifier);
+    OpenPopup(form->ui().inputEdit);
+    form->ui().inputEdit->setFocus();
+    form->ui().inputEdit->setText("1234");
+    form->ui().inputEdit->setSelection(0, 2);
+    QTest::keyClick(form->ui().inputEdit, Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(Text(form->inputEdit()), "34");
+    EXPECT_EQ(Text(form->ui().inputEdit), "34");
     EXPECT_EQ(Clipboard(), "12");
-    QTest::keyClick(form->inputEdit(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Text(form->inputEdit()), "1234");
+    QTest::keyClick(form->ui().inputEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(form->ui().inputEdit), "1234");
 
     // The popup has no Ctrl+A: the main menu's history item keeps it.
-    QSignalSpy history(form->mainMenu().historyAction, &QAction::triggered);
-    form->inputEdit()->setSelection(0, 1);
-    QTest::keyClick(form->inputEdit(), Qt::Key_A, Qt::ControlModifier);
+    QSignalSpy history(form->ui().mainMenu.item("N8"), &QAction::triggered);
+    form->ui().inputEdit->setSelection(0, 1);
+    QTest::keyClick(form->ui().inputEdit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(history.count(), 1);
-    EXPECT_EQ(form->inputEdit()->selectedText().toStdString(), "1");
+    EXPECT_EQ(form->ui().inputEdit->selectedText().toStdString(), "1");
 
     // On a radio group Ctrl+X ends the program.
-    QAbstractButton* radio = form->unitChooser().quantityButtons(0)->button(0);
+    QAbstractButton* radio = form->ui().unitChooser->quantityButtons(0)->button(0);
     radio->setFocus();
     QTest::keyClick(radio, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
@@ -219,22 +219,22 @@ TEST_F(PopupMenu, TheBoxesShortcutsWinOverTheMainMenus) {
 TEST_F(PopupMenu, ConstantsAreListedOnceAndKeptAcrossReloads) {
     WriteLibrarySettings(FixtureLibrary("formulon_three_constants"));
     Open();
-    EXPECT_TRUE(form->editMenu()->constantsMenu()->actions().isEmpty());  // built at the first opening
-    RightClick(form->inputEdit());
+    EXPECT_TRUE(form->ui().editMenu->constantsMenu()->actions().isEmpty());  // built at the first opening
+    RightClick(form->ui().inputEdit);
     EXPECT_EQ(VisibleItems(), (std::vector<std::string>{"Undo1", "N11", "Cut1", "Copy1", "Paste1", "Del1",
                                                         "SelectAll1", "N9", "I1", "S1"}));
-    form->editMenu()->hide();
+    form->ui().editMenu->hide();
     const std::vector<std::string> three{"A", "B&C", "定数"};
     EXPECT_EQ(Constants(), three);
     EXPECT_EQ(Constant(2)->data().toInt(), 2);
 
-    form->reloadFormulaLibrary(FormulonLibrary());  // twenty constants of its own
+    form->session().reloadFormulaLibrary(FormulonLibrary());  // twenty constants of its own
     ASSERT_NE(form->session().library.get(), nullptr);
-    OpenPopup(form->inputEdit());
+    OpenPopup(form->ui().inputEdit);
     EXPECT_EQ(Constants(), three);
 
-    form->reloadFormulaLibrary(dir.File("missing.so"));  // none: hidden, not removed
-    OpenPopup(form->inputEdit());
+    form->session().reloadFormulaLibrary(dir.File("missing.so"));  // none: hidden, not removed
+    OpenPopup(form->ui().inputEdit);
     EXPECT_EQ(VisibleItems(), kEditingItems);
     EXPECT_EQ(Constants(), three);
 }
@@ -244,12 +244,12 @@ TEST_F(PopupMenu, ALibraryThatCannotListItsConstants) {
     for (const char* fixture : {"formulon_no_names", "formulon_no_eval"}) {
         WriteLibrarySettings(FixtureLibrary(fixture));
         Open();
-        OpenPopup(form->inputEdit());
-        ASSERT_EQ(form->editMenu()->constantsMenu()->actions().size(), 1) << fixture;
+        OpenPopup(form->ui().inputEdit);
+        ASSERT_EQ(form->ui().editMenu->constantsMenu()->actions().size(), 1) << fixture;
         EXPECT_EQ(Constant(0)->text().toStdString(), "Formulonが対応していないバージョンです");
         EXPECT_FALSE(Constant(0)->isEnabled());
-        OpenPopup(form->inputEdit());
-        EXPECT_EQ(form->editMenu()->constantsMenu()->actions().size(), 1) << "built once";
+        OpenPopup(form->ui().inputEdit);
+        EXPECT_EQ(form->ui().editMenu->constantsMenu()->actions().size(), 1) << "built once";
     }
 }
 
@@ -276,9 +276,9 @@ TEST_F(PopupMenu, ALongListOfConstantsIsCut) {
         setCount(c.claimed);
         WriteLibrarySettings(library);
         Open();
-        OpenPopup(form->inputEdit());
+        OpenPopup(form->ui().inputEdit);
         EXPECT_EQ(namesAsked(), c.listed);
-        const QList<QAction*> entries = form->editMenu()->constantsMenu()->actions();
+        const QList<QAction*> entries = form->ui().editMenu->constantsMenu()->actions();
         ASSERT_EQ(entries.size(), c.listed + (c.cut ? 1 : 0));
         if (c.listed > 0) {
             EXPECT_EQ(entries.at(c.listed - 1)->text(), QStringLiteral("c%1").arg(c.listed - 1));
@@ -296,27 +296,27 @@ TEST_F(PopupMenu, ALongListOfConstantsIsCut) {
 TEST_F(PopupMenu, AConstantReplacesTheSelectionOrGoesToTheCaret) {
     WriteLibrarySettings(FixtureLibrary("formulon_three_constants"));
     Open();
-    form->inputEdit()->setText("2*x");
-    form->inputEdit()->setSelection(2, 1);
-    OpenPopup(form->inputEdit());
+    form->ui().inputEdit->setText("2*x");
+    form->ui().inputEdit->setSelection(2, 1);
+    OpenPopup(form->ui().inputEdit);
     Constant(1)->trigger();
-    EXPECT_EQ(Text(form->inputEdit()), "2*(2)");
+    EXPECT_EQ(Text(form->ui().inputEdit), "2*(2)");
 
-    form->resultEdit()->setText("7");
-    form->resultEdit()->setCursorPosition(0);
-    OpenPopup(form->resultEdit());  // the result box takes constants too, unfiltered
+    form->ui().resultEdit->setText("7");
+    form->ui().resultEdit->setCursorPosition(0);
+    OpenPopup(form->ui().resultEdit);  // the result box takes constants too, unfiltered
     Constant(2)->trigger();
-    EXPECT_EQ(Text(form->resultEdit()), "(3)7");
+    EXPECT_EQ(Text(form->ui().resultEdit), "(3)7");
 
     // A later library with fewer constants: the stale entry changes nothing.
-    form->reloadFormulaLibrary(FixtureLibrary("formulon_no_version"));
-    form->resultEdit()->selectAll();
+    form->session().reloadFormulaLibrary(FixtureLibrary("formulon_no_version"));
+    form->ui().resultEdit->selectAll();
     Constant(2)->trigger();
-    EXPECT_EQ(Text(form->resultEdit()), "(3)7");
+    EXPECT_EQ(Text(form->ui().resultEdit), "(3)7");
     // No library at all: nothing either.
-    form->reloadFormulaLibrary("");
+    form->session().reloadFormulaLibrary("");
     Constant(0)->trigger();
-    EXPECT_EQ(Text(form->resultEdit()), "(3)7");
+    EXPECT_EQ(Text(form->ui().resultEdit), "(3)7");
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -336,11 +336,11 @@ TEST_F(PopupMenu, EvaluateSelectionReplacesItByItsValue) {
     for (const Case& c : cases) {
         WriteSettings(c.settings);
         Open();
-        form->inputEdit()->setText(c.text);
-        form->inputEdit()->setSelection(c.start, c.length);
-        OpenPopup(form->inputEdit());
-        form->editMenu()->evaluateSelectionAction()->trigger();
-        EXPECT_EQ(Text(form->inputEdit()), c.expected) << c.text;
+        form->ui().inputEdit->setText(c.text);
+        form->ui().inputEdit->setSelection(c.start, c.length);
+        OpenPopup(form->ui().inputEdit);
+        form->ui().editMenu->evaluateSelectionAction()->trigger();
+        EXPECT_EQ(Text(form->ui().inputEdit), c.expected) << c.text;
     }
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -363,25 +363,16 @@ TEST_F(PopupMenu, EvaluateSelectionErrorsLeaveTheBoxAlone) {
         dialogs.boxes.clear();
         WriteLibrarySettings(c.library);
         Open();
-        form->resultEdit()->setText(c.text);
-        form->resultEdit()->setSelection(c.start, c.length);
-        OpenPopup(form->resultEdit());
-        form->editMenu()->evaluateSelectionAction()->trigger();
-        EXPECT_EQ(Text(form->resultEdit()), c.text);
+        form->ui().resultEdit->setText(c.text);
+        form->ui().resultEdit->setSelection(c.start, c.length);
+        OpenPopup(form->ui().resultEdit);
+        form->ui().editMenu->evaluateSelectionAction()->trigger();
+        EXPECT_EQ(Text(form->ui().resultEdit), c.text);
         ASSERT_EQ(dialogs.boxes.size(), 1u) << c.text;
         EXPECT_EQ(dialogs.boxes[0].box.caption, messages::kApplicationTitle);
         EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::Error);
         EXPECT_EQ(dialogs.boxes[0].box.text, c.message);
     }
-}
-
-TEST_F(PopupMenu, AReloadSaysSoInTheMessagePanel) {
-    Open();
-    form->reloadFormulaLibrary(dir.File("missing.so"));
-    EXPECT_EQ(form->session().libraryPath, dir.File("missing.so"));
-    EXPECT_TRUE(form->messagePanel()->toPlainText().isEmpty());
-    form->reloadFormulaLibrary(FormulonLibrary());
-    EXPECT_EQ(form->messagePanel()->toPlainText().toStdString(), "Formulon.dllの読み込みに成功しました");
 }
 
 }  // namespace popup_menu

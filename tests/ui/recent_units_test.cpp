@@ -30,31 +30,31 @@ TEST_F(RecentUnits, UsedUnitsHeadTheListsAndKeepTheirIndexes) {
     PickSource(ft);
     PickTarget(in);
     ConvertInput("1");
-    EXPECT_EQ(Text(form->resultEdit()), "12");
+    EXPECT_EQ(Text(form->ui().resultEdit), "12");
     // Shown the next time the quantity's lists are filled, source first.
     Choose(0, kArea);
     Choose(0, kLength);
-    for (const QComboBox* list : {form->sourceUnitCombo(), form->targetUnitCombo()}) {
+    for (const QComboBox* list : {form->ui().sourceUnitCombo, form->ui().targetUnitCombo}) {
         ASSERT_EQ(list->count(), static_cast<int>(labels.size()) + 3);
         EXPECT_EQ(Rows(list, 3), (std::vector<std::string>{std::string(labels[ft]), std::string(labels[in]), ""}));
         EXPECT_EQ(list->itemText(3).toStdString(), labels[0]);
     }
     // The lists still start at the quantity's first unit, and every row
     // means its catalogue unit to the rest of the window.
-    EXPECT_EQ(form->unitChooser().sourceUnit(), 0);
-    form->inputEdit()->clear();  // no conversion at each pick
-    form->sourceUnitCombo()->setCurrentIndex(1);  // the recent inch
-    form->targetUnitCombo()->setCurrentIndex(0);  // the recent foot
-    EXPECT_EQ(form->unitChooser().sourceUnit(), in);
-    EXPECT_EQ(form->unitChooser().targetUnit(), ft);
+    EXPECT_EQ(form->ui().unitChooser->sourceUnit(), 0);
+    form->ui().inputEdit->clear();  // no conversion at each pick
+    form->ui().sourceUnitCombo->setCurrentIndex(1);  // the recent inch
+    form->ui().targetUnitCombo->setCurrentIndex(0);  // the recent foot
+    EXPECT_EQ(form->ui().unitChooser->sourceUnit(), in);
+    EXPECT_EQ(form->ui().unitChooser->targetUnit(), ft);
     // Filled anew (the user's units read again), the lists keep those units.
-    form->unitChooser().refillUnitLists();
-    EXPECT_EQ(form->unitChooser().sourceUnit(), in);
-    EXPECT_EQ(form->unitChooser().targetUnit(), ft);
+    form->ui().unitChooser->refillUnitLists();
+    EXPECT_EQ(form->ui().unitChooser->sourceUnit(), in);
+    EXPECT_EQ(form->ui().unitChooser->targetUnit(), ft);
     ConvertInput("24");
-    EXPECT_EQ(Text(form->resultEdit()), "2");
-    form->targetUnitCombo()->setCurrentIndex(2);  // the separator names no unit
-    EXPECT_EQ(form->unitChooser().targetUnit(), -1);
+    EXPECT_EQ(Text(form->ui().resultEdit), "2");
+    form->ui().targetUnitCombo->setCurrentIndex(2);  // the separator names no unit
+    EXPECT_EQ(form->ui().unitChooser->targetUnit(), -1);
 
     // Kept in the settings file's own section at close, most recent first.
     EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, RecentUnitsKey(0, kLength), ""), "");
@@ -63,7 +63,7 @@ TEST_F(RecentUnits, UsedUnitsHeadTheListsAndKeepTheirIndexes) {
               std::to_string(in) + "," + std::to_string(ft));
     Open();
     Choose(0, kLength);
-    EXPECT_EQ(Rows(form->sourceUnitCombo(), 2),
+    EXPECT_EQ(Rows(form->ui().sourceUnitCombo, 2),
               (std::vector<std::string>{std::string(labels[in]), std::string(labels[ft])}));
 }
 
@@ -71,16 +71,13 @@ TEST_F(RecentUnits, FiveAtMostAndNoneWhenTurnedOff) {
     WriteSettings("[Recent Units]\r\n0:0=1,2,3,4,5,6,7\r\n");
     Open();
     Choose(0, kLength);
-    EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(0, kLength).size()) + 6);
-    EXPECT_EQ(form->unitChooser().sourceUnit(), 0);
+    EXPECT_EQ(form->ui().sourceUnitCombo->count(), static_cast<int>(catalogue::UnitLabels(0, kLength).size()) + 6);
+    EXPECT_EQ(form->ui().unitChooser->sourceUnit(), 0);
 
-    ui::OptionsChoice off;
-    off.display = form->session().display;
-    off.showRecentUnits = false;
-    form->session().takeOptions(off);
+    form->session().options.showRecentUnits = false;
     Choose(0, kArea);
     Choose(0, kLength);
-    EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(0, kLength).size()));
+    EXPECT_EQ(form->ui().sourceUnitCombo->count(), static_cast<int>(catalogue::UnitLabels(0, kLength).size()));
     PickSource(9);
     ConvertInput("1");
     form->close();
@@ -89,7 +86,37 @@ TEST_F(RecentUnits, FiveAtMostAndNoneWhenTurnedOff) {
     WriteSettings("[Recent Units]\r\nShow=0\r\n0:0=1,2\r\n");
     Open();
     Choose(0, kLength);
-    EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(0, kLength).size()));
+    EXPECT_EQ(form->ui().sourceUnitCombo->count(), static_cast<int>(catalogue::UnitLabels(0, kLength).size()));
+}
+
+TEST_F(RecentUnits, StepsThroughAListAreNotUsesUntilAUnitIsKept) {
+    Open();
+    const auto& labels = catalogue::UnitLabels(0, kLength);
+    Choose(0, kLength);
+    form->ui().inputEdit->setText("1");
+    form->activateWindow();
+    form->ui().sourceUnitCombo->setFocus();
+    // Each step converts at once, but only the unit the steps end on counts.
+    for (int step = 0; step < 4; ++step) QTest::keyClick(form->ui().sourceUnitCombo, Qt::Key_Down);
+    ASSERT_EQ(form->ui().unitChooser->sourceUnit(), 4);
+    EXPECT_FALSE(Text(form->ui().resultEdit).empty());
+    // Leaving the list keeps it; so does picking another quantity.
+    form->ui().targetUnitCombo->setFocus();
+    QTest::keyClick(form->ui().targetUnitCombo, Qt::Key_Down);
+    QTest::keyClick(form->ui().targetUnitCombo, Qt::Key_Down);
+    Choose(0, kArea);
+    Choose(0, kLength);
+    EXPECT_EQ(Rows(form->ui().sourceUnitCombo, 3),
+              (std::vector<std::string>{std::string(labels[4]), std::string(labels[2]), std::string(labels[0])}));
+    EXPECT_EQ(form->ui().sourceUnitCombo->itemText(3), "");  // the separator
+
+    // A unit stepped to and left chosen at close is kept, too.
+    form->ui().sourceUnitCombo->setFocus();
+    QTest::keyClick(form->ui().sourceUnitCombo, Qt::Key_End);
+    const int last = form->ui().unitChooser->sourceUnit();
+    form->close();
+    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, RecentUnitsKey(0, kLength), ""),
+              std::to_string(last) + ",0,4,2");
 }
 
 }  // namespace recent_units

@@ -136,7 +136,7 @@ TEST_F(WindowPlace, TheHistoryWindowStaysOnTheScreen) {
         WriteSettings(std::string("[LOG Window]\r\nTop=") + c.top + "\r\nLeft=" + c.left + "\r\nWidth=" + c.width +
                       "\r\nHeight=" + c.height + "\r\n");
         Open();
-        form->mainMenu().historyAction->trigger();
+        form->ui().mainMenu.item("N8")->trigger();
         ExpectPlaced(*form->historyWindow(), c, QSize(1, 1));
         form.reset();
     }
@@ -147,7 +147,7 @@ TEST_F(WindowPlace, TheHistoryWindowStaysOnTheScreen) {
 TEST_F(WindowPlace, TheHistoryWindowBesideAMainWindowAtTheEdge) {
     WriteSettings("[Form Position]\r\nTop=2147483647\r\nLeft=2147483647\r\n");
     Open();
-    form->mainMenu().historyAction->trigger();
+    form->ui().mainMenu.item("N8")->trigger();
     const QRect placed(form->historyWindow()->pos(), form->historyWindow()->size());
     EXPECT_TRUE(FreeArea().contains(placed));
     EXPECT_EQ(placed.size(), QSize(300, 200));

@@ -41,10 +41,10 @@ TEST(SessionEndChild, ConvertsAndWaits) {
         QCoreApplication::quit();
     });
     window.show();
-    window.unitChooser().tabs()->setCurrentIndex(0);
-    window.unitChooser().quantityButtons(0)->button(0)->click();
-    window.inputEdit()->setText("1");
-    window.convertButton()->click();
+    window.ui().unitChooser->tabs()->setCurrentIndex(0);
+    window.ui().unitChooser->quantityButtons(0)->button(0)->click();
+    window.ui().inputEdit->setText("1");
+    window.ui().convertButton->click();
     std::printf("\nready\n");
     std::fflush(stdout);
     QCoreApplication::exec();

@@ -119,7 +119,7 @@ TEST_F(SessionFiles, AStartCutShortInTheLibraryOffersToStartWithoutIt) {
 TEST_F(SessionFiles, WithoutAPlaceNothingIsWritten) {
     form = std::make_unique<ui::MainWindow>(ui::WindowEnvironment{"", dir.File("tanikon")}, dialogs);
     form->show();
-    EXPECT_EQ(form->messagePanel()->toPlainText().toStdString(), ui::texts::kNoFilePlace);
+    EXPECT_EQ(form->ui().messagePanel->toPlainText().toStdString(), ui::texts::kNoFilePlace);
     Choose(0, 0);
     ConvertInput("1");
     form->close();

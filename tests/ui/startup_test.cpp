@@ -23,16 +23,16 @@ TEST_F(StartUp, WithoutASettingsFile) {
     EXPECT_EQ(form->pos(), QPoint(300, 300));
     EXPECT_EQ(form->size(), QSize(480, 360));
     EXPECT_EQ(form->windowTitle(), "Tanikon");
-    EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 0);
-    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->unitChooser().selectedItem(page), -1) << page;
-    EXPECT_EQ(form->sourceUnitCombo()->count(), 0);
-    EXPECT_EQ(form->session().display.format, ResultFormat::General);
-    EXPECT_EQ(form->session().display.digits, 3);
+    EXPECT_EQ(form->ui().unitChooser->tabs()->currentIndex(), 0);
+    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->ui().unitChooser->selectedItem(page), -1) << page;
+    EXPECT_EQ(form->ui().sourceUnitCombo->count(), 0);
+    EXPECT_EQ(form->session().options.display().format, ResultFormat::General);
+    EXPECT_EQ(form->session().options.display().digits, 3);
     EXPECT_EQ(form->session().history.limit(), -1);
-    EXPECT_EQ(form->session().resizeLocked, 0);
+    EXPECT_EQ(form->session().options.resizeLocked, 0);
     EXPECT_FALSE(form->messagePanelVisible());
-    EXPECT_EQ(form->mainMenu().messagePanelAction->text(), "メッセージを表示(&W)");
-    EXPECT_NE(form->focusWidget(), form->inputEdit());
+    EXPECT_EQ(form->ui().mainMenu.item("W1")->text(), "メッセージを表示(&W)");
+    EXPECT_NE(form->focusWidget(), form->ui().inputEdit);
     EXPECT_EQ(form->session().library.get(), nullptr);
     EXPECT_EQ(form->session().helpFile, HelpTarget{});
     EXPECT_FALSE(form->historyWindow()->isVisible());
@@ -49,9 +49,9 @@ TEST_F(StartUp, RestoresThePlaceAndTheOptions) {
     EXPECT_EQ(form->pos(), QPoint(40, 120));
     EXPECT_EQ(form->size(), QSize(600, 420));
     EXPECT_EQ(form->session().history.limit(), 5);
-    EXPECT_EQ(form->session().display.format, ResultFormat::Exponent);
-    EXPECT_EQ(form->session().display.digits, 10);
-    EXPECT_EQ(form->focusWidget(), form->inputEdit());
+    EXPECT_EQ(form->session().options.display().format, ResultFormat::Exponent);
+    EXPECT_EQ(form->session().options.display().digits, 10);
+    EXPECT_EQ(form->focusWidget(), form->ui().inputEdit);
 }
 
 TEST_F(StartUp, HistoryChoice) {
@@ -75,26 +75,26 @@ TEST_F(StartUp, ShowsTheMessagePanel) {
     WriteSettings("[Show]\r\nWindow=1\r\n");
     Open();
     EXPECT_TRUE(form->messagePanelVisible());
-    EXPECT_EQ(form->mainMenu().messagePanelAction->text(), "メッセージを隠す");
+    EXPECT_EQ(form->ui().mainMenu.item("W1")->text(), "メッセージを隠す(&W)");
     EXPECT_GE(form->height(), 360);
 }
 
 TEST_F(StartUp, ReopensTheLastTabWithItsChoice) {
     WriteSettings("[StartUp]\r\nTab=0\r\nAcrive Tab=2\r\nRadioGroup=2\r\nUnit1=2\r\nUnit2=5\r\n");
     Open();
-    EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 2);
-    EXPECT_EQ(form->unitChooser().selectedItem(2), 2);
-    EXPECT_EQ(form->sourceUnitCombo()->count(), static_cast<int>(catalogue::UnitLabels(2, 2).size()));
-    EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), 2);
-    EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 5);
+    EXPECT_EQ(form->ui().unitChooser->tabs()->currentIndex(), 2);
+    EXPECT_EQ(form->ui().unitChooser->selectedItem(2), 2);
+    EXPECT_EQ(form->ui().sourceUnitCombo->count(), static_cast<int>(catalogue::UnitLabels(2, 2).size()));
+    EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), 2);
+    EXPECT_EQ(form->ui().targetUnitCombo->currentIndex(), 5);
     EXPECT_TRUE(History().empty());  // restoring converts nothing
 }
 
 TEST_F(StartUp, AStartUpTabOpensWithNothingChosen) {
     WriteSettings("[StartUp]\r\nTab=4\r\nAcrive Tab=2\r\nRadioGroup=2\r\n");
     Open();
-    EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 3);
-    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->unitChooser().selectedItem(page), -1);
+    EXPECT_EQ(form->ui().unitChooser->tabs()->currentIndex(), 3);
+    for (int page = 0; page < 5; ++page) EXPECT_EQ(form->ui().unitChooser->selectedItem(page), -1);
 }
 
 TEST_F(StartUp, OutOfRangeChoicesSelectWhatExists) {
@@ -102,13 +102,13 @@ TEST_F(StartUp, OutOfRangeChoicesSelectWhatExists) {
     // beyond the list selects nothing, a page beyond the tabs opens the first.
     WriteSettings("[StartUp]\r\nTab=0\r\nAcrive Tab=1\r\nRadioGroup=99\r\nUnit1=999\r\nUnit2=1\r\n");
     Open();
-    EXPECT_EQ(form->unitChooser().selectedItem(1), 11);
-    EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), -1);
-    EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 1);
+    EXPECT_EQ(form->ui().unitChooser->selectedItem(1), 11);
+    EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), -1);
+    EXPECT_EQ(form->ui().targetUnitCombo->currentIndex(), 1);
 
     WriteSettings("[StartUp]\r\nTab=9\r\n");
     Open();
-    EXPECT_EQ(form->unitChooser().tabs()->currentIndex(), 0);
+    EXPECT_EQ(form->ui().unitChooser->tabs()->currentIndex(), 0);
 }
 
 TEST_F(StartUp, ReadsTheConstants) {
@@ -132,7 +132,7 @@ TEST_F(StartUp, AFailedStepKeepsWhatWasSetBefore) {
     WriteSettings("[EditBox]\r\nFormat=1\r\n[Const]\r\nLight Speed=abc\r\n");
     Create();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(form->session().display.format, ResultFormat::Fixed);  // step 9 ran before the constants
+    EXPECT_EQ(form->session().options.display().format, ResultFormat::Fixed);  // step 9 ran before the constants
 }
 
 TEST_F(StartUp, LoadsTheFormulaLibrary) {
@@ -140,14 +140,14 @@ TEST_F(StartUp, LoadsTheFormulaLibrary) {
     WriteSettings("[Formulon]\r\nPath=" + library + "\r\n[Const]\r\nFeet=12*0.0254\r\n");
     Create();
     ASSERT_NE(form->session().library.get(), nullptr);
-    EXPECT_EQ(form->messagePanel()->toPlainText(),
+    EXPECT_EQ(form->ui().messagePanel->toPlainText(),
               "Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。");
     EXPECT_DOUBLE_EQ(static_cast<double>(form->session().constants.Feet.value()), 12 * 0.0254);
 
     WriteSettings("[Formulon]\r\nPath=" + library + "\r\n[DLL]\r\nValue Only=1\r\n");
     Create();
     EXPECT_EQ(form->session().library.get(), nullptr);
-    EXPECT_TRUE(form->messagePanel()->toPlainText().isEmpty());
+    EXPECT_TRUE(form->ui().messagePanel->toPlainText().isEmpty());
 }
 
 TEST_F(StartUp, ProgramHelpBesideTheProgram) {
@@ -188,9 +188,9 @@ TEST_F(Close, WritesTheWindowStateInOrder) {
     Open();
     EXPECT_EQ(form->pos(), QPoint(50, 60));
     EXPECT_EQ(form->size(), QSize(500, 400));
-    EXPECT_EQ(form->unitChooser().selectedItem(2), 2);
-    EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), 2);
-    EXPECT_EQ(form->targetUnitCombo()->currentIndex(), 5);
+    EXPECT_EQ(form->ui().unitChooser->selectedItem(2), 2);
+    EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), 2);
+    EXPECT_EQ(form->ui().targetUnitCombo->currentIndex(), 5);
 }
 
 TEST_F(Close, AStartUpTabKeepsTheLastTabUnwritten) {

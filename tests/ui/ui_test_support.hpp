@@ -144,17 +144,17 @@ protected:
 
     // The user picks a quantity.
     void Choose(int page, int item) {
-        form->unitChooser().tabs()->setCurrentIndex(page);
-        form->unitChooser().quantityButtons(page)->button(item)->click();
+        form->ui().unitChooser->tabs()->setCurrentIndex(page);
+        form->ui().unitChooser->quantityButtons(page)->button(item)->click();
     }
     // The user picks units by their catalogue index, in the whole list below
     // any recent ones (each pick is a change of the list).
-    void PickSource(int unit) { form->sourceUnitCombo()->setCurrentIndex(form->unitChooser().rowOfUnit(unit)); }
-    void PickTarget(int unit) { form->targetUnitCombo()->setCurrentIndex(form->unitChooser().rowOfUnit(unit)); }
+    void PickSource(int unit) { form->ui().sourceUnitCombo->setCurrentIndex(form->ui().unitChooser->rowOfUnit(unit)); }
+    void PickTarget(int unit) { form->ui().targetUnitCombo->setCurrentIndex(form->ui().unitChooser->rowOfUnit(unit)); }
     // The user types a value and presses "変換".
     void ConvertInput(const char* input) {
-        form->inputEdit()->setText(input);
-        form->convertButton()->click();
+        form->ui().inputEdit->setText(input);
+        form->ui().convertButton->click();
     }
     void Type(QWidget* widget, const char* text) { QTest::keyClicks(widget, text); }
 

@@ -46,9 +46,9 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     std::tuple<int, int, int, int> Choice() const {
-        const int page = form->unitChooser().tabs()->currentIndex();
-        return {page, form->unitChooser().selectedItem(page), form->sourceUnitCombo()->currentIndex(),
-                form->targetUnitCombo()->currentIndex()};
+        const int page = form->ui().unitChooser->tabs()->currentIndex();
+        return {page, form->ui().unitChooser->selectedItem(page), form->ui().sourceUnitCombo->currentIndex(),
+                form->ui().targetUnitCombo->currentIndex()};
     }
 };
 
@@ -143,7 +143,7 @@ TEST_F(UnitTools, TableClosesWithEscapeAndCtrlW) {
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
                                          std::pair{Qt::Key_W, Qt::ControlModifier}}) {
         ASSERT_TRUE(WaitActive(form.get()));
-        QTest::keyClick(form->inputEdit(), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(form->ui().inputEdit, Qt::Key_T, Qt::ControlModifier);
         ui::ConversionTableWindow* window = form->conversionTableWindow();
         ASSERT_TRUE(window && window->isVisible());
         ASSERT_TRUE(WaitActive(window));
@@ -160,7 +160,7 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     PickSource(6);  // at (=kgf/cm2)
     PickTarget(3);  // MPa
     ConvertInput("1");
-    QTest::keyClick(form->inputEdit(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(form->ui().inputEdit, Qt::Key_T, Qt::ControlModifier);
     ui::ConversionTableWindow* window = form->conversionTableWindow();
     ASSERT_TRUE(window && window->isVisible());
     QTableWidget* table = window->table();
@@ -173,7 +173,7 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     EXPECT_TRUE(window->notesPanel()->toPlainText().isEmpty());
     table->selectRow(3);
     EXPECT_FALSE(window->notesPanel()->toPlainText().isEmpty());
-    EXPECT_EQ(window->notesPanel()->toPlainText(), form->messagePanel()->toPlainText());
+    EXPECT_EQ(window->notesPanel()->toPlainText(), form->ui().messagePanel->toPlainText());
 
     ASSERT_TRUE(WaitActive(window));
     table->setFocus();

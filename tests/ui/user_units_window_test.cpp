@@ -18,7 +18,7 @@ protected:
     ~UserUnitsWindow() override { catalogue::ClearUserUnits(); }
     std::string UnitsPath() const { return catalogue::UserUnitsPath(SettingsPath()); }
     QString LastSourceItem() const {
-        return form->sourceUnitCombo()->itemText(form->sourceUnitCombo()->count() - 1);
+        return form->ui().sourceUnitCombo->itemText(form->ui().sourceUnitCombo->count() - 1);
     }
 };
 
@@ -33,14 +33,14 @@ TEST_F(UserUnitsWindow, SaysOnceWhichLinesItSkippedAndReloadsOnRequest) {
 
     Choose(0, 0);
     EXPECT_EQ(LastSourceItem(), " 半間 ［ユーザー］");
-    const int halfKen = form->sourceUnitCombo()->count() - 1;
+    const int halfKen = form->ui().sourceUnitCombo->count() - 1;
     PickSource(halfKen);
 
     WriteBytes(UnitsPath(), "長さ: 半間 = 3尺\n長さ: 歩幅 = 75 cm\n");
-    form->mainMenu().reloadUserUnitsAction->trigger();
+    form->ui().mainMenu.item("reloadUserUnitsAction")->trigger();
     EXPECT_EQ(dialogs.boxes.size(), 1u);  // nothing skipped this time
     EXPECT_EQ(LastSourceItem(), " 歩幅 ［ユーザー］");
-    EXPECT_EQ(form->sourceUnitCombo()->currentIndex(), halfKen);
+    EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), halfKen);
 }
 
 TEST_F(UserUnitsWindow, ReadsValuesWithUnitsAndTellsHowInTheMessagePanel) {
@@ -49,9 +49,9 @@ TEST_F(UserUnitsWindow, ReadsValuesWithUnitsAndTellsHowInTheMessagePanel) {
     PickSource(UnitIndex(0, 0, " 尺 （しゃく）"));
     PickTarget(UnitIndex(0, 0, " 寸 （すん）"));
     ConvertInput("5尺3寸");
-    EXPECT_EQ(Text(form->resultEdit()), "53");
-    EXPECT_TRUE(form->messagePanel()->toPlainText().startsWith(QString::fromUtf8("5尺3寸 = 5.3 尺")))
-        << form->messagePanel()->toPlainText().toStdString();
+    EXPECT_EQ(Text(form->ui().resultEdit), "53");
+    EXPECT_TRUE(form->ui().messagePanel->toPlainText().startsWith(QString::fromUtf8("5尺3寸 = 5.3 尺")))
+        << form->ui().messagePanel->toPlainText().toStdString();
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 

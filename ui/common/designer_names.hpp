@@ -1,12 +1,13 @@
 #pragma once
 // The windows' controls keep the names of the form design as their
-// objectName, so a control from the design tables is one search away.
-// Those names are given here and nowhere else.
+// objectName, so a control from the design tables is one search away. Each
+// window names its own controls.
 #include <string_view>
+
+class QObject;
 
 namespace tanikon::ui {
 
-// The designer name of the quantity group on a page of the tabs.
-std::string_view QuantityGroupDesignerName(int page);
+void SetDesignerName(QObject* object, std::string_view name);
 
 }  // namespace tanikon::ui

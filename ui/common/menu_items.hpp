@@ -1,6 +1,5 @@
 #pragma once
-// Adding menu items; their designer names are given in one place, with the
-// other controls'.
+// Adding menu items; each window names its own.
 #include <string_view>
 
 #include <QAction>

@@ -5,6 +5,7 @@
 
 #include "engine/settings/paths.hpp"
 #include "engine/text/file_names.hpp"
+#include "ui/common/texts.hpp"
 
 namespace tanikon::ui {
 
@@ -18,7 +19,8 @@ Session::Session(WindowEnvironment environment, Dialogs& dialogs)
 void Session::nameFiles() {
     settingsBaseName = tanikon::SettingsBaseName();
     settings = ProfileFile(SettingsFilePath(environment.settingsDirectory, settingsBaseName));
-    logFilePath = tanikon::LogFilePath(environment.settingsDirectory, settingsBaseName);
+    historyLog = HistoryLog(tanikon::LogFilePath(environment.settingsDirectory, settingsBaseName));
+    libraryLoadMarker = LibraryLoadMarker(LibraryLoadMarkerPath(environment.settingsDirectory, settingsBaseName));
     // Program help, when there is a help file beside the program.
     const std::string programHelp = ChangeFileExt(environment.executablePath, ".hlp");
     if (QFileInfo::exists(QString::fromStdString(programHelp)))
@@ -26,17 +28,15 @@ void Session::nameFiles() {
 }
 
 void Session::takeStartUpOptions(const StartUpSettings& s) {
-    history.setLimit(s.historyLimit);
-    resizeLocked = s.resizeLocked;
-    display = s.display;
-    showRecentUnits = s.showRecentUnits;
+    history.setLimit(s.options.historyLimit());
+    options = s.options;
 }
 
-void Session::takeOptions(const OptionsChoice& choice) {
-    resizeLocked = choice.resizeLocked;
-    display = choice.display;
-    valueOnly = choice.valueOnly;
-    showRecentUnits = choice.showRecentUnits;
+void Session::takeOptions(const Options& chosen) {
+    // The path is taken over only once the constants have evaluated.
+    std::string path = std::move(options.libraryPath);
+    options = chosen;
+    options.libraryPath = std::move(path);
 }
 
 BoxAnswer Session::showBox(QWidget* owner, const MessageBoxSpec& box) const {
@@ -49,18 +49,37 @@ BoxAnswer Session::showBox(QWidget* owner, const MessageBoxSpec& box) const {
 }
 
 bool Session::reloadFormulaLibrary(const std::string& path) {
-    libraryPath = path;
+    options.libraryPath = path;
     return loadFormulaLibrary();
 }
 
 bool Session::loadFormulaLibrary() {
     library.reset();
     libraryFailure.clear();
-    if (valueOnly || libraryPath.empty()) return false;
-    LibraryLoad load = FormulaLibrary::Open(libraryPath, environment.settingsDirectory);
+    if (options.valueOnly || options.libraryPath.empty()) return false;
+    LibraryLoad load = FormulaLibrary::Open(options.libraryPath, environment.settingsDirectory);
     library = std::move(load.library);
-    if (!library) libraryFailure = CannotLoadLibraryMessage(libraryPath, load.reason);
+    if (!library) libraryFailure = CannotLoadLibraryMessage(options.libraryPath, load.reason);
     return library != nullptr;
+}
+
+}  // namespace tanikon::ui
+
+namespace tanikon::ui {
+
+void Session::loadStartUpLibrary(const std::function<bool()>& startWithout) {
+    if (options.valueOnly || options.libraryPath.empty()) return;
+    if (environment.withoutLibrary || (libraryLoadMarker.LeftBehind() && startWithout())) {
+        libraryFailure = CannotLoadLibraryMessage(options.libraryPath, texts::kStartedWithoutLibrary);
+        return;
+    }
+    if (std::string refusal = UntrustedSettingsReason(settings.path()); !refusal.empty()) {
+        libraryFailure = CannotLoadLibraryMessage(options.libraryPath, refusal);
+        return;
+    }
+    // Left behind when the load or the constants' evaluation never returns.
+    libraryLoadMarker.Set();
+    loadFormulaLibrary();
 }
 
 }  // namespace tanikon::ui

@@ -3,13 +3,16 @@
 // the constants, the formula library and the history. The main window owns
 // it; every other window gets it by reference and never asks the main
 // window for any of it.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/constants/physical_constants.hpp"
 #include "engine/formula_library/formula_library.hpp"
 #include "engine/history/history.hpp"
+#include "engine/history/history_log.hpp"
 #include "engine/request/request.hpp"
+#include "engine/settings/library_load_marker.hpp"
 #include "engine/settings/profile_file.hpp"
 #include "engine/settings/window_settings.hpp"
 #include "ui/common/dialogs.hpp"
@@ -30,12 +33,8 @@ struct WindowEnvironment {
 
 // What the window takes over from the options dialog after OK.
 struct OptionsChoice {
-    int resizeLocked = 0;
-    DisplayForm display;
-    bool valueOnly = false;
+    Options options;
     ConstantTexts constantTexts;
-    std::string libraryPath;
-    bool showRecentUnits = true;
 };
 
 struct Session {
@@ -47,10 +46,10 @@ struct Session {
     void nameFiles();
 
     // The plain options, from the settings file at start and from the
-    // options dialog after OK. The library and the constants have steps of
-    // their own.
+    // options dialog after OK. The library path and the constants have
+    // steps of their own after OK.
     void takeStartUpOptions(const StartUpSettings& settings);
-    void takeOptions(const OptionsChoice& choice);
+    void takeOptions(const Options& chosen);
 
     // Shows a box through the dialogs; a box without a help file of its own
     // leads to the program's current help file.
@@ -63,10 +62,16 @@ struct Session {
     // part is taken from the settings file's directory) unless only
     // numbers are accepted; libraryFailure says why it did not load.
     bool loadFormulaLibrary();
+    // The same at start-up, unless the run starts without the library, or
+    // the last start never got past it and startWithout() says the user
+    // would rather start without it now. The load stays marked as under
+    // way until startUpPastLibrary().
+    void loadStartUpLibrary(const std::function<bool()>& startWithout);
+    void startUpPastLibrary() { libraryLoadMarker.Clear(); }
 
     // Whether the run has a place for its files; without one it keeps the
     // built-in settings and writes nothing.
-    bool hasFilePlace() const { return !logFilePath.empty(); }
+    bool hasFilePlace() const { return !historyLog.path().empty(); }
 
     WindowEnvironment environment;
     Dialogs& dialogs;
@@ -74,15 +79,12 @@ struct Session {
     // The files, named by nameFiles().
     std::string settingsBaseName;
     ProfileFile settings{""};
-    std::string logFilePath;
+    HistoryLog historyLog;  // the log file that keeps the history
     HelpTarget helpFile;  // the program's current help file and window
+    LibraryLoadMarker libraryLoadMarker;
 
-    // The options in use (the history limit is the history's own).
-    bool valueOnly = false;
-    int resizeLocked = 0;
-    DisplayForm display;  // how results are written
-    std::string libraryPath;
-    bool showRecentUnits = true;  // the unit lists start with the quantity's recent units
+    // The options in use (the history limit in use is the history's own).
+    Options options = BuiltInOptions();
     std::string libraryFailure;  // CannotLoadLibraryMessage, or empty
 
     PhysicalConstants constants = PhysicalConstants::BuiltIn();

@@ -24,33 +24,21 @@ inline constexpr std::string_view kMessagePanelName = "メッセージ";
 inline constexpr std::string_view kLibraryLoaded =
     "Formulon.dllを読み込みました。\n数式、関数、物理定数の入力が可能です。";
 
-// The main menu.
-inline constexpr std::string_view kFileMenu = "ファイル(&F)";
-inline constexpr std::string_view kExitItem = "終了(&X)";
-inline constexpr std::string_view kViewMenu = "表示(&S)";
-inline constexpr std::string_view kUserUnitsItem = "ユーザー単位(&U)…";
-inline constexpr std::string_view kReloadUserUnitsItem = "ユーザー単位を再読み込み(&R)";
+// The user's units file.
 // Above the skipped lines of the user's units file, one per line.
 inline constexpr std::string_view kUserUnitsSkipped = "ユーザー単位のファイルの次の行は読み飛ばしました：";
 // A new user's units file starts with this line.
 inline constexpr std::string_view kUserUnitsFileHeader =
     "# 量: 単位名 = 値と単位　（例）面積: 畳（団地・実測） = 1.445 m2\n";
-inline constexpr std::string_view kShowMessagesItem = "メッセージを表示(&W)";
-inline constexpr std::string_view kShowHistoryItem = "変換履歴を表示(&A)";
-inline constexpr std::string_view kOptionsItem = "オプション(&O)";
-inline constexpr std::string_view kHelpMenu = "ヘルプ(&H)";
-inline constexpr std::string_view kProgramHelpItem = "使い方(&U)";
-inline constexpr std::string_view kLibraryHelpItem = "Formulon.dllに関して(&S)";
-inline constexpr std::string_view kAboutItem = "バージョン情報(&V)";
-inline constexpr std::string_view kLibraryVersionItem = "Formulonのバージョン情報(&B)";
-
-// The message panel item once toggled: the state, without the accelerator.
-inline constexpr std::string_view kHideMessages = "メッセージを隠す";
-inline constexpr std::string_view kShowMessages = "メッセージを表示";
+// The main menu's captions are its table's; these two items' captions
+// toggle. The message panel item once toggled: the state, with the item's access
+// key kept, so Alt+S W works whichever way it reads.
+inline constexpr std::string_view kShowMessages = "メッセージを表示(&W)";
+inline constexpr std::string_view kHideMessages = "メッセージを隠す(&W)";
 // The history item once toggled. It shows the window while its caption
 // holds kShowMark, and closes it otherwise.
-inline constexpr std::string_view kShowHistory = "変換履歴を表示";
-inline constexpr std::string_view kCloseHistory = "変換履歴を閉じる";
+inline constexpr std::string_view kShowHistory = "変換履歴を表示(&A)";
+inline constexpr std::string_view kCloseHistory = "変換履歴を閉じる(&A)";
 inline constexpr std::string_view kShowMark = "表示";
 inline constexpr std::string_view kCloseMark = "閉じる";
 
@@ -153,8 +141,6 @@ inline constexpr std::string_view kSettingsNotSaved = "設定を保存できま�
 inline constexpr std::string_view kHistoryNotSaved = "変換履歴を保存できませんでした: ";
 
 // Unit search and the conversion table, below the view menu's own items.
-inline constexpr std::string_view kUnitSearchItem = "単位を検索(&F)";
-inline constexpr std::string_view kConversionTableItem = "換算表(&T)";
 inline constexpr std::string_view kUnitSearchTitle = "単位を検索";
 inline constexpr std::string_view kUnitSearchPlaceholder = "記号・名前・読み・ローマ字（ft, 坪, つぼ, tsubo）";
 inline constexpr std::string_view kUnitSearchKeys = "Enter: 変換元に　Shift+Enter: 変換先に　Esc: 閉じる";
@@ -191,11 +177,6 @@ inline constexpr std::string_view kDigitsNote3 = "の桁数になります";
 inline constexpr std::string_view kAutoConvertGroup = "単位選択時の自動変換";
 inline constexpr std::string_view kAutoConvert = "変換する";
 inline constexpr std::string_view kNoAutoConvert = "変換しない";
-inline constexpr std::string_view kValueOnlyCheck = "入力は数値のみ受け付ける";
-inline constexpr std::string_view kFocusInputCheck = "起動後、数値入力ボックスにフォーカスを当てる";
-inline constexpr std::string_view kFocusInputHint = "チェックすると起動直後に数値を入力できます";
-inline constexpr std::string_view kRecentUnitsCheck = "最近使った単位を先頭に表示";
-inline constexpr std::string_view kRecentUnitsHint = "単位の一覧の先頭に、その量で最近使った単位を５つまで表示します";
 inline constexpr std::string_view kHistoryGroup = "変換履歴の記録";
 inline constexpr std::string_view kHistoryOff = "記録しない";
 inline constexpr std::string_view kHistoryUnlimited = "無限に記録";

@@ -20,6 +20,7 @@
 #include "ui/common/dialogs.hpp"
 #include "ui/common/help_files.hpp"
 #include "ui/common/menu_items.hpp"
+#include "ui/common/designer_names.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/screen_bounds.hpp"
 #include "ui/common/texts.hpp"
@@ -124,13 +125,13 @@ void HistoryWindow::open() {
     applyStoredGeometry();
     // A log that is there but cannot be read stays out of the list; the next
     // showing tries again, and no write replaces it meanwhile.
-    if (!history_.merged()) history_.MergeStoredLog(session_.logFilePath);
+    if (!session_.historyLog.merged()) session_.historyLog.Merge(history_);
     updateCaption();
     show();
     raise();
     activateWindow();
     QTimer::singleShot(kFrameKnownAfterMs, this, [this] { KeepFrameOnScreen(this); });
-    if (history_.limit() > 0) history_.WriteLog(session_.logFilePath);
+    if (history_.limit() > 0) session_.historyLog.Write(history_);
 }
 
 void HistoryWindow::applyStoredGeometry() {
@@ -160,7 +161,7 @@ void HistoryWindow::closeEvent(QCloseEvent* event) {
     // to hand over.
     clearedLines_.reset();
     if (isVisible()) {
-        errorHandler_.Run([this] { history_.WriteLog(session_.logFilePath); });
+        errorHandler_.Run([this] { session_.historyLog.Write(history_); });
         emit closedByUser();
         errorHandler_.Run([this] { writeGeometry(); });
     }
@@ -203,7 +204,7 @@ void HistoryWindow::setFontPoints(int points) {
 void HistoryWindow::clearAll() {
     // Clearing an empty list keeps the lines of the clear before it.
     if (!history_.empty()) clearedLines_ = history_.Texts();
-    history_.ClearLog(session_.logFilePath);
+    session_.historyLog.Clear(history_);
 }
 
 void HistoryWindow::undoClear() {
@@ -221,7 +222,7 @@ void HistoryWindow::undoClear() {
     // A limited history is trimmed by the write; one that is off still
     // gets its log back, as the clear emptied it.
     if (limit != kHistoryOff) history_.setLimit(limit);
-    history_.WriteLog(session_.logFilePath);
+    session_.historyLog.Write(history_);
     history_.setLimit(limit);
 }
 
@@ -243,11 +244,24 @@ void HistoryWindow::saveAs() {
                                 BoxIcon::Warning, BoxButtons::OkCancel};
         if (showBox(question) == BoxAnswer::Cancel) return;
     }
-    history_.SaveCopy(path);
+    HistoryLog::SaveCopy(history_, path);
 }
 
 BoxAnswer HistoryWindow::showBox(const MessageBoxSpec& box) {
     return session_.showBox(this, box);
+}
+
+void HistoryWindow::assignDesignerNames() {
+    SetDesignerName(this, "Form3");
+    SetDesignerName(historyList_, "Memo1");
+    SetDesignerName(contextMenu_, "PopupMenu1");
+    SetDesignerName(closeAction_, "N1");
+    SetDesignerName(sendNumberAction_, "Tanikon1");
+    SetDesignerName(largerFontAction_, "N7");
+    SetDesignerName(smallerFontAction_, "N8");
+    SetDesignerName(clearAllAction_, "N4");
+    SetDesignerName(deleteLineAction_, "N9");
+    SetDesignerName(saveAsAction_, "N6");
 }
 
 }  // namespace tanikon::ui

@@ -1,42 +1,32 @@
 #pragma once
-// The main window's menu bar: its menus and items, built in menu order.
-// The window connects the items to its commands.
+// The main window's menu bar, built from one table of commands: each entry
+// holds its menu, caption, shortcut, designer name and handler.
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QKeySequence;
 class QMenu;
-class QMenuBar;
 
 namespace tanikon::ui {
 
-struct MainMenu {
-    static MainMenu Build(QMenuBar* bar);
+class MainWindow;
 
+struct MainMenu {
+    // Builds the menus into the window's menu bar, each item connected to
+    // its handler under the window's error handler.
+    static MainMenu Build(MainWindow& window);
+
+    // An item by its designer name; null when there is none.
+    QAction* item(std::string_view designerName) const;
     // Whether any item has these keys as its shortcut.
     bool hasShortcut(const QKeySequence& keys) const;
 
     QMenu* fileMenu = nullptr;
-    QAction* exitAction = nullptr;
-
     QMenu* viewMenu = nullptr;
-    QAction* messagePanelAction = nullptr;
-    QAction* historyAction = nullptr;
-    QAction* viewSeparator = nullptr;
-    QAction* optionsAction = nullptr;
-    QAction* unitToolsSeparator = nullptr;
-    QAction* unitSearchAction = nullptr;
-    QAction* conversionTableAction = nullptr;
-    QAction* userUnitsSeparator = nullptr;
-    QAction* userUnitsAction = nullptr;
-    QAction* reloadUserUnitsAction = nullptr;
-
     QMenu* helpMenu = nullptr;
-    QAction* userGuideAction = nullptr;
-    QAction* libraryGuideAction = nullptr;
-    QAction* helpSeparator = nullptr;
-    QAction* aboutAction = nullptr;
-    QAction* libraryVersionAction = nullptr;
+    std::vector<std::pair<std::string_view, QAction*>> items;  // in menu order, separators included
 };
 
 }  // namespace tanikon::ui

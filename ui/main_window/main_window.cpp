@@ -2,20 +2,15 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -28,31 +23,64 @@
 #include "ui/common/qt_text.hpp"
 #include "ui/common/screen_bounds.hpp"
 #include "ui/common/texts.hpp"
-#include "ui/common/window_font.hpp"
 #include "ui/history/history_window.hpp"
+#include "ui/main_window/commands.hpp"
 #include "ui/main_window/layout.hpp"
-#include "ui/widgets/key_filters.hpp"
+#include "ui/main_window/unit_chooser.hpp"
+#include "ui/widgets/number_edit.hpp"
 
 namespace tanikon::ui {
+
+namespace {
+
+// Says once what the run cannot write, before the close finds out.
+void NoteFilePlace(MainWindow& window) {
+    const Session& session = window.session();
+    const std::string& directory = session.environment.settingsDirectory;
+    if (!session.hasFilePlace()) {
+        window.ui().messagePanel->appendPlainText(ToQString(texts::kNoFilePlace));
+        return;
+    }
+    if (!DirectoryWritable(directory)) {
+        window.showBox(ErrorBox(texts::FilePlaceReadOnly(directory, SystemReason(errno ? errno : EACCES))));
+        return;
+    }
+    // A copy from its build tree that cannot write beside itself: said at
+    // the first start that puts its files elsewhere.
+    const std::string executableDirectory = ExecutableDirectory();
+    if (IsPortableCopy(executableDirectory) && directory != executableDirectory &&
+        directory == ConfigDirectory() && !FileExists(session.settings.path()))
+        window.showBox(PlainMessage(texts::FilesMovedTo(directory)));
+}
+
+}  // namespace
 
 MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
       session_(std::move(environment), dialogs),
       errorHandler_(dialogs, this) {
-    buildControls();
-    buildMainMenu();
-    setKeyboardOrder();
-    assignDesignerNames();
+    ui_.build(*this, session_, errorHandler_);
+    connectControls();
     logAppendTimer_.setSingleShot(true);
     logAppendTimer_.setInterval(500);
     connect(&logAppendTimer_, &QTimer::timeout, this, [this] { appendLogLines(); });
-    guarded([this] { loadSettings(); });
+    guarded([this] {
+        // The files are named after the user and the program's help found;
+        // then the settings, in their order.
+        session_.nameFiles();
+        applyStartUpSettings();
+        NoteFilePlace(*this);
+    });
     historyWindow_ = new HistoryWindow(session_, this);
     connect(historyWindow_, &HistoryWindow::numberSent, this, [this](const QString& number) {
         // As selected, blanks and all; the user converts when ready.
-        inputEdit_->setText(number);
+        ui_.inputEdit->setText(number);
     });
-    connect(historyWindow_, &HistoryWindow::closedByUser, this, &MainWindow::historyWindowClosed);
+    // Closed by its own means: the item's caption goes back.
+    connect(historyWindow_, &HistoryWindow::closedByUser, this, [this] {
+        QAction* item = ui_.mainMenu.item("N8");
+        if (item->text().contains(ToQString(texts::kCloseMark))) item->setText(ToQString(texts::kShowHistory));
+    });
 }
 
 // The formula library goes before the window's controls, and the history
@@ -62,151 +90,33 @@ MainWindow::~MainWindow() {
     delete historyWindow_;
 }
 
-void MainWindow::buildControls() {
-    setWindowTitle(ToQString(texts::kMainWindowTitle));
-    setFont(DesignFont(kDesignFontPoints));
-    // The window's frame on the design: the client area sits inside it.
-    setContentsMargins(4, 0, 4, 0);
-
-    clientArea_ = new QWidget;
-    setCentralWidget(clientArea_);
-
-    // Every place and size comes from relayout().
-    tabs_ = new QTabWidget(clientArea_);
-    unitChooser_ = new UnitChooser(tabs_, errorHandler_, session_, this);
-
-    conversionBox_ = new QGroupBox(clientArea_);
-    // Created in keyboard order.
-    inputLabel_ = new QLabel(ToQString(texts::kInputLabel), conversionBox_);
-    sourceUnitLabel_ = new QLabel(ToQString(texts::kSourceUnitLabel), conversionBox_);
-    resultLabel_ = new QLabel(ToQString(texts::kResultLabel), conversionBox_);
-    targetUnitLabel_ = new QLabel(ToQString(texts::kTargetUnitLabel), conversionBox_);
-    inputEdit_ = new NumberEdit(
-        [this](char32_t typed, const std::string& text) {
-            return InputAcceptsChar(typed, text, session_.valueOnly);
-        },
-        errorHandler_, conversionBox_);
-    convertButton_ = new QPushButton(ToQString(texts::kConvertButton), conversionBox_);
-    resultEdit_ = new NumberEdit([](char32_t typed, const std::string&) { return ResultAcceptsChar(typed); },
-                                 errorHandler_, conversionBox_);
-    targetUnitCombo_ = new QComboBox(conversionBox_);
-    swapButton_ = new QPushButton(ToQString(texts::kSwapButton), conversionBox_);
-    sourceUnitCombo_ = new QComboBox(conversionBox_);
-
-    // "変換" is the default button whatever has the focus, and Enter presses
-    // it from anywhere. Outside a dialog an auto-default button drops the
-    // default mark when the focus leaves it, "変換"'s own mark included, so
-    // neither button is one; a blank still presses the button in focus.
-    convertButton_->setAutoDefault(false);
-    convertButton_->setDefault(true);
-    swapButton_->setAutoDefault(false);
-
-    messagePanel_ = new QPlainTextEdit(clientArea_);
-    messagePanel_->setReadOnly(true);
-    messagePanel_->hide();
-
-    for (QComboBox* list : {sourceUnitCombo_, targetUnitCombo_}) list->installEventFilter(this);
-
-    // A screen reader names each box by the label a sighted user reads above it.
-    inputEdit_->setAccessibleName(ToQString(texts::kInputLabel));
-    resultEdit_->setAccessibleName(ToQString(texts::kResultLabel));
-    sourceUnitCombo_->setAccessibleName(ToQString(texts::kSourceUnitLabel));
-    targetUnitCombo_->setAccessibleName(ToQString(texts::kTargetUnitLabel));
-    messagePanel_->setAccessibleName(ToQString(texts::kMessagePanelName));
-    inputLabel_->setBuddy(inputEdit_);
-    sourceUnitLabel_->setBuddy(sourceUnitCombo_);
-    resultLabel_->setBuddy(resultEdit_);
-    targetUnitLabel_->setBuddy(targetUnitCombo_);
-
-    editMenu_ = new EditMenu(
-        session_, errorHandler_, [this](const QKeySequence& keys) { return mainMenu_.hasShortcut(keys); }, this);
-    // The input box is acted on once entered; before that, the result box.
-    editMenu_->attach(inputEdit_);
-    editMenu_->attach(resultEdit_);
-
-    connect(convertButton_, &QPushButton::clicked, this, slot(&MainWindow::convert));
-    connect(swapButton_, &QPushButton::clicked, this, slot(&MainWindow::swapValuesAndUnits));
-    unitChooser_->attachUnitLists(sourceUnitCombo_, targetUnitCombo_);
-    connect(unitChooser_, &UnitChooser::sourceUnitPicked, this,
+void MainWindow::connectControls() {
+    for (QComboBox* list : {ui_.sourceUnitCombo, ui_.targetUnitCombo}) list->installEventFilter(this);
+    connect(ui_.convertButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { runConversion(EscapedErrors::Show, false); }); });
+    connect(ui_.swapButton, &QPushButton::clicked, this, [this] { guarded([this] { swapValuesAndUnits(); }); });
+    connect(ui_.unitChooser, &UnitChooser::sourceUnitPicked, this,
             [this] { guarded([this] { unitChanged(EscapedErrors::DiscardAndClearResult); }); });
-    connect(unitChooser_, &UnitChooser::targetUnitPicked, this,
+    connect(ui_.unitChooser, &UnitChooser::targetUnitPicked, this,
             [this] { guarded([this] { unitChanged(EscapedErrors::Show); }); });
     // After the chooser has refilled the lists.
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { clearStaleResult(); });
-    for (int page = 0; page < tabs_->count(); ++page)
-        connect(unitChooser_->quantityButtons(page), &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(ui_.tabs, &QTabWidget::currentChanged, this, [this] { clearStaleResult(); });
+    for (int page = 0; page < ui_.tabs->count(); ++page)
+        connect(ui_.unitChooser->quantityButtons(page), &QButtonGroup::idToggled, this, [this](int, bool checked) {
             if (checked) clearStaleResult();
         });
 }
 
-void MainWindow::setKeyboardOrder() {
-    setTabOrder(inputEdit_, convertButton_);
-    setTabOrder(convertButton_, resultEdit_);
-    setTabOrder(resultEdit_, targetUnitCombo_);
-    setTabOrder(targetUnitCombo_, swapButton_);
-    setTabOrder(swapButton_, sourceUnitCombo_);
-}
-
-void MainWindow::loadSettings() {
-    // 1. The initial state is the members' own.
-    // 2. The files are named after the user; 3. program help.
-    session_.nameFiles();
-    // 4.
-    applyStartUpSettings();
-    noteFilePlace();
-}
-
-void MainWindow::noteFilePlace() {
-    const std::string& directory = session_.environment.settingsDirectory;
-    if (!session_.hasFilePlace()) {
-        messagePanel_->appendPlainText(ToQString(texts::kNoFilePlace));
-        return;
-    }
-    if (!DirectoryWritable(directory)) {
-        showBox(ErrorBox(texts::FilePlaceReadOnly(directory, SystemReason(errno ? errno : EACCES))));
-        return;
-    }
-    // A copy from its build tree that cannot write beside itself: said at
-    // the first start that puts its files elsewhere.
-    const std::string executableDirectory = ExecutableDirectory();
-    if (IsPortableCopy(executableDirectory) && directory != executableDirectory &&
-        directory == ConfigDirectory() && !FileExists(session_.settings.path()))
-        showBox(PlainMessage(texts::FilesMovedTo(directory)));
-}
-
-bool MainWindow::loadStartUpLibrary() {
-    if (session_.valueOnly || session_.libraryPath.empty()) return false;
-    const std::string marker =
-        LibraryLoadMarkerPath(session_.environment.settingsDirectory, session_.settingsBaseName);
-    bool skip = session_.environment.withoutLibrary;
-    if (!skip && !marker.empty() && FileExists(marker)) {
-        MessageBoxSpec question = PlainMessage(texts::LibraryLoadCutShort(session_.libraryPath));
-        question.icon = BoxIcon::Question;
-        question.buttons = BoxButtons::OkCancel;
-        skip = showBox(question) == BoxAnswer::Ok;
-    }
-    if (skip) {
-        session_.libraryFailure = CannotLoadLibraryMessage(session_.libraryPath, texts::kStartedWithoutLibrary);
-        return false;
-    }
-    if (std::string refusal = UntrustedSettingsReason(session_.settings.path()); !refusal.empty()) {
-        session_.libraryFailure = CannotLoadLibraryMessage(session_.libraryPath, refusal);
-        return false;
-    }
-    // Left behind when the load or the constants' evaluation never returns.
-    if (!marker.empty()) {
-        const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0) ::close(fd);
-    }
-    session_.loadFormulaLibrary();
-    return true;
-}
-
 void MainWindow::applyStartUpSettings() {
     const StartUpSettings s = ReadStartUpSettings(session_.settings);
-    session_.libraryPath = s.libraryPath;
-    session_.valueOnly = s.valueOnly;
-    const bool marked = loadStartUpLibrary();
+    session_.options.libraryPath = s.options.libraryPath;
+    session_.options.valueOnly = s.options.valueOnly;
+    session_.loadStartUpLibrary([this] {
+        MessageBoxSpec question = PlainMessage(texts::LibraryLoadCutShort(session_.options.libraryPath));
+        question.icon = BoxIcon::Question;
+        question.buttons = BoxButtons::OkCancel;
+        return showBox(question) == BoxAnswer::Ok;
+    });
 
     const QRect place = BoundedToScreen({s.formLeft, s.formTop}, {s.formWidth, s.formHeight},
                                        {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)});
@@ -219,39 +129,36 @@ void MainWindow::applyStartUpSettings() {
 
     // After the first layout: a locked size skips it.
     session_.takeStartUpOptions(s);
-    focusInputOnShow_ = s.focusInputOnShow;
+    focusInputOnShow_ = s.options.focusInputOnShow;
 
     // The constants before the user's units, whose sizes may use them, and
     // those before the unit lists are filled.
-    EvaluateConstantTexts(s.constantTexts, session_.valueOnly, session_.library.get(), session_.constants);
-    // The start got past the library, loaded or not.
-    if (marked) ::unlink(LibraryLoadMarkerPath(session_.environment.settingsDirectory, session_.settingsBaseName).c_str());
-    loadUserUnits();
+    EvaluateConstantTexts(s.constantTexts, session_.options.valueOnly, session_.library.get(), session_.constants);
+    session_.startUpPastLibrary();
+    userUnitsSkipped_ = LoadUserUnits(session_);
 
     // The tab to open on and, for the last open tab, what was chosen there.
     // A page the window does not have leaves the first page open with
     // nothing chosen.
-    if (s.tab.page >= 0 && s.tab.page < tabs_->count()) {
-        unitChooser_->setActivePage(s.tab.page);
+    if (s.tab.page >= 0 && s.tab.page < ui_.tabs->count()) {
+        ui_.unitChooser->setActivePage(s.tab.page);
         if (s.tab.restoreSelection) {
-            unitChooser_->selectQuantity(s.tab.page, s.tab.radioItem);
-            unitChooser_->selectUnits(s.tab.unit1, s.tab.unit2);
+            ui_.unitChooser->selectQuantity(s.tab.page, s.tab.radioItem);
+            ui_.unitChooser->selectUnits(s.tab.unit1, s.tab.unit2);
         }
     }
 
-    if (session_.library)
-        messagePanel_->setPlainText(
-            ToQString(texts::kLibraryLoaded));
+    if (session_.library) ui_.messagePanel->setPlainText(ToQString(texts::kLibraryLoaded));
 }
 
 void MainWindow::onFirstShow() {
     if (focusInputOnShow_) {
         activateWindow();
-        inputEdit_->setFocus();
+        ui_.inputEdit->setFocus();
     }
     focusInputOnShow_ = false;
     // Once the window is on the screen, so the box has its owner in sight.
-    QTimer::singleShot(0, this, [this] { guarded([this] { tellSkippedUserUnits(); }); });
+    QTimer::singleShot(0, this, [this] { guarded([this] { TellSkippedUserUnits(*this, userUnitsSkipped_); }); });
 }
 
 void MainWindow::saveSettings() {
@@ -261,23 +168,23 @@ void MainWindow::saveSettings() {
     state.height = height();
     state.width = width();
     state.messagePanelShown = messagePanelVisible();
-    state.activePage = tabs_->currentIndex();
+    state.activePage = ui_.tabs->currentIndex();
     for (size_t page = 0; page < state.radioItems.size(); ++page)
-        state.radioItems[page] = unitChooser_->selectedItem(static_cast<int>(page));
-    state.unit1 = unitChooser_->sourceUnit();
-    state.unit2 = unitChooser_->targetUnit();
+        state.radioItems[page] = ui_.unitChooser->selectedItem(static_cast<int>(page));
+    state.unit1 = ui_.unitChooser->sourceUnit();
+    state.unit2 = ui_.unitChooser->targetUnit();
     if (!session_.hasFilePlace()) return;
     // Each file on its own: a settings file frozen on purpose must not
     // take the history with it.
     std::string failures;
     try {
         WriteCloseSettings(session_.settings, state);
-        unitChooser_->saveRecentUnits();
+        ui_.unitChooser->saveRecentUnits();
     } catch (const Exception& e) {
         failures += std::string(texts::kSettingsNotSaved) + e.message();
     }
     try {
-        session_.history.WriteLog(session_.logFilePath);
+        session_.historyLog.Write(session_.history);
     } catch (const Exception& e) {
         if (!failures.empty()) failures += "\r\n";
         failures += std::string(texts::kHistoryNotSaved) + e.message();
@@ -307,6 +214,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 BoxAnswer MainWindow::showBox(const MessageBoxSpec& box) { return session_.showBox(this, box); }
 
-bool MainWindow::messagePanelVisible() const { return !messagePanel_->isHidden(); }
+bool MainWindow::messagePanelVisible() const { return !ui_.messagePanel->isHidden(); }
 
 }  // namespace tanikon::ui

@@ -14,35 +14,40 @@
 #include "ui/common/texts.hpp"
 #include "ui/history/history_window.hpp"
 #include "ui/main_window/main_window.hpp"
+#include "ui/main_window/unit_chooser.hpp"
+#include "ui/widgets/number_edit.hpp"
 
 namespace tanikon::ui {
 
-void MainWindow::convert() { runConversion(EscapedErrors::Show); }
-
-void MainWindow::runConversion(EscapedErrors escaped) {
+void MainWindow::runConversion(EscapedErrors escaped, bool unitPicked) {
     const ConversionRequest request = currentRequest();
     const ConversionOutcome outcome = RunConversion(request);
     showOutcome(outcome, escaped);
-    if (outcome.value) unitChooser_->unitsUsed(request.page, request.item, request.from, request.to);
+    if (outcome.value) {
+        if (unitPicked)
+            ui_.unitChooser->unitsTried(request.page, request.item, request.from, request.to);
+        else
+            ui_.unitChooser->unitsUsed(request.page, request.item, request.from, request.to);
+    }
     refreshConversionTable(request);
 }
 
 ConversionRequest MainWindow::currentRequest() const {
     ConversionRequest request;
     request.quantities = &catalogue::Directory();
-    request.page = tabs_->currentIndex();
-    request.item = unitChooser_->selectedItem(request.page);
-    request.input = inputEdit_->text().toStdString();
-    request.from = unitChooser_->sourceUnit();
-    request.to = unitChooser_->targetUnit();
-    request.display = session_.display;
+    request.page = ui_.tabs->currentIndex();
+    request.item = ui_.unitChooser->selectedItem(request.page);
+    request.input = ui_.inputEdit->text().toStdString();
+    request.from = ui_.unitChooser->sourceUnit();
+    request.to = ui_.unitChooser->targetUnit();
+    request.display = session_.options.display();
     request.historyLimit = session_.history.limit();
-    request.valueOnly = session_.valueOnly;
+    request.valueOnly = session_.options.valueOnly;
     request.library = session_.library.get();
-    request.libraryPath = session_.libraryPath;
+    request.libraryPath = session_.options.libraryPath;
     request.libraryFailure = session_.libraryFailure;
     request.constants = session_.constants;
-    request.previousResult = resultEdit_->text().toStdString();
+    request.previousResult = ui_.resultEdit->text().toStdString();
     return request;
 }
 
@@ -50,7 +55,7 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
     if (outcome.notesChanged) {
         QStringList notes;
         for (const std::string& note : outcome.notes) notes << QString::fromStdString(note);
-        messagePanel_->setPlainText(notes.join(QLatin1Char('\n')));
+        ui_.messagePanel->setPlainText(notes.join(QLatin1Char('\n')));
         panelHoldsNotes_ = true;
     }
     if (outcome.error) {
@@ -59,47 +64,40 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
         } else {
             // Not shown; but the result box must not go on showing a value
             // for the unit chosen before as if it were the answer.
-            resultEdit_->clear();
+            ui_.resultEdit->clear();
         }
         return;
     }
-    if (outcome.resultText) resultEdit_->setTextFromStart(QString::fromStdString(*outcome.resultText));
-    if (outcome.appendHistory && outcome.historyLine && session_.history.Append(*outcome.historyLine))
-        scheduleLogAppend();
+    if (outcome.resultText) ui_.resultEdit->setTextFromStart(QString::fromStdString(*outcome.resultText));
+    if (outcome.appendHistory && outcome.historyLine && session_.history.Append(*outcome.historyLine) &&
+        !logAppendTimer_.isActive())
+        logAppendTimer_.start();
     if (outcome.message) showBox(*outcome.message);
-    moveFocus(outcome.focus);
-}
-
-void MainWindow::scheduleLogAppend() {
-    if (!logAppendTimer_.isActive()) logAppendTimer_.start();
+    switch (outcome.focus) {
+        case FocusTarget::Input: ui_.inputEdit->setFocus(); break;
+        case FocusTarget::SourceList: ui_.sourceUnitCombo->setFocus(); break;
+        case FocusTarget::TargetList: ui_.targetUnitCombo->setFocus(); break;
+        case FocusTarget::None: break;
+    }
 }
 
 void MainWindow::appendLogLines() {
     if (!session_.hasFilePlace() || closed_) return;
     try {
-        session_.history.AppendUnwritten(session_.logFilePath);
+        session_.historyLog.AppendUnwritten(session_.history);
     } catch (const Exception&) {
         // The lines stay unwritten; the close tries again and says why.
     }
     if (WroteWithoutLock() && !toldNoLocks_) {
         toldNoLocks_ = true;
-        messagePanel_->appendPlainText(ToQString(texts::kWroteWithoutLock));
-    }
-}
-
-void MainWindow::moveFocus(FocusTarget target) {
-    switch (target) {
-        case FocusTarget::Input: inputEdit_->setFocus(); break;
-        case FocusTarget::SourceList: sourceUnitCombo_->setFocus(); break;
-        case FocusTarget::TargetList: targetUnitCombo_->setFocus(); break;
-        case FocusTarget::None: break;
+        ui_.messagePanel->appendPlainText(ToQString(texts::kWroteWithoutLock));
     }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Enter presses the default button wherever the focus is.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && convertButton_->isEnabled()) {
-        convertButton_->click();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ui_.convertButton->isEnabled()) {
+        ui_.convertButton->click();
         return;
     }
     QMainWindow::keyPressEvent(event);

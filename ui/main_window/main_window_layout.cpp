@@ -13,6 +13,8 @@
 
 #include "ui/main_window/layout.hpp"
 #include "ui/main_window/main_window.hpp"
+#include "ui/main_window/unit_chooser.hpp"
+#include "ui/widgets/number_edit.hpp"
 
 namespace tanikon::ui {
 
@@ -31,23 +33,35 @@ int FrameWidth(const QWidget* window) {
     return m.left() + m.right();
 }
 
-}  // namespace
-
-int MainWindow::clientHeight() const {
-    return height() - menuBar()->heightForWidth(contentsRect().width());
+int ClientHeight(const QMainWindow& window) {
+    return window.height() - window.menuBar()->heightForWidth(window.contentsRect().width());
 }
 
-QSize MainWindow::contentSize() const {
+// The size of the window around its visible controls.
+QSize ContentSize(const QMainWindow& window, const MainWindowUi& ui) {
     int right = 0;
     int bottom = 0;
-    for (const QWidget* w : {static_cast<const QWidget*>(tabs_), static_cast<const QWidget*>(conversionBox_),
-                             static_cast<const QWidget*>(messagePanel_)}) {
+    for (const QWidget* w : {static_cast<const QWidget*>(ui.tabs), static_cast<const QWidget*>(ui.conversionBox),
+                             static_cast<const QWidget*>(ui.messagePanel)}) {
         if (w->isHidden()) continue;
         right = std::max(right, w->geometry().right() + 1);
         bottom = std::max(bottom, w->geometry().bottom() + 1);
     }
-    return {right + FrameWidth(this), bottom + height() - clientHeight()};
+    return {right + FrameWidth(&window), bottom + window.height() - ClientHeight(window)};
 }
+
+// Just past a step of the scaled font the pages are barely wider than at
+// the step below: their captions take a point less rather than being
+// clipped.
+void FitPageFont(QTabWidget* tabs, QFont font) {
+    tabs->setFont(font);
+    while (font.pointSize() > 1 && tabs->minimumSizeHint().width() > tabs->width()) {
+        font.setPointSize(font.pointSize() - 1);
+        tabs->setFont(font);
+    }
+}
+
+}  // namespace
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
@@ -69,45 +83,34 @@ void MainWindow::relayout() {
     if (height() < minimumHeight || width() < kMinimumFormWidth)
         resize(std::max(width(), kMinimumFormWidth), std::max(height(), minimumHeight));
 
-    if (session_.resizeLocked != 0) {
+    if (session_.options.resizeLocked != 0) {
         setAutoSizing(true);
         return;
     }
 
-    const FormLayout f = ComputeFormLayout(width(), height(), clientHeight(), panel);
-    QFont font = clientArea_->font();
+    const FormLayout f = ComputeFormLayout(width(), height(), ClientHeight(*this), panel);
+    QFont font = ui_.clientArea->font();
     font.setPointSize(std::max(1, f.fontPoints));
-    clientArea_->setFont(font);
-    unitChooser_->widenUnitListPopups();
+    ui_.clientArea->setFont(font);
+    ui_.unitChooser->widenUnitListPopups();
 
-    Place(tabs_, f.tabs);
-    fitPageFont(font);
-    Place(conversionBox_, f.conversionBox);
-    Place(messagePanel_, f.messagePanel);
+    Place(ui_.tabs, f.tabs);
+    FitPageFont(ui_.tabs, font);
+    Place(ui_.conversionBox, f.conversionBox);
+    Place(ui_.messagePanel, f.messagePanel);
 
-    PlaceLabel(inputLabel_, f.inputLabel);
-    PlaceLabel(sourceUnitLabel_, f.sourceUnitLabel);
-    PlaceLabel(resultLabel_, f.resultLabel);
-    PlaceLabel(targetUnitLabel_, f.targetUnitLabel);
+    PlaceLabel(ui_.inputLabel, f.inputLabel);
+    PlaceLabel(ui_.sourceUnitLabel, f.sourceUnitLabel);
+    PlaceLabel(ui_.resultLabel, f.resultLabel);
+    PlaceLabel(ui_.targetUnitLabel, f.targetUnitLabel);
     // The edit boxes are as high as the lists, whose height follows the font.
-    const int lineHeight = sourceUnitCombo_->sizeHint().height();
-    Place(inputEdit_, {f.inputEdit.left, f.inputEdit.top, f.inputEdit.width, lineHeight});
-    Place(resultEdit_, {f.resultEdit.left, f.resultEdit.top, f.resultEdit.width, lineHeight});
-    Place(sourceUnitCombo_, {f.sourceUnitCombo.left, f.sourceUnitCombo.top, f.sourceUnitCombo.width, lineHeight});
-    Place(targetUnitCombo_, {f.targetUnitCombo.left, f.targetUnitCombo.top, f.targetUnitCombo.width, lineHeight});
-    Place(convertButton_, f.convertButton);
-    Place(swapButton_, f.swapButton);
-}
-
-void MainWindow::fitPageFont(QFont font) {
-    // Just past a step of the scaled font the pages are barely wider than
-    // at the step below: their captions take a point less rather than
-    // being clipped.
-    tabs_->setFont(font);
-    while (font.pointSize() > 1 && tabs_->minimumSizeHint().width() > tabs_->width()) {
-        font.setPointSize(font.pointSize() - 1);
-        tabs_->setFont(font);
-    }
+    const int lineHeight = ui_.sourceUnitCombo->sizeHint().height();
+    Place(ui_.inputEdit, {f.inputEdit.left, f.inputEdit.top, f.inputEdit.width, lineHeight});
+    Place(ui_.resultEdit, {f.resultEdit.left, f.resultEdit.top, f.resultEdit.width, lineHeight});
+    Place(ui_.sourceUnitCombo, {f.sourceUnitCombo.left, f.sourceUnitCombo.top, f.sourceUnitCombo.width, lineHeight});
+    Place(ui_.targetUnitCombo, {f.targetUnitCombo.left, f.targetUnitCombo.top, f.targetUnitCombo.width, lineHeight});
+    Place(ui_.convertButton, f.convertButton);
+    Place(ui_.swapButton, f.swapButton);
 }
 
 void MainWindow::setAutoSizing(bool on) {
@@ -123,7 +126,7 @@ void MainWindow::setAutoSizing(bool on) {
 void MainWindow::fitToContent() {
     // The window takes the size of its visible controls, never below its
     // smallest size, and keeps it while automatic sizing is on.
-    QSize fit = contentSize().expandedTo(QSize(kMinimumFormWidth, MinimumFormHeight(messagePanelVisible())));
+    QSize fit = ContentSize(*this, ui_).expandedTo(QSize(kMinimumFormWidth, MinimumFormHeight(messagePanelVisible())));
     if (fit != size() || minimumSize() != fit || maximumSize() != fit) setFixedSize(fit);
 }
 

@@ -8,9 +8,10 @@
 #include <QTabWidget>
 
 #include "catalogue/unit_search.hpp"
-#include "ui/common/menu_items.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/main_window/main_window.hpp"
+#include "ui/main_window/unit_chooser.hpp"
+#include "ui/widgets/number_edit.hpp"
 #include "ui/search/unit_search_box.hpp"
 #include "ui/table/conversion_table_window.hpp"
 
@@ -27,12 +28,12 @@ void MainWindow::openUnitSearch() {
 void MainWindow::goToUnit(const catalogue::UnitHit& hit, UnitRole role) {
     // As the user would: the tab, then the quantity (each refills both unit
     // lists only when it changes), then the one unit.
-    tabs_->setCurrentIndex(hit.page);
-    unitChooser_->selectQuantity(hit.page, hit.item);
-    QComboBox* list = role == UnitRole::Source ? sourceUnitCombo_ : targetUnitCombo_;
-    list->setCurrentIndex(unitChooser_->rowOfUnit(hit.unit));
+    ui_.tabs->setCurrentIndex(hit.page);
+    ui_.unitChooser->selectQuantity(hit.page, hit.item);
+    QComboBox* list = role == UnitRole::Source ? ui_.sourceUnitCombo : ui_.targetUnitCombo;
+    list->setCurrentIndex(ui_.unitChooser->rowOfUnit(hit.unit));
     activateWindow();
-    inputEdit_->setFocus();
+    ui_.inputEdit->setFocus();
 }
 
 void MainWindow::openConversionTable() {

@@ -1,13 +1,12 @@
 // The user's units file: read at start-up and on 再読み込み, opened in the
 // desktop's editor from the view menu.
-#include <QComboBox>
-
 #include <filesystem>
 #include <fstream>
 
 #include "catalogue/user_units.hpp"
 #include "engine/settings/paths.hpp"
 #include "ui/common/texts.hpp"
+#include "ui/main_window/commands.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/unit_chooser.hpp"
 
@@ -19,37 +18,37 @@ std::string UserUnitsFile(const Session& session) { return catalogue::UserUnitsP
 
 }  // namespace
 
-void MainWindow::loadUserUnits() {
-    const catalogue::UserUnitsReport report =
-        catalogue::LoadUserUnits(UserUnitsFile(session_), session_.constants);
-    userUnitsSkipped_.clear();
-    if (report.problems.empty()) return;
+std::string LoadUserUnits(const Session& session) {
+    const catalogue::UserUnitsReport report = catalogue::LoadUserUnits(UserUnitsFile(session), session.constants);
+    if (report.problems.empty()) return {};
     // Every skipped line in one box.
-    userUnitsSkipped_ = texts::kUserUnitsSkipped;
-    for (const catalogue::UserUnitProblem& p : report.problems) userUnitsSkipped_ += "\n" + ProblemText(report, p);
+    std::string skipped(texts::kUserUnitsSkipped);
+    for (const catalogue::UserUnitProblem& p : report.problems) skipped += "\n" + ProblemText(report, p);
+    return skipped;
 }
 
-void MainWindow::tellSkippedUserUnits() {
-    if (userUnitsSkipped_.empty()) return;
-    MessageBoxSpec box = PlainMessage(userUnitsSkipped_);
+void TellSkippedUserUnits(MainWindow& window, std::string& skipped) {
+    if (skipped.empty()) return;
+    MessageBoxSpec box = PlainMessage(skipped);
     box.icon = BoxIcon::Warning;
-    userUnitsSkipped_.clear();
-    showBox(box);
+    skipped.clear();
+    window.showBox(box);
 }
 
-void MainWindow::openUserUnits() {
-    const std::string path = UserUnitsFile(session_);
+void OpenUserUnits(MainWindow& window) {
+    const Session& session = window.session();
+    const std::string path = UserUnitsFile(session);
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) std::ofstream(path) << texts::kUserUnitsFileHeader;
-    if (!session_.dialogs.OpenFile(this, path))
-        showBox(ErrorBox(path + std::string(texts::kCannotOpenAfterPath)));
+    if (!session.dialogs.OpenFile(&window, path))
+        window.showBox(ErrorBox(path + std::string(texts::kCannotOpenAfterPath)));
 }
 
 void MainWindow::reloadUserUnits() {
-    loadUserUnits();
-    unitChooser_->refillUnitLists();
+    userUnitsSkipped_ = LoadUserUnits(session_);
+    ui_.unitChooser->refillUnitLists();
     refreshConversionTable(currentRequest());
-    tellSkippedUserUnits();
+    TellSkippedUserUnits(*this, userUnitsSkipped_);
 }
 
 }  // namespace tanikon::ui

@@ -1,6 +1,7 @@
 #include "ui/main_window/unit_chooser.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -18,6 +20,7 @@
 
 #include "catalogue/catalogue.hpp"
 #include "engine/settings/recent_units.hpp"
+#include "ui/common/designer_names.hpp"
 #include "ui/common/general_error_handler.hpp"
 #include "ui/common/session.hpp"
 #include "ui/common/qt_text.hpp"
@@ -49,7 +52,15 @@ private:
     QSignalBlocker blockB_;
 };
 
+// The design numbered the groups in the order they were drawn, not in
+// the order of the tabs.
+constexpr std::array<std::string_view, kQuantityPages> kQuantityGroupNames = {
+    "RadioGroup2", "RadioGroup1", "RadioGroup3", "RadioGroup4", "RadioGroup5",
+};
+
 }  // namespace
+
+std::string_view QuantityGroupDesignerName(int page) { return kQuantityGroupNames.at(static_cast<size_t>(page)); }
 
 UnitChooser::UnitChooser(QTabWidget* tabs, GeneralErrorHandler& errors, Session& session, QObject* parent)
     : QObject(parent), tabs_(tabs), errors_(errors), session_(session) {
@@ -70,6 +81,14 @@ void UnitChooser::attachUnitLists(QComboBox* sourceList, QComboBox* targetList) 
         ShowWholeLabel(targetList_);
         emit targetUnitPicked();
     });
+    for (QComboBox* list : {sourceList_, targetList_}) list->installEventFilter(this);
+}
+
+bool UnitChooser::eventFilter(QObject* watched, QEvent* event) {
+    // Opening a list's popup takes its focus without leaving it.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        errors_.Run([this] { keepTriedUnits(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void UnitChooser::buildPages() {
@@ -79,6 +98,7 @@ void UnitChooser::buildPages() {
         tabLayout->setContentsMargins(0, 0, 0, 0);
 
         auto* group = new QGroupBox(ToQString(page.groupCaption), tab);
+        SetDesignerName(group, QuantityGroupDesignerName(page.index));
         tabLayout->addWidget(group);
         quantityGroups_[page.index] = group;
 
@@ -144,6 +164,7 @@ void UnitChooser::fillUnitLists() {
 }
 
 void UnitChooser::quantityChosen(int page) {
+    keepTriedUnits();
     clearUnitLists();
     {
         ProgramChange change(sourceList_, targetList_);
@@ -152,7 +173,7 @@ void UnitChooser::quantityChosen(int page) {
         if (item >= 0)
             for (std::string_view label : catalogue::UnitLabels(page, item))
                 labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
-        if (item >= 0 && session_.showRecentUnits) {
+        if (item >= 0 && session_.options.showRecentUnits) {
             const UnitConverter* converter = catalogue::Directory().Find(page, item).converter;
             for (int unit : recentUnits(page, item))
                 if (unit < labels.size() && !(converter && converter->isHeading(unit))) shownRecent_.push_back(unit);
@@ -175,8 +196,19 @@ std::vector<int>& UnitChooser::recentUnits(int page, int item) {
     return found->second;
 }
 
+void UnitChooser::unitsTried(int page, int item, int sourceUnit, int targetUnit) {
+    tried_ = TriedUnits{page, item, sourceUnit, targetUnit};
+}
+
+void UnitChooser::keepTriedUnits() {
+    if (!tried_) return;
+    const TriedUnits kept = *tried_;
+    unitsUsed(kept.page, kept.item, kept.sourceUnit, kept.targetUnit);
+}
+
 void UnitChooser::unitsUsed(int page, int item, int sourceUnit, int targetUnit) {
-    if (!session_.showRecentUnits || item < 0) return;
+    tried_.reset();
+    if (!session_.options.showRecentUnits || item < 0) return;
     std::vector<int>& recent = recentUnits(page, item);
     std::vector<int> updated = recent;
     // The source ends up first: it is the one typed into.
@@ -184,12 +216,12 @@ void UnitChooser::unitsUsed(int page, int item, int sourceUnit, int targetUnit) 
         if (unit >= 0) updated = WithRecentUnit(std::move(updated), unit);
     if (updated == recent) return;
     recent = std::move(updated);
-    // Written at close: a write syncs the disk, too slow for every pick
-    // while arrow keys run down a list that converts at each unit.
+    // Written at close: a write syncs the disk, too slow for every pick.
     unsaved_.insert({page, item});
 }
 
 void UnitChooser::saveRecentUnits() {
+    keepTriedUnits();
     for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it))
         WriteRecentUnits(session_.settings, it->first, it->second, recent_.at(*it));
 }

@@ -6,7 +6,9 @@
 // their catalogue index, never by a list's row.
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,9 @@ class GeneralErrorHandler;
 struct Session;
 
 inline constexpr int kQuantityPages = 5;
+
+// The designer name of the quantity group on a page of the tabs.
+std::string_view QuantityGroupDesignerName(int page);
 
 class UnitChooser : public QObject {
     Q_OBJECT
@@ -51,6 +56,10 @@ public:
     // A conversion between the two went through: both become the quantity's
     // most recent units, shown the next time its lists are filled.
     void unitsUsed(int page, int item, int sourceUnit, int targetUnit);
+    // The same for a conversion run by picking a unit: held until the user
+    // keeps the units (leaves the list, picks another quantity, closes), so
+    // arrow keys running down a list do not make every unit passed recent.
+    void unitsTried(int page, int item, int sourceUnit, int targetUnit);
     // Writes the lists that changed to the settings file; a refused write
     // throws, as the file's writes do.
     void saveRecentUnits();
@@ -66,7 +75,15 @@ signals:
     void sourceUnitPicked();
     void targetUnitPicked();
 
+protected:
+    // The unit lists losing the focus keeps the units tried last.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct TriedUnits {
+        int page, item, sourceUnit, targetUnit;
+    };
+    void keepTriedUnits();
     void buildPages();
     void clearUnitLists();
     void fillUnitLists();
@@ -85,6 +102,7 @@ private:
     std::map<std::pair<int, int>, std::vector<int>> recent_;
     std::set<std::pair<int, int>> unsaved_;
     std::vector<int> shownRecent_;
+    std::optional<TriedUnits> tried_;
     std::array<QGroupBox*, kQuantityPages> quantityGroups_{};
     std::array<QButtonGroup*, kQuantityPages> quantityButtons_{};
     bool changingPage_ = false;  // the program, not the user, switches tabs

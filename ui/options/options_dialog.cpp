@@ -22,6 +22,7 @@
 #include "engine/settings/ini_text.hpp"
 #include "engine/settings/keys.hpp"
 #include "engine/text/file_names.hpp"
+#include "ui/common/designer_names.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/common/window_font.hpp"
@@ -37,6 +38,25 @@ constexpr int kClientWidth = 385;
 constexpr int kClientHeight = 426;
 constexpr int kFontPoints = 9;
 constexpr int kDigitEntries = kMaxWindowDigits + 1;  // "0" to "15": the position is the digit count
+
+// The options shown as a check box, in keyboard order: each with its
+// caption, its tip, its designer name and its place.
+struct CheckBoxOption {
+    bool Options::*option;
+    std::string_view caption;
+    std::string_view hint;
+    std::string_view designerName;
+    QRect place;
+};
+const CheckBoxOption kCheckBoxOptions[] = {
+    // The first is short enough to pass under the digits' notes.
+    {&Options::valueOnly, "入力は数値のみ受け付ける", "", "CheckBox1", {8, 196, 210, 19}},
+    {&Options::focusInputOnShow, "起動後、数値入力ボックスにフォーカスを当てる",
+     "チェックすると起動直後に数値を入力できます", "CheckBox2", {8, 215, 369, 19}},
+    {&Options::showRecentUnits, "最近使った単位を先頭に表示",
+     "単位の一覧の先頭に、その量で最近使った単位を５つまで表示します", "RecentUnitsCheck",
+     {8, kClientHeight - 30, 196, 19}},
+};
 
 std::vector<std::string_view> StartUpTabItems() {
     std::vector<std::string_view> items{texts::kLastOpenTab};
@@ -92,9 +112,7 @@ void OptionsDialog::buildControls() {
     digitsNote3_ = new QLabel(ToQString(texts::kDigitsNote3), this);
 
     autoConvertGroup_ = new RadioGroup(texts::kAutoConvertGroup, {texts::kAutoConvert, texts::kNoAutoConvert}, 1, this);
-    valueOnlyCheck_ = new QCheckBox(ToQString(texts::kValueOnlyCheck), this);
-    focusInputCheck_ = new QCheckBox(ToQString(texts::kFocusInputCheck), this);
-    focusInputCheck_->setToolTip(ToQString(texts::kFocusInputHint));
+    buildCheckBoxes();
 
     historyGroup_ = new RadioGroup(texts::kHistoryGroup,
                                    {texts::kHistoryOff, texts::kHistoryUnlimited, texts::kHistoryCount}, 3, this);
@@ -142,9 +160,6 @@ void OptionsDialog::buildControls() {
     constantEdit_->setAccessibleName(ToQString(texts::kConstantValueName));
     libraryPathEdit_->setAccessibleName(ToQString(texts::kLibraryPathGroup));
 
-    recentUnitsCheck_ = new QCheckBox(ToQString(texts::kRecentUnitsCheck), this);
-    recentUnitsCheck_->setToolTip(ToQString(texts::kRecentUnitsHint));
-
     okButton_ = new QPushButton(ToQString(messages::kOkButton), this);
     cancelButton_ = new QPushButton(ToQString(messages::kCancelButton), this);
     // Enter presses OK unless a button has the focus; Escape cancels.
@@ -162,6 +177,50 @@ void OptionsDialog::buildControls() {
     connect(browseButton_, &QToolButton::clicked, this, guarded(&OptionsDialog::browseLibrary));
     connect(okButton_, &QPushButton::clicked, this, guarded(&OptionsDialog::saveAndAccept));
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    bindControls();
+}
+
+void OptionsDialog::buildCheckBoxes() {
+    for (const CheckBoxOption& entry : kCheckBoxOptions) {
+        auto* check = new QCheckBox(ToQString(entry.caption), this);
+        if (!entry.hint.empty()) check->setToolTip(ToQString(entry.hint));
+        check->setObjectName(ToQString(entry.designerName));
+        checkBoxes_.emplace_back(entry.option, check);
+        bindings_.push_back({[check, option = entry.option](const Options& o) { check->setChecked(o.*option); },
+                             [check, option = entry.option](Options& o) { o.*option = check->isChecked(); }});
+    }
+}
+
+QCheckBox* OptionsDialog::checkBox(bool Options::*option) const {
+    for (const auto& [shown, check] : checkBoxes_)
+        if (shown == option) return check;
+    return nullptr;
+}
+
+void OptionsDialog::bind(RadioGroup* group, int Options::*option) {
+    bindings_.push_back({[group, option](const Options& o) { group->setCheckedItem(o.*option); },
+                         [group, option](Options& o) { o.*option = group->checkedItem(); }});
+}
+
+void OptionsDialog::bindControls() {
+    bind(startupTabGroup_, &Options::startUpTab);
+    bind(autoConvertGroup_, &Options::autoExchange);
+    bind(resizeGroup_, &Options::resizeLocked);
+    bind(historyGroup_, &Options::logSelection);
+    // A stored form outside the three shows as the one in use.
+    bindings_.push_back(
+        {[this](const Options& o) { formatGroup_->setCheckedItem(static_cast<int>(o.display().format)); },
+         [this](Options& o) { o.resultFormat = formatGroup_->checkedItem(); }});
+    // Stored digits outside the list show no entry, and OK asks for one.
+    bindings_.push_back({[this](const Options& o) {
+                             const int digits = o.resultDigits;
+                             digitsCombo_->setCurrentIndex(digits >= 0 && digits < kDigitEntries ? digits : -1);
+                         },
+                         [this](Options& o) { o.resultDigits = chosenDigits().value_or(-1); }});
+    bindings_.push_back({[this](const Options& o) { historyCountEdit_->setText(QString::number(o.logNumber.value_or(0))); },
+                         [this](Options& o) { o.logNumber = IntegerIn(historyCountEdit_->text()); }});
+    bindings_.push_back({[this](const Options& o) { libraryPathEdit_->setText(Q(o.libraryPath)); },
+                         [this](Options& o) { o.libraryPath = S(libraryPathEdit_->text()); }});
 }
 
 void OptionsDialog::placeControls() {
@@ -175,14 +234,14 @@ void OptionsDialog::placeControls() {
     digitsNote3_->move(106, 178);
     autoConvertGroup_->setGeometry(226, 146, 151, 62);
 
-    // The first check box is short enough to pass under the notes.
-    valueOnlyCheck_->setGeometry(8, 196, 210, 19);
-    focusInputCheck_->setGeometry(8, 215, 369, 19);
+    for (size_t i = 0; i < checkBoxes_.size(); ++i) checkBoxes_[i].second->setGeometry(kCheckBoxOptions[i].place);
 
     historyGroup_->setGeometry(8, 236, 369, 46);
     constantsBox_->setGeometry(8, 284, 369, 50);
     libraryPathBox_->setGeometry(8, 336, 369, 51);
-    recentUnitsCheck_->setGeometry(8, kClientHeight - 30, 196, 19);
+    // A check box below the library path comes after it in keyboard order, as it reads.
+    for (const auto& [option, check] : checkBoxes_)
+        if (check->y() > libraryPathBox_->geometry().bottom()) setTabOrder(browseButton_, check);
 
     okButton_->setGeometry(208, kClientHeight - 33, 80, 25);
     cancelButton_->setGeometry(296, kClientHeight - 33, 81, 25);
@@ -231,18 +290,8 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void OptionsDialog::loadSettings() {
     const DialogSettings s = ReadDialogSettings(context_.settings);
-    startupTabGroup_->setCheckedItem(s.startUpTab);
-    autoConvertGroup_->setCheckedItem(s.autoExchange);
-    formatGroup_->setCheckedItem(static_cast<int>(s.display.format));
-    resizeGroup_->setCheckedItem(s.resizeNg);
-    historyGroup_->setCheckedItem(s.logSelection);
-    historyCountEdit_->setText(QString::number(s.logNumber));
-    libraryPathEdit_->setText(Q(s.libraryPath));
-    digitsCombo_->setCurrentIndex(s.display.digits >= 0 && s.display.digits < kDigitEntries ? s.display.digits : -1);
+    for (const Binding& binding : bindings_) binding.show(s.options);
     constantTexts_ = s.constantTexts;
-    valueOnlyCheck_->setChecked(s.valueOnly);
-    focusInputCheck_->setChecked(s.editBoxFocus);
-    recentUnitsCheck_->setChecked(s.showRecentUnits);
     constantPicker_->setCurrentIndex(-1);
     constantEdit_->clear();
 }
@@ -332,54 +381,58 @@ void OptionsDialog::saveAndAccept() {
     }
     digitsCombo_->setCurrentIndex(*digits);
 
-    const ProfileFile& settings = context_.settings;
-    settings.WriteInteger(kStartUpTabKey, startupTabGroup_->checkedItem());
-    settings.WriteInteger(kAutoExchangeKey, autoConvertGroup_->checkedItem());
-    settings.WriteInteger(kResultFormatKey, formatGroup_->checkedItem());
-    settings.WriteInteger(kResizeNgKey, resizeGroup_->checkedItem());
-    settings.WriteInteger(kResultDigitsKey, *digits);
-    settings.WriteInteger(kLogSelectionKey, historyGroup_->checkedItem());
-    settings.WriteBool(kValueOnlyKey, valueOnlyCheck_->isChecked());
-    settings.WriteBool(kEditBoxFocusKey, focusInputCheck_->isChecked());
-    settings.WriteBool(kShowRecentUnitsKey, recentUnitsCheck_->isChecked());
-    saveHistorySetting();
-    settings.WriteString(kLibraryPathKey, S(libraryPathEdit_->text()));
+    chosen_ = Options{};
+    for (const Binding& binding : bindings_) binding.take(chosen_);
+    // A refused write stops here, before anything is handed over.
+    WriteOptions(context_.settings, chosen_);
+    saveHistorySetting(chosen_);
     accept();
 }
 
-void OptionsDialog::saveHistorySetting() {
-    const int selection = historyGroup_->checkedItem();
-    const std::optional<int> lineCount = IntegerIn(historyCountEdit_->text());
+void OptionsDialog::saveHistorySetting(const Options& chosen) {
     // The choice minus one; the third choice counts lines.
-    const bool countsLines = selection - 1 > 0;
-    if (countsLines && !lineCount) {
+    const bool countsLines = chosen.logSelection - 1 > 0;
+    if (countsLines && !chosen.logNumber) {
         // A limit of one line from a mistyped count would trim the history,
         // and the log written at close, to a single line: the limit in use
         // stays until the count is corrected.
         showBox(PlainMessage(texts::kLineCountNotNatural));
         return;
     }
-    const int limit = DeriveHistoryLimit(selection, lineCount.value_or(0));
+    const int limit = chosen.historyLimit();
     if (context_.setHistoryLimit) context_.setHistoryLimit(limit);
     if (context_.setHistoryCaption) context_.setHistoryCaption(texts::HistoryCaption(limit));
-    if (!lineCount) {
-        showBox(PlainMessage(texts::kLineCountNotNatural));
-        return;
-    }
-    context_.settings.WriteInteger(kLogNumberKey, *lineCount);
+    if (!chosen.logNumber) showBox(PlainMessage(texts::kLineCountNotNatural));
 }
 
-OptionsChoice OptionsDialog::choice() const {
-    OptionsChoice c;
-    c.resizeLocked = resizeGroup_->checkedItem();
-    c.display = {DeriveResultFormat(formatGroup_->checkedItem()), digitsCombo_->currentIndex()};
-    c.valueOnly = valueOnlyCheck_->isChecked();
-    c.constantTexts = constantTexts_;
-    c.libraryPath = S(libraryPathEdit_->text());
-    c.showRecentUnits = recentUnitsCheck_->isChecked();
-    return c;
-}
+OptionsChoice OptionsDialog::choice() const { return {chosen_, constantTexts_}; }
 
 BoxAnswer OptionsDialog::showBox(const MessageBoxSpec& box) { return dialogs_.ShowBox(this, box, box.help); }
+
+void OptionsDialog::assignDesignerNames() {
+    SetDesignerName(this, "Form2");
+    SetDesignerName(startupTabGroup_, "RadioGroup1");
+    SetDesignerName(autoConvertGroup_, "RadioGroup2");
+    SetDesignerName(formatGroup_, "RadioGroup3");
+    SetDesignerName(resizeGroup_, "RadioGroup4");
+    SetDesignerName(historyGroup_, "RadioGroup5");
+    SetDesignerName(digitsBox_, "GroupBox1");
+    SetDesignerName(digitsCombo_, "ComboBox1");
+    SetDesignerName(digitsNote1_, "Label2");
+    SetDesignerName(digitsNote2_, "Label3");
+    SetDesignerName(digitsNote3_, "Label5");
+    SetDesignerName(historyCountEdit_, "Edit2");
+    SetDesignerName(constantsBox_, "GroupBox2");
+    SetDesignerName(constantPicker_, "ComboBox2");
+    SetDesignerName(constantEdit_, "Edit1");
+    SetDesignerName(constantUnitLabel_, "Label4");
+    SetDesignerName(setConstantButton_, "Button3");
+    SetDesignerName(defaultConstantButton_, "Button4");
+    SetDesignerName(libraryPathBox_, "GroupBox3");
+    SetDesignerName(libraryPathEdit_, "Edit3");
+    SetDesignerName(browseButton_, "BitBtn1");
+    SetDesignerName(okButton_, "Button1");
+    SetDesignerName(cancelButton_, "Button2");
+}
 
 }  // namespace tanikon::ui

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QDialog>
 
@@ -51,9 +53,11 @@ public:
     RadioGroup* resizeGroup() const { return resizeGroup_; }
     QComboBox* digitsCombo() const { return digitsCombo_; }
     RadioGroup* autoConvertGroup() const { return autoConvertGroup_; }
-    QCheckBox* valueOnlyCheck() const { return valueOnlyCheck_; }
-    QCheckBox* focusInputCheck() const { return focusInputCheck_; }
-    QCheckBox* recentUnitsCheck() const { return recentUnitsCheck_; }
+    // The check box of an option shown as one.
+    QCheckBox* checkBox(bool Options::*option) const;
+    QCheckBox* valueOnlyCheck() const { return checkBox(&Options::valueOnly); }
+    QCheckBox* focusInputCheck() const { return checkBox(&Options::focusInputOnShow); }
+    QCheckBox* recentUnitsCheck() const { return checkBox(&Options::showRecentUnits); }
     RadioGroup* historyGroup() const { return historyGroup_; }
     QLineEdit* historyCountEdit() const { return historyCountEdit_; }
     QComboBox* constantPicker() const { return constantPicker_; }
@@ -83,7 +87,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One control shown from one option and taken back into it.
+    struct Binding {
+        std::function<void(const Options&)> show;
+        std::function<void(Options&)> take;
+    };
+
     void buildControls();
+    void buildCheckBoxes();
+    void bindControls();
+    void bind(RadioGroup* group, int Options::*option);
     void placeControls();
     // Gives every control its designer name as objectName.
     void assignDesignerNames();
@@ -96,7 +109,9 @@ private:
     // The digits box's position, a typed text counting as the entry it
     // spells; nothing when it spells none.
     std::optional<int> chosenDigits() const;
-    void saveHistorySetting();
+    // Hands the history setting over; a line count that is no number is
+    // told, and keeps the limit in use when the third choice needs it.
+    void saveHistorySetting(const Options& chosen);
 
     template <class Handler>
     auto guarded(Handler handler) {
@@ -108,6 +123,9 @@ private:
     GeneralErrorHandler errorHandler_;
 
     ConstantTexts constantTexts_;  // the hidden list, in picker order
+    std::vector<Binding> bindings_;
+    Options chosen_;  // what OK took from the controls
+    std::vector<std::pair<bool Options::*, QCheckBox*>> checkBoxes_;
 
     RadioGroup* startupTabGroup_;
     RadioGroup* formatGroup_;
@@ -117,8 +135,6 @@ private:
     QLabel* digitsUnitLabel_;
     QLabel *digitsNote1_, *digitsNote2_, *digitsNote3_;
     RadioGroup* autoConvertGroup_;
-    QCheckBox* valueOnlyCheck_;
-    QCheckBox* focusInputCheck_;
     RadioGroup* historyGroup_;
     QLineEdit* historyCountEdit_;
     QGroupBox* constantsBox_;
@@ -130,7 +146,6 @@ private:
     QGroupBox* libraryPathBox_;
     QLineEdit* libraryPathEdit_;
     QToolButton* browseButton_;
-    QCheckBox* recentUnitsCheck_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
 };

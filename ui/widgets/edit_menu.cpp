@@ -12,6 +12,7 @@
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/render/render.hpp"
+#include "ui/common/designer_names.hpp"
 #include "ui/common/general_error_handler.hpp"
 #include "ui/common/menu_items.hpp"
 #include "ui/common/qt_text.hpp"
@@ -46,11 +47,27 @@ EditMenu::EditMenu(Session& session, GeneralErrorHandler& errors, WindowShortcut
     constantsSeparator_ = addSeparator();
     constantsMenu_ = addMenu(ToQString(texts::kConstantsItem));
     evaluateSelectionAction_ = AddItem(this, texts::kEvaluateSelectionItem);
+    nameItems();
 
     connect(this, &QMenu::aboutToShow, this, slot(&EditMenu::update));
     for (const Command& command : commands()) connect(command.action, &QAction::triggered, this, slot(command.run));
     connect(evaluateSelectionAction_, &QAction::triggered, this, slot(&EditMenu::evaluateSelection));
     connect(selectAllAction_, &QAction::triggered, this, slot(&EditMenu::selectAllText));
+}
+
+void EditMenu::nameItems() {
+    SetDesignerName(this, "PopupMenu1");
+    SetDesignerName(undoAction_, "Undo1");
+    SetDesignerName(undoSeparator_, "N11");
+    SetDesignerName(cutAction_, "Cut1");
+    SetDesignerName(copyAction_, "Copy1");
+    SetDesignerName(pasteAction_, "Paste1");
+    SetDesignerName(deleteAction_, "Del1");
+    SetDesignerName(selectAllAction_, "SelectAll1");
+    SetDesignerName(constantsSeparator_, "N9");
+    SetDesignerName(constantsMenu_, "I1");
+    SetDesignerName(constantsMenu_->menuAction(), "I1");
+    SetDesignerName(evaluateSelectionAction_, "S1");
 }
 
 std::array<EditMenu::Command, 5> EditMenu::commands() const {
@@ -146,7 +163,7 @@ void EditMenu::insertConstant(int index) {
 
 void EditMenu::evaluateSelection() {
     NumberEdit* box = target();
-    const double value = EvaluateText(box->selectedText().toStdString(), session_.valueOnly, session_.library.get());
+    const double value = EvaluateText(box->selectedText().toStdString(), session_.options.valueOnly, session_.library.get());
     // A library may answer a malformed formula with NaN: that is no number
     // to put in place of the formula.
     if (std::isnan(value)) throw Exception(std::string(messages::kNaNInput));

@@ -64,6 +64,8 @@ private:
     void openFor(NumberEdit* box, const QPoint& position);
     void update();
     void fillConstantsMenu();
+    // Gives the menu and its items their designer names as objectName.
+    void nameItems();
     void insertConstant(int index);
     void evaluateSelection();
     void undoEdit();

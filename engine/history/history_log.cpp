@@ -1,0 +1,89 @@
+#include "engine/history/history_log.hpp"
+
+#include <functional>
+
+#include "engine/number/errors.hpp"
+#include "engine/settings/file_io.hpp"
+
+namespace tanikon {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& path, int error) {
+    throw Exception(CannotWriteMessage(path, SystemReason(error)));
+}
+
+}  // namespace
+
+HistoryLog::Fingerprint HistoryLog::FingerprintOf(bool exists, std::string_view bytes) {
+    return {exists, bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+bool HistoryLog::Merge(History& history) {
+    if (merged_) return true;
+    FileRead log = ReadRegularFile(path_);
+    if (log.state == FileRead::Unreadable) return false;
+    base_ = FingerprintOf(log.state == FileRead::Read, log.bytes);
+    history.ReplaceWithStored(std::move(log.bytes));
+    merged_ = true;
+    return true;
+}
+
+void HistoryLog::Write(History& history) {
+    if (!history.isOn() || path_.empty()) return;
+    FileLock lock(path_);
+    FileRead log = ReadRegularFile(path_);
+    if (log.state == FileRead::Unreadable) Refuse(path_, log.error);
+    const Fingerprint now = FingerprintOf(log.state == FileRead::Read, log.bytes);
+    if (!merged_ || now != base_) history.ReplaceWithStored(std::move(log.bytes));
+    merged_ = true;
+    history.Trim();
+    WriteLocked(history);
+}
+
+bool HistoryLog::AppendUnwritten(History& history) {
+    if (!history.isOn() || history.unwritten() == 0 || path_.empty()) return false;
+    const std::string added = history.EncodedLog(history.size() - history.unwritten());
+    FileLock lock(path_);
+    if (!merged_) {
+        // The list holds only this run's lines: the log needs no reading,
+        // and the close still merges whatever the log holds then.
+        AppendToFile(path_, added);
+        history.MarkWritten();
+        return true;
+    }
+    FileRead log = ReadRegularFile(path_);
+    if (log.state == FileRead::Unreadable) Refuse(path_, log.error);
+    const bool unchanged = FingerprintOf(log.state == FileRead::Read, log.bytes) == base_;
+    AppendToFile(path_, added);
+    history.MarkWritten();
+    log.bytes += added;
+    base_ = FingerprintOf(true, log.bytes);
+    // The list may differ from an unchanged log (lines erased, the limit):
+    // it stays as it is, and the close writes it over the log. When
+    // another copy wrote, the log's lines now hold this run's too.
+    if (!unchanged) history.ReplaceWithStored(std::move(log.bytes));
+    return true;
+}
+
+void HistoryLog::Clear(History& history) {
+    history.Clear();
+    if (path_.empty()) return;
+    FileLock lock(path_);
+    if (FileRead log = ReadRegularFile(path_); log.state == FileRead::Unreadable) Refuse(path_, log.error);
+    merged_ = true;
+    WriteLocked(history);
+}
+
+void HistoryLog::WriteLocked(History& history) {
+    const std::string bytes = history.EncodedLog();
+    WriteFileAtomically(path_, bytes);
+    base_ = FingerprintOf(true, bytes);
+    history.MarkWritten();
+}
+
+void HistoryLog::SaveCopy(const History& history, const std::string& path) {
+    WriteFileAtomically(path, history.EncodedLog());
+}
+
+}  // namespace tanikon
