@@ -54,15 +54,14 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
         panelHoldsNotes_ = true;
     }
     if (outcome.error) {
-        if (escaped == EscapedErrors::Show) {
-            errorHandler_.Show(*outcome.error);
-        } else {
-            // Not shown; but the result box must not go on showing a value
-            // for the unit chosen before as if it were the answer.
-            resultEdit_->clear();
-        }
+        // Shown or not, the result box must not go on showing a value for
+        // another input or unit as if it were the answer.
+        resultEdit_->clear();
+        if (escaped == EscapedErrors::Show) errorHandler_.Show(*outcome.error);
         return;
     }
+    // A refused input leaves no result, nor the notes of the one before.
+    if (!outcome.value && outcome.focus == FocusTarget::Input) clearStaleResult();
     if (outcome.resultText) resultEdit_->setTextFromStart(QString::fromStdString(*outcome.resultText));
     if (outcome.appendHistory && outcome.historyLine && session_.history.Append(*outcome.historyLine))
         scheduleLogAppend();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ui/common/qt_text.hpp"
+#include "ui/widgets/number_span.hpp"
 
 namespace tanikon::ui {
 
@@ -114,6 +115,13 @@ void HistoryListView::select(TextPlace anchor, TextPlace caret) {
     caret_ = caret;
     clampPlaces();
     moveCaret(caret_, true);
+}
+
+void HistoryListView::widenSelectionToNumbers() {
+    if (!hasSelection() || anchor_.line != caret_.line) return;
+    const TextSpan span = WidenedToNumbers(shownText(caret_.line), {anchor_.column, caret_.column});
+    const bool forward = anchor_ < caret_;
+    select({caret_.line, forward ? span.start : span.end}, {caret_.line, forward ? span.end : span.start});
 }
 
 void HistoryListView::selectAll() { select({}, endPlace()); }
@@ -218,6 +226,12 @@ void HistoryListView::selectWordAt(QPoint point) {
                                                  QTextLine::CursorOnCharacter);
     if (under < 0 || under >= text.size()) {
         moveCaret(place, false);
+        return;
+    }
+    // A number is taken whole, sign and exponent included.
+    if (const std::optional<TextSpan> number = NumberAt(text, under)) {
+        anchor_ = {place.line, number->start};
+        moveCaret({place.line, number->end}, true);
         return;
     }
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);

@@ -41,6 +41,9 @@ public:
     QString selectedText() const;
     // Selects from anchor to caret (the caret's end is the one that moves).
     void select(TextPlace anchor, TextPlace caret);
+    // A selection within one line that cuts into a number grows to take
+    // it whole: a number cut at its exponent is another number.
+    void widenSelectionToNumbers();
     void selectAll();
     void copy() const;
 
