@@ -48,7 +48,7 @@ TEST_F(RecentUnits, UsedUnitsHeadTheListsAndKeepTheirIndexes) {
     EXPECT_EQ(form->unitChooser().sourceUnit(), in);
     EXPECT_EQ(form->unitChooser().targetUnit(), ft);
     // Filled anew (the user's units read again), the lists keep those units.
-    form->unitChooser().refillUnitLists();
+    form->unitChooser().refillUnitLists(form->unitChooser().chosenUnits());
     EXPECT_EQ(form->unitChooser().sourceUnit(), in);
     EXPECT_EQ(form->unitChooser().targetUnit(), ft);
     ConvertInput("24");

@@ -32,6 +32,19 @@ inline constexpr std::string_view kUserUnitsItem = "ユーザー単位(&U)…";
 inline constexpr std::string_view kReloadUserUnitsItem = "ユーザー単位を再読み込み(&R)";
 // Above the skipped lines of the user's units file, one per line.
 inline constexpr std::string_view kUserUnitsSkipped = "ユーザー単位のファイルの次の行は読み飛ばしました：";
+// After a reload that skipped nothing: how many units were read, and from
+// which file.
+inline constexpr std::string_view kUserUnitsReadBefore = "ユーザー単位を";
+inline constexpr std::string_view kUserUnitsReadAfter = "個読み込みました：\r\n";
+inline constexpr std::string_view kNoUserUnitsFile = "ユーザー単位のファイルはありません：\r\n";
+// Why the units file did not open, after its name and kCannotOpenAfterPath.
+inline constexpr std::string_view kCannotMakeFile = "\r\n\r\nファイルを作れません：";
+inline constexpr std::string_view kNoFileOpener =
+    "\r\n\r\nファイルを開くプログラム（xdg-open）が見つかりません。\r\n"
+    "このファイルをテキストエディタで直接開いてください。";
+inline constexpr std::string_view kNoEditorForFile =
+    "\r\n\r\nテキストファイルを開くアプリケーションがデスクトップに設定されていません。\r\n"
+    "テキストエディタをインストールするか、このファイルをエディタで直接開いてください。";
 // A new user's units file starts with this line.
 inline constexpr std::string_view kUserUnitsFileHeader =
     "# 量: 単位名 = 値と単位　（例）面積: 畳（団地・実測） = 1.445 m2\n";

@@ -30,6 +30,7 @@ class QTabWidget;
 
 namespace tanikon::catalogue {
 struct UnitHit;
+struct UserUnitsReport;
 }
 
 namespace tanikon::ui {
@@ -153,7 +154,7 @@ private:
     void openConversionTable();
     void refreshConversionTable(const ConversionRequest& request);
     // The user's units file: read at start and on request, opened in an editor.
-    void loadUserUnits();
+    catalogue::UserUnitsReport loadUserUnits();
     void openUserUnits();
     void reloadUserUnits();
     void tellSkippedUserUnits();  // in one box, once

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/unit_table.hpp"
 #include "engine/settings/file_io.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/texts.hpp"
@@ -21,6 +22,16 @@ void MainWindow::convert() { runConversion(EscapedErrors::Show); }
 
 void MainWindow::runConversion(EscapedErrors escaped) {
     const ConversionRequest request = currentRequest();
+    // A list without a unit (its unit left the user's units file) has
+    // nothing to convert from or to, and no line to log.
+    if (request.item >= 0 && (request.from < 0 || request.to < 0)) {
+        clearStaleResult();
+        ConversionOutcome missing;
+        missing.message = PlainMessage(catalogue::kChooseUnitMessage);
+        missing.focus = request.from < 0 ? FocusTarget::SourceList : FocusTarget::TargetList;
+        showOutcome(missing, escaped);
+        return;
+    }
     const ConversionOutcome outcome = RunConversion(request);
     showOutcome(outcome, escaped);
     if (outcome.value) unitChooser_->unitsUsed(request.page, request.item, request.from, request.to);
