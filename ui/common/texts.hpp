@@ -172,10 +172,14 @@ inline constexpr std::string_view kUnitSearchTitle = "単位を検索";
 inline constexpr std::string_view kUnitSearchPlaceholder = "記号・名前・読み・ローマ字（ft, 坪, つぼ, tsubo）";
 inline constexpr std::string_view kUnitSearchKeys = "Enter: 変換元に　Shift+Enter: 変換先に　Esc: 閉じる";
 inline constexpr std::string_view kUnitSearchHits = "見つかった単位";
+// What a screen reader calls the search box's clear button.
+inline constexpr std::string_view kClearSearchName = "検索語を消去";
 inline constexpr std::string_view kNoUnitFound = "見つかりません";
 inline constexpr std::string_view kToSourceButton = "変換前の単位に";
 inline constexpr std::string_view kToTargetButton = "変換後の単位に";
 inline constexpr std::string_view kConversionTableTitle = "換算表";
+// What a screen reader calls the bar between the table and its notes.
+inline constexpr std::string_view kTableSplitterName = "換算表とメッセージの境目";
 inline constexpr std::string_view kTableUnitColumn = "単位";
 inline constexpr std::string_view kTableValueColumn = "値";
 inline constexpr std::string_view kCopyRowsItem = "単位と値をコピー(&C)";
@@ -217,9 +221,11 @@ inline constexpr std::string_view kHistoryCountBlank = "　　　　　";
 inline constexpr std::string_view kHistoryCount = "　　　　　個まで記録";
 inline constexpr std::string_view kInitialLineCount = "100";
 inline constexpr std::string_view kConstantsGroup = "定数の変更";
-inline constexpr std::string_view kInitialUnitLabel = "m/s2";
 inline constexpr std::string_view kSetButton = "Set";
 inline constexpr std::string_view kDefaultButton = "初期値";
+// The button only puts the built-in text in the box; "Set" applies it.
+inline constexpr std::string_view kDefaultButtonHint =
+    "組み込みの値を入力欄に入れます。「Set」を押すと（または OK のときの問いに「はい」と答えると）その値になります";
 inline constexpr std::string_view kLibraryPathGroup = "Formulon.dllのパス";
 inline constexpr std::string_view kBrowseHint = "参照";
 // What a screen reader calls the boxes that have no caption of their own.

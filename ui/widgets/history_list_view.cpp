@@ -1,5 +1,6 @@
 #include "ui/widgets/history_list_view.hpp"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "ui/common/qt_text.hpp"
+#include "ui/widgets/history_list_accessible.hpp"
 #include "ui/widgets/number_span.hpp"
 
 namespace tanikon::ui {
@@ -44,7 +46,14 @@ HistoryListView::HistoryListView(const History& history, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    InstallHistoryListAccessibility();
     LinesReplaced();
+}
+
+void HistoryListView::announceLines() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
 }
 
 // The model's lines. The scroll bars count in rows vertically and in
@@ -326,6 +335,7 @@ void HistoryListView::widenTo(qreal width) {
 // Following the model.
 
 void HistoryListView::LineAppended(std::size_t trimmed) {
+    announceLines();
     dropTopLines(trimmed);
     if (lineCount() > 0) {
         QTextLayout layout;
@@ -337,6 +347,7 @@ void HistoryListView::LineAppended(std::size_t trimmed) {
 }
 
 void HistoryListView::LinesTrimmed(std::size_t count) {
+    announceLines();
     dropTopLines(count);
     updateScrollBars();
     viewport()->update();
@@ -356,6 +367,7 @@ void HistoryListView::dropTopLines(std::size_t count) {
 }
 
 void HistoryListView::LineErased(std::size_t index) {
+    announceLines();
     const int erased = static_cast<int>(std::min<std::size_t>(index, INT_MAX));
     for (TextPlace* place : {&caret_, &anchor_}) {
         if (place->line > erased)
@@ -370,6 +382,7 @@ void HistoryListView::LineErased(std::size_t index) {
 }
 
 void HistoryListView::LinesReplaced() {
+    announceLines();
     remeasureWidestLine();
     updateScrollBars();
     showNewestLine();

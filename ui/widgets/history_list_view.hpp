@@ -47,6 +47,10 @@ public:
     void selectAll();
     void copy() const;
 
+    int lineCount() const;
+    // The whole line, for copying and for a screen reader.
+    QString lineText(int line) const;
+
     int rowHeight() const;
     // Rows that fit the viewport whole; at least one.
     int rowsPerPage() const;
@@ -80,9 +84,6 @@ private:
         PreviousPage, NextPage, StartOfLine, EndOfLine, StartOfText, EndOfText,
     };
 
-    int lineCount() const;
-    // The whole line, for copying.
-    QString lineText(int line) const;
     // The part of the line that is drawn, measured and walked by the caret:
     // a line of megabytes froze the window while it was laid out.
     QString shownText(int line) const;
@@ -104,6 +105,8 @@ private:
     void remeasureWidestLine();
     void widenTo(qreal width);
     void restartBlinking();
+    // Tells a screen reader that the lines changed.
+    void announceLines();
     void offerSelection() const;
 
     // Keeps a place on its line after lines leave the list; the place of
