@@ -158,12 +158,16 @@ TEST_F(HistoryWindowTest, ShowingBesideTheMainWindowWithCaptionByLimit) {
         EXPECT_EQ(Window()->windowTitle().toStdString(), c.caption);
         EXPECT_EQ(MenuCaption(), "変換履歴を閉じる");
         // Level with it, on a side that has room, wholly on the screen.
+        // Frames side by side: a little narrower rather than over the main
+        // window's buttons.
         const QRect main = form->frameGeometry();
-        const QRect placed(Window()->pos(), Window()->size());
+        const QRect placed = Window()->frameGeometry();
         EXPECT_EQ(placed.top(), main.top()) << c.log;
         EXPECT_TRUE(placed.left() == main.right() + 1 || placed.right() + 1 == main.left()) << c.log;
         EXPECT_TRUE(Window()->screen()->availableGeometry().contains(placed)) << c.log;
-        EXPECT_EQ(Window()->size(), QSize(300, 200));
+        EXPECT_EQ(Window()->height(), 200);
+        EXPECT_GE(Window()->width(), 150);
+        EXPECT_LE(Window()->width(), 300);
         EXPECT_EQ(Window()->fontPoints(), 10);
         form.reset();
     }

@@ -210,7 +210,7 @@ void MainWindow::applyStartUpSettings() {
     const bool marked = loadStartUpLibrary();
 
     const QRect place = BoundedToScreen({s.formLeft, s.formTop}, {s.formWidth, s.formHeight},
-                                       {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)});
+                                       MinimumOnScreen(this, {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)}));
     move(place.topLeft());
     // A size stored with the panel open already holds the panel: shown
     // before the size is applied, it does not add its height once more.
