@@ -68,6 +68,8 @@ TEST_F(Accessibility, TheMainWindowsControlsAreNamedByTheirLabels) {
     EXPECT_EQ(LabelOf(form->sourceUnitCombo()), "変換前の単位");
     EXPECT_EQ(LabelOf(form->targetUnitCombo()), "変換後の単位");
     EXPECT_EQ(LabelOf(form->inputEdit()), "変換する数値");
+    EXPECT_EQ(AccessibleName(form->sourceUnitCombo()->view()), "変換前の単位");
+    EXPECT_EQ(AccessibleName(form->targetUnitCombo()->view()), "変換後の単位");
 }
 
 TEST_F(Accessibility, TheOptionsDialogsControlsAreNamed) {

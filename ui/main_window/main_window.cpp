@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.hpp"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QTimer>
@@ -113,6 +114,9 @@ void MainWindow::buildControls() {
     resultEdit_->setAccessibleName(ToQString(texts::kResultLabel));
     sourceUnitCombo_->setAccessibleName(ToQString(texts::kSourceUnitLabel));
     targetUnitCombo_->setAccessibleName(ToQString(texts::kTargetUnitLabel));
+    // The open list is read by the same name.
+    sourceUnitCombo_->view()->setAccessibleName(ToQString(texts::kSourceUnitLabel));
+    targetUnitCombo_->view()->setAccessibleName(ToQString(texts::kTargetUnitLabel));
     messagePanel_->setAccessibleName(ToQString(texts::kMessagePanelName));
     inputLabel_->setBuddy(inputEdit_);
     sourceUnitLabel_->setBuddy(sourceUnitCombo_);
