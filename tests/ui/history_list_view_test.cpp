@@ -135,11 +135,13 @@ TEST_F(HistoryListViewTest, DoubleClickTakesAWholeNumber) {
     QTest::keyClick(&*view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "m2");
 
-    // A selection cut at the exponent's sign grows to the whole number.
+    // A selection cut at the exponent's sign grows to the whole number
+    // when it is copied.
     const int start = static_cast<int>(text.indexOf(QStringLiteral("-1.889")));
     view->select({0, start + 1}, {0, start + 18});
     EXPECT_EQ(Selected(), "1.88972687777436E");
-    view->widenSelectionToNumbers();
+    QTest::keyClick(&*view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "-1.88972687777436E+010");
     EXPECT_EQ(Selected(), "-1.88972687777436E+010");
     // Blanks around a number are kept, and text that is no number stays.
     view->select({0, start - 1}, {0, start + 23});

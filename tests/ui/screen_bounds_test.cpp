@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
+#include <QScrollArea>
+
 #include "ui/common/screen_bounds.hpp"
+#include "ui/options/options_dialog.hpp"
 #include "ui/table/conversion_table_window.hpp"
 #include "ui_test_support.hpp"
 
@@ -178,6 +181,33 @@ TEST_F(WindowPlace, TheConversionTableOpensBesideTheMainWindow) {
     EXPECT_TRUE(FreeArea().contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
                                              << placed.height();
     EXPECT_FALSE(placed.intersects(form->frameGeometry()));
+}
+
+// The options dialog, drawn at a fixed size, scrolls on a screen too small
+// for it (1024×600 at a scale of two leaves about 512×270), and every
+// control is still reached.
+TEST_F(WindowPlace, TheOptionsDialogScrollsOnASmallScreen) {
+    ui::OptionsContext context;
+    context.settings = ProfileFile(SettingsPath());
+    ui::OptionsDialog dialog(std::move(context), dialogs);
+    const QSize designed = dialog.size();
+    ui::ScrollWhenLargerThan(&dialog, designed);  // room enough: unchanged
+    EXPECT_EQ(dialog.findChild<QScrollArea*>(), nullptr);
+
+    const QSize room(512, 270);
+    ui::ScrollWhenLargerThan(&dialog, room);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_LE(dialog.height(), room.height());
+    EXPECT_LE(dialog.width(), room.width());
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (QWidget* control : {static_cast<QWidget*>(dialog.okButton()), static_cast<QWidget*>(dialog.constantPicker())}) {
+        EXPECT_TRUE(control->isVisible());
+        scroll->ensureWidgetVisible(control);
+        const QRect shown(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(dialog.rect().contains(shown)) << control->objectName().toStdString();
+    }
 }
 
 }  // namespace screen_bounds

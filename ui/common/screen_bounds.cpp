@@ -2,6 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -122,6 +126,44 @@ QRect BesideOnScreen(const QRect& owner, QSize size, QSize minimum) {
     const QScreen* screen = ScreenAt(owner.center());
     if (screen == nullptr) return {QPoint(0, 0), minimum};
     return BesideInArea(owner, size, minimum, screen->availableGeometry());
+}
+
+void ScrollWhenLargerThan(QWidget* window, QSize room) {
+    const QSize content = window->size();
+    if (content.width() <= room.width() && content.height() <= room.height()) return;
+    auto* controls = new QWidget;
+    controls->setFixedSize(content);
+    // In creation order, which is the keyboard's.
+    for (QObject* child : window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow()) continue;
+        const bool hidden = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                            widget->testAttribute(Qt::WA_WState_Hidden);
+        widget->setParent(controls);
+        widget->setVisible(!hidden);
+    }
+    auto* scroll = new QScrollArea(window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(controls);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Room for the scroll bars that the cut side needs.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    QSize size = content.boundedTo(room);
+    if (content.height() > room.height()) size.setWidth(std::min(room.width(), content.width() + bar));
+    if (content.width() > room.width()) size.setHeight(std::min(room.height(), content.height() + bar));
+    window->resize(size);
+}
+
+void ScrollWhenLargerThanScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QMargins frame = owner ? FrameMargins(owner) : QMargins();
+    ScrollWhenLargerThan(window, screen->availableGeometry().size().shrunkBy(frame));
 }
 
 }  // namespace tanikon::ui

@@ -44,6 +44,13 @@ QSize MinimumWithinArea(QSize minimum, const QRect& available, const QMargins& f
 // The same on the window's screen.
 QSize MinimumOnScreen(const QWidget* window, QSize minimum);
 
+// A window laid out by hand at a fixed size (a dialog) that is larger than
+// `room` puts its controls in a scroll area and takes the room: at a large
+// scale every control stays within reach.
+void ScrollWhenLargerThan(QWidget* window, QSize room);
+// The same with the free area of its screen, less a frame like its owner's.
+void ScrollWhenLargerThanScreen(QWidget* window);
+
 // How long after showing a window its frame is known to Qt.
 inline constexpr int kFrameKnownAfterMs = 200;
 

@@ -23,6 +23,7 @@
 #include "engine/settings/keys.hpp"
 #include "engine/text/file_names.hpp"
 #include "ui/common/qt_text.hpp"
+#include "ui/common/screen_bounds.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/common/window_font.hpp"
 #include "ui/widgets/key_filters.hpp"
@@ -62,6 +63,7 @@ OptionsDialog::OptionsDialog(OptionsContext context, Dialogs& dialogs, QWidget* 
     buildControls();
     placeControls();
     assignDesignerNames();
+    ScrollWhenLargerThanScreen(this);
 }
 
 void OptionsDialog::buildControls() {

@@ -461,6 +461,7 @@ void HistoryListView::changeEvent(QEvent* event) {
 
 void HistoryListView::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
+        widenSelectionToNumbers();
         copy();
         return;
     }

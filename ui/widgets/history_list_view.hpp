@@ -3,7 +3,7 @@
 // from the model: only the rows in sight are laid out and painted, and no
 // line is copied, so a list of a million lines costs what the model holding
 // them costs. A caret and a selection by mouse and keys, as in a read-only
-// text box; Ctrl+C copies.
+// text box; Ctrl+C copies, a number cut by the selection whole.
 //
 // The view is the model's observer: it keeps its caret, selection and
 // scrolling in step with appends, trims and erasures.
