@@ -26,10 +26,10 @@ void MainWindow::runConversion(EscapedErrors escaped) {
     // nothing to convert from or to, and no line to log.
     if (request.item >= 0 && (request.from < 0 || request.to < 0)) {
         clearStaleResult();
-        ConversionOutcome missing;
-        missing.message = PlainMessage(catalogue::kChooseUnitMessage);
-        missing.focus = request.from < 0 ? FocusTarget::SourceList : FocusTarget::TargetList;
-        showOutcome(missing, escaped);
+        if (escaped == EscapedErrors::Show) {
+            showBox(PlainMessage(catalogue::kChooseUnitMessage));
+            moveFocus(request.from < 0 ? FocusTarget::SourceList : FocusTarget::TargetList);
+        }
         return;
     }
     const ConversionOutcome outcome = RunConversion(request);
