@@ -1,6 +1,8 @@
 // What a screen reader and a Japanese reader meet: a name on every control
 // a user reads, and Qt's own texts in Japanese.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QRadioButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,10 +10,17 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QToolButton>
 #include <QTranslator>
+
+#include <set>
 
 #include "ui/common/qt_translations.hpp"
 #include "ui/options/options_dialog.hpp"
+#include "ui/search/unit_search_box.hpp"
+#include "ui/table/conversion_table_window.hpp"
+#include "ui/widgets/radio_group.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -59,6 +68,8 @@ TEST_F(Accessibility, TheMainWindowsControlsAreNamedByTheirLabels) {
     EXPECT_EQ(LabelOf(form->ui().sourceUnitCombo), "変換前の単位");
     EXPECT_EQ(LabelOf(form->ui().targetUnitCombo), "変換後の単位");
     EXPECT_EQ(LabelOf(form->ui().inputEdit), "変換する数値");
+    EXPECT_EQ(AccessibleName(form->ui().sourceUnitCombo->view()), "変換前の単位");
+    EXPECT_EQ(AccessibleName(form->ui().targetUnitCombo->view()), "変換後の単位");
 }
 
 TEST_F(Accessibility, TheOptionsDialogsControlsAreNamed) {
@@ -67,6 +78,71 @@ TEST_F(Accessibility, TheOptionsDialogsControlsAreNamed) {
     ui::OptionsDialog dialog(std::move(context), dialogs);
     dialog.show();
     ExpectEveryControlNamed(&dialog);
+    // Without the blanks that the number box covers.
+    EXPECT_EQ(AccessibleName(dialog.historyGroup()->item(2)), "個まで記録");
+    // Every constant is read apart from the others, though two entries
+    // show the same text.
+    QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(dialog.constantPicker()->view());
+    ASSERT_NE(picker, nullptr);
+    std::set<std::string> entries;
+    const int count = dialog.constantPicker()->count();
+    for (int i = 0; i < count; ++i) {
+        QAccessibleInterface* entry = picker->child(i);
+        ASSERT_NE(entry, nullptr) << i;
+        entries.insert(entry->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(entries.size(), static_cast<size_t>(count));
+    EXPECT_TRUE(entries.count("1 R = Gy")) << *entries.begin();
+}
+
+// The history is read as a list of its lines.
+TEST_F(Accessibility, TheHistoryIsAListOfItsLines) {
+    WriteSettings("[LOG]\r\nSelection=1\r\n");
+    Open();
+    Choose(0, 0);
+    ConvertInput("1");
+    ConvertInput("2");
+    form->ui().mainMenu.item("N8")->trigger();
+    ui::HistoryListView* list = form->historyWindow()->historyList();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::List);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "変換履歴");
+    const std::vector<std::string> lines = form->session().history.Texts();
+    ASSERT_EQ(face->childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* line = face->child(i);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->role(), QAccessible::ListItem);
+        EXPECT_EQ(line->text(QAccessible::Name).toStdString(), lines[static_cast<size_t>(i)]);
+        EXPECT_EQ(face->indexOfChild(line), i);
+        EXPECT_EQ(line->parent(), face);
+        // Where it is drawn, for a reader that follows the pointer.
+        EXPECT_EQ(face->childAt(line->rect().center().x(), line->rect().center().y()), line);
+    }
+    // It follows the history.
+    ConvertInput("3");
+    ASSERT_EQ(face->childCount(), 3);
+    EXPECT_EQ(face->child(2)->text(QAccessible::Name).toStdString(), form->session().history.Texts()[2]);
+}
+
+TEST_F(Accessibility, TheSearchBoxAndTheTableNameTheirParts) {
+    Open();
+    Choose(0, 0);
+    form->ui().mainMenu.item("unitSearchAction")->trigger();
+    ASSERT_NE(form->unitSearchBox(), nullptr);
+    const QList<QToolButton*> clear = form->unitSearchBox()->findChildren<QToolButton*>();
+    ASSERT_FALSE(clear.isEmpty());
+    for (QToolButton* button : clear) EXPECT_EQ(AccessibleName(button), "検索語を消去");
+    ExpectEveryControlNamed(form->unitSearchBox());
+
+    form->ui().mainMenu.item("conversionTableAction")->trigger();
+    ASSERT_NE(form->conversionTableWindow(), nullptr);
+    const QList<QSplitter*> splitters = form->conversionTableWindow()->findChildren<QSplitter*>();
+    ASSERT_EQ(splitters.size(), 1);
+    EXPECT_FALSE(AccessibleName(splitters[0]).empty());
+    EXPECT_FALSE(AccessibleName(splitters[0]->handle(1)).empty());
+    ExpectEveryControlNamed(form->conversionTableWindow());
 }
 
 // Qt's Japanese texts come from a package that may be missing.

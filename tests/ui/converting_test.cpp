@@ -28,7 +28,20 @@ TEST_F(Converting, ALongNegativeResultShowsFromItsFirstCharacter) {
     EXPECT_EQ(shown.find('E'), 17u) << shown;
     EXPECT_EQ(form->ui().resultEdit->cursorPosition(), 0);
 
+    // Reached by Tab, the box selects the whole number and still shows its
+    // start; so does the input box.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->ui().resultEdit->setFixedWidth(60);
+    form->ui().inputEdit->setText(QString::fromStdString(shown));
+    for (ui::NumberEdit* box : {form->ui().resultEdit, form->ui().inputEdit}) {
+        box->setCursorPosition(0);
+        form->ui().convertButton->setFocus();
+        box->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(box->selectedText().toStdString(), shown);
+        EXPECT_EQ(box->cursorPosition(), 0);
+    }
+
     EXPECT_FALSE(form->ui().resultEdit->textFits());
     form->ui().resultEdit->setTextFromStart(QStringLiteral("1"));
     EXPECT_TRUE(form->ui().resultEdit->textFits());
@@ -137,6 +150,23 @@ TEST_F(Converting, RequestMessagesWithTheirFocus) {
     EXPECT_EQ(error.help, (HelpTarget{".hlp", "default", 2}));
 }
 
+// An input that is refused leaves no result of the input before beside it.
+TEST_F(Converting, ARefusedInputClearsTheResultAndItsNotes) {
+    Open();
+    Choose(0, 0);
+    PickTarget(UnitIndex(0, 0, " ft （フィート）"));
+    for (const char* refused : {"5尺3", "abc", ""}) {
+        ConvertInput("1.5 m - 20 cm");
+        ASSERT_EQ(Text(form->ui().resultEdit), "4.27");
+        ASSERT_FALSE(form->ui().messagePanel->toPlainText().isEmpty());
+        ConvertInput(refused);
+        EXPECT_EQ(Text(form->ui().resultEdit), "") << refused;
+        EXPECT_TRUE(form->ui().messagePanel->toPlainText().isEmpty()) << refused;
+    }
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(form->focusWidget(), form->ui().inputEdit);
+}
+
 TEST_F(Converting, OtherBoxesUseTheProgramsHelpFile) {
     WriteBytes(dir.File("tanikon.hlp"), "");
     Open();
@@ -170,7 +200,7 @@ TEST_F(ConverterError, ReachesTheGeneralErrorHandler) {
     EXPECT_EQ(dialogs.boxes[0].box.text, std::string(messages::kZeroDivideMessage) + ".");
     EXPECT_EQ(dialogs.boxes[0].box.icon, BoxIcon::Error);
     EXPECT_EQ(dialogs.boxes[0].box.buttons, BoxButtons::Ok);
-    EXPECT_EQ(Text(form->ui().resultEdit), "0.001");
+    EXPECT_EQ(Text(form->ui().resultEdit), "");  // the kilometres were not the answer
     EXPECT_EQ(History().size(), 1u);
 }
 

@@ -112,6 +112,43 @@ TEST_F(HistoryListViewTest, MouseSelectsByClickShiftClickDragAndDoubleClick) {
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "12.5");
 }
 
+// A double click anywhere in a number takes it whole: its sign and
+// exponent with it, but not a minus between two terms or digits of a name.
+TEST_F(HistoryListViewTest, DoubleClickTakesAWholeNumber) {
+    const std::string line = " 長さ：  1.5 m - 20 cm  =>  -1.88972687777436E+010 m2";
+    Show({line});
+    const QString text = QString::fromStdString(line);
+    struct Case {
+        const char* clickedOn;  // the first occurrence of this text
+        int offset;             // the character clicked, in it
+        const char* selected;
+    };
+    for (const Case& c : {Case{"-1.889", 0, "-1.88972687777436E+010"}, Case{"1.889", 2, "-1.88972687777436E+010"},
+                          Case{"E+010", 0, "-1.88972687777436E+010"}, Case{"+010", 3, "-1.88972687777436E+010"},
+                          Case{"20 cm", 1, "20"}, Case{"1.5 m", 1, "1.5"}, Case{"m2", 1, "m2"}}) {
+        const int column = static_cast<int>(text.indexOf(QString::fromUtf8(c.clickedOn))) + c.offset;
+        // The middle of the character: pointOf() gives its left edge.
+        const int x = (view->pointOf({0, column}).x() + view->pointOf({0, column + 1}).x()) / 2;
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(x, view->pointOf({0, column}).y()));
+        EXPECT_EQ(Selected(), c.selected) << c.clickedOn << " +" << c.offset;
+    }
+    QTest::keyClick(&*view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "m2");
+
+    // A selection cut at the exponent's sign grows to the whole number
+    // when it is copied.
+    const int start = static_cast<int>(text.indexOf(QStringLiteral("-1.889")));
+    view->select({0, start + 1}, {0, start + 18});
+    EXPECT_EQ(Selected(), "1.88972687777436E");
+    QTest::keyClick(&*view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "-1.88972687777436E+010");
+    EXPECT_EQ(Selected(), "-1.88972687777436E+010");
+    // Blanks around a number are kept, and text that is no number stays.
+    view->select({0, start - 1}, {0, start + 23});
+    view->widenSelectionToNumbers();
+    EXPECT_EQ(Selected(), " -1.88972687777436E+010 ");
+}
+
 TEST_F(HistoryListViewTest, CaretAndSelectionFollowTrimsAndErasures) {
     Show({"a", "b", "c", "d"});
     view->select({3, 0}, {3, 1});

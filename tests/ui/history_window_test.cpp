@@ -158,12 +158,16 @@ TEST_F(HistoryWindowTest, ShowingBesideTheMainWindowWithCaptionByLimit) {
         EXPECT_EQ(Window()->windowTitle().toStdString(), c.caption);
         EXPECT_EQ(MenuCaption(), "変換履歴を閉じる(&A)");
         // Level with it, on a side that has room, wholly on the screen.
+        // Frames side by side: a little narrower rather than over the main
+        // window's buttons.
         const QRect main = form->frameGeometry();
-        const QRect placed(Window()->pos(), Window()->size());
+        const QRect placed = Window()->frameGeometry();
         EXPECT_EQ(placed.top(), main.top()) << c.log;
         EXPECT_TRUE(placed.left() == main.right() + 1 || placed.right() + 1 == main.left()) << c.log;
         EXPECT_TRUE(Window()->screen()->availableGeometry().contains(placed)) << c.log;
-        EXPECT_EQ(Window()->size(), QSize(300, 200));
+        EXPECT_EQ(Window()->height(), 200);
+        EXPECT_GE(Window()->width(), 150);
+        EXPECT_LE(Window()->width(), 300);
         EXPECT_EQ(Window()->fontPoints(), 10);
         form.reset();
     }
@@ -312,6 +316,11 @@ TEST_F(HistoryWindowTest, SendsTheSelectedNumberAsSelected) {
     EXPECT_EQ(Text(form->ui().inputEdit), " 12.5 ");
     EXPECT_EQ(Text(form->ui().resultEdit), "");  // nothing converted
     EXPECT_EQ(QApplication::focusWidget(), List());
+
+    // A number cut by the selection goes whole, never as another number.
+    Select("0.012");
+    QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(form->ui().inputEdit), "0.0125");
 }
 
 TEST_F(HistoryWindowTest, FontSizeStepsAndStopsAtSixPoints) {
@@ -379,7 +388,7 @@ TEST_F(HistoryWindowTest, DeletesTheCaretsLineWithoutWritingTheLog) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-TEST_F(HistoryWindowTest, SaveAsAddsTheExtensionOnlyToANameWithoutAnyDot) {
+TEST_F(HistoryWindowTest, SaveAsAddsTheExtensionToAFileNameWithoutOne) {
     WriteBytes(LogPath(), "stored\xFF\r\n");
     WriteSettings("[LOG]\r\nSelection=1\r\n");
     Open();
@@ -392,14 +401,15 @@ TEST_F(HistoryWindowTest, SaveAsAddsTheExtensionOnlyToANameWithoutAnyDot) {
         std::string written;
     };
     for (const Case& c : {Case{dir.File("history"), dir.File("history.log")},
-                          Case{dir.File("my.dir/history"), dir.File("my.dir/history")},
+                          Case{dir.File("my.dir/history"), dir.File("my.dir/history.log")},
+                          Case{dir.File("my.dir/.hist"), dir.File("my.dir/.hist.log")},
                           Case{dir.File("copy.txt"), dir.File("copy.txt")}}) {
         dialogs.fileNames.push_back(c.chosen);
         Window()->saveAsAction()->trigger();
         EXPECT_EQ(ReadBytes(c.written), "stored\xFF\r\n" + Utf8ToCp932(kLine1 + "\r\n" + kLine2 + "\r\n"))
             << c.chosen;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.File("my.dir/history.log")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("my.dir/history")));
     ASSERT_FALSE(dialogs.saveFilters.empty());
     const std::vector<ui::FileFilter>& filters = dialogs.saveFilters[0];
     ASSERT_EQ(filters.size(), 3u);

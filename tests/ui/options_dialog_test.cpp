@@ -132,6 +132,8 @@ TEST_F(Options, FixedFrameWithEveryCaptionWhole) {
     EXPECT_EQ(dialog->focusInputCheck()->toolTip().toStdString(), "チェックすると起動直後に数値を入力できます");
     EXPECT_EQ(dialog->setConstantButton()->text().toStdString(), "Set");
     EXPECT_EQ(dialog->defaultConstantButton()->text().toStdString(), "初期値");
+    // It fills the box only; the tip says what applies the value.
+    EXPECT_NE(dialog->defaultConstantButton()->toolTip().indexOf(QStringLiteral("「Set」")), -1);
     // Two columns and three columns: one row each.
     EXPECT_EQ(dialog->resizeGroup()->item(1)->y(), dialog->resizeGroup()->item(0)->y());
     EXPECT_NEAR(dialog->historyGroup()->item(2)->geometry().center().y(),
@@ -193,7 +195,7 @@ TEST_F(Options, WithoutSettingsFileShowsTheDialogsDefaults) {
     EXPECT_EQ(Text(dialog->libraryPathEdit()), "");
     EXPECT_EQ(dialog->constantPicker()->currentIndex(), -1);
     EXPECT_EQ(Text(dialog->constantEdit()), "");
-    EXPECT_EQ(dialog->constantUnitLabel()->text(), "m/s2");
+    EXPECT_EQ(dialog->constantUnitLabel()->text(), "");  // no unit beside no constant
     for (size_t i = 0; i < kConstantTable.size(); ++i)
         EXPECT_EQ(dialog->constantTexts()[i], kConstantTable[i].dialogDefaultText);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(SettingsPath())));  // showing writes nothing

@@ -48,7 +48,7 @@ TEST_F(RecentUnits, UsedUnitsHeadTheListsAndKeepTheirIndexes) {
     EXPECT_EQ(form->ui().unitChooser->sourceUnit(), in);
     EXPECT_EQ(form->ui().unitChooser->targetUnit(), ft);
     // Filled anew (the user's units read again), the lists keep those units.
-    form->ui().unitChooser->refillUnitLists();
+    form->ui().unitChooser->refillUnitLists(form->ui().unitChooser->chosenUnits());
     EXPECT_EQ(form->ui().unitChooser->sourceUnit(), in);
     EXPECT_EQ(form->ui().unitChooser->targetUnit(), ft);
     ConvertInput("24");

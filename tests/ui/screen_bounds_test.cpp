@@ -7,7 +7,11 @@
 #include <optional>
 #include <string>
 
+#include <QScrollArea>
+
 #include "ui/common/screen_bounds.hpp"
+#include "ui/options/options_dialog.hpp"
+#include "ui/table/conversion_table_window.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -53,8 +57,8 @@ TEST(ScreenBounds, BoundsTheWishToTheFreeArea) {
     for (const Case& c : cases) EXPECT_EQ(BoundedToArea(c.corner, c.size, minimum, c.area), c.expected) << c.what;
 }
 
-// A window beside another: right of it, else left of it, else on the
-// side with more room; wholly on the screen in any case.
+// A window beside another: right of it, else left of it, else narrower or
+// below it rather than over it; wholly on the screen in any case.
 TEST(ScreenBounds, BesideTheOwnerOnTheSideWithRoom) {
     const QSize size(300, 200);
     const QSize minimum(1, 1);
@@ -71,13 +75,25 @@ TEST(ScreenBounds, BesideTheOwnerOnTheSideWithRoom) {
         {"owner at the right edge", fullHd, {1400, 300, 488, 390}, {1100, 300, 300, 200}},
         {"netbook: just room on the left", netbook, {300, 210, 488, 390}, {0, 210, 300, 200}},
         {"netbook: owner at the left", netbook, {0, 210, 488, 390}, {488, 210, 300, 200}},
-        {"no room either side: the right, on the screen", QRect(0, 0, 800, 600), {100, 0, 600, 400},
+        {"no room either side: below it", QRect(0, 0, 800, 600), {100, 0, 600, 400}, {100, 400, 300, 200}},
+        {"more room on the left: narrower there", QRect(0, 0, 800, 600), {250, 0, 500, 400}, {0, 0, 250, 200}},
+        {"right, narrower", QRect(0, 0, 800, 600), {0, 0, 620, 560}, {620, 0, 180, 200}},
+        {"below, lower", QRect(0, 0, 800, 600), {0, 0, 700, 480}, {0, 480, 300, 120}},
+        {"no room anywhere: the right, on the screen", QRect(0, 0, 800, 600), {100, 0, 600, 550},
          {500, 0, 300, 200}},
-        {"more room on the left", QRect(0, 0, 800, 600), {250, 0, 500, 400}, {0, 0, 300, 200}},
         {"owner low on the screen", netbook, {0, 500, 488, 390}, {488, 400, 300, 200}},
         {"owner on the left screen", QRect(-1280, 0, 1280, 1024), {-1000, 100, 488, 390}, {-512, 100, 300, 200}},
     };
     for (const Case& c : cases) EXPECT_EQ(BesideInArea(c.owner, size, minimum, c.area), c.expected) << c.what;
+}
+
+// A window's smallest size gives way to a screen smaller than it, frame
+// and all, as at 1024×600 with a scale of two.
+TEST(ScreenBounds, TheSmallestSizeFitsTheFreeArea) {
+    const QMargins frame(1, 30, 1, 1);
+    EXPECT_EQ(ui::MinimumWithinArea({428, 360}, QRect(0, 0, 1280, 900), frame), QSize(428, 360));
+    EXPECT_EQ(ui::MinimumWithinArea({428, 360}, QRect(0, 0, 512, 300), frame), QSize(428, 269));
+    EXPECT_EQ(ui::MinimumWithinArea({428, 360}, QRect(0, 0, 400, 20), frame), QSize(398, 1));
 }
 
 // What the windows read from the settings file. A sane wish is kept; any
@@ -151,6 +167,47 @@ TEST_F(WindowPlace, TheHistoryWindowBesideAMainWindowAtTheEdge) {
     const QRect placed(form->historyWindow()->pos(), form->historyWindow()->size());
     EXPECT_TRUE(FreeArea().contains(placed));
     EXPECT_EQ(placed.size(), QSize(300, 200));
+}
+
+// The conversion table opens beside the main window, wholly on the screen.
+TEST_F(WindowPlace, TheConversionTableOpensBesideTheMainWindow) {
+    WriteSettings("[Form Position]\r\nTop=0\r\nLeft=0\r\n");
+    Open();
+    Choose(0, 0);
+    form->ui().mainMenu.item("conversionTableAction")->trigger();
+    const QWidget* table = form->conversionTableWindow();
+    ASSERT_NE(table, nullptr);
+    const QRect placed(table->pos(), table->size());
+    EXPECT_TRUE(FreeArea().contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                             << placed.height();
+    EXPECT_FALSE(placed.intersects(form->frameGeometry()));
+}
+
+// The options dialog, drawn at a fixed size, scrolls on a screen too small
+// for it (1024×600 at a scale of two leaves about 512×270), and every
+// control is still reached.
+TEST_F(WindowPlace, TheOptionsDialogScrollsOnASmallScreen) {
+    ui::OptionsContext context;
+    context.settings = ProfileFile(SettingsPath());
+    ui::OptionsDialog dialog(std::move(context), dialogs);
+    const QSize designed = dialog.size();
+    ui::ScrollWhenLargerThan(&dialog, designed);  // room enough: unchanged
+    EXPECT_EQ(dialog.findChild<QScrollArea*>(), nullptr);
+
+    const QSize room(512, 270);
+    ui::ScrollWhenLargerThan(&dialog, room);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_LE(dialog.height(), room.height());
+    EXPECT_LE(dialog.width(), room.width());
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (QWidget* control : {static_cast<QWidget*>(dialog.okButton()), static_cast<QWidget*>(dialog.constantPicker())}) {
+        EXPECT_TRUE(control->isVisible());
+        scroll->ensureWidgetVisible(control);
+        const QRect shown(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(dialog.rect().contains(shown)) << control->objectName().toStdString();
+    }
 }
 
 }  // namespace screen_bounds

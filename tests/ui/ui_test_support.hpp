@@ -65,6 +65,13 @@ public:
         answers.pop_front();
         return answer;
     }
+    // Files handed to the desktop, which opens them unless told otherwise.
+    std::vector<std::string> filesOpened;
+    bool fileOpens = true;
+    bool OpenFile(QWidget*, const std::string& path) override {
+        filesOpened.push_back(path);
+        return fileOpens;
+    }
     void OpenHelp(QWidget*, const HelpTarget& help) override {
         helpOpened.emplace_back(help.file, help.topic);
     }

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include <filesystem>
+
 #include "catalogue/user_units.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/table/conversion_table_window.hpp"
@@ -38,9 +40,78 @@ TEST_F(UserUnitsWindow, SaysOnceWhichLinesItSkippedAndReloadsOnRequest) {
 
     WriteBytes(UnitsPath(), "長さ: 半間 = 3尺\n長さ: 歩幅 = 75 cm\n");
     form->ui().mainMenu.item("reloadUserUnitsAction")->trigger();
-    EXPECT_EQ(dialogs.boxes.size(), 1u);  // nothing skipped this time
+    // Nothing skipped this time: it says what it read.
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].box.text, "ユーザー単位を2個読み込みました：\r\n" + UnitsPath());
     EXPECT_EQ(LastSourceItem(), " 歩幅 ［ユーザー］");
     EXPECT_EQ(form->ui().sourceUnitCombo->currentIndex(), halfKen);
+
+    std::filesystem::remove(UnitsPath());
+    form->ui().mainMenu.item("reloadUserUnitsAction")->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[2].box.text, "ユーザー単位のファイルはありません：\r\n" + UnitsPath());
+}
+
+// The chosen user's unit stays chosen where a reload moves it, and leaves
+// with its result where the reload takes it away.
+TEST_F(UserUnitsWindow, AReloadKeepsTheChosenUnitOrClearsItWithTheResult) {
+    WriteBytes(UnitsPath(), "長さ: 歩幅 = 75 cm\n長さ: 半間 = 3尺\n");
+    WriteSettings("[LOG]\r\nSelection=1\r\n");
+    Open();
+    Choose(0, 0);
+    const int metre = UnitIndex(0, 0, " m");
+    const int halfKen = UnitIndex(0, 0, " 半間 ［ユーザー］");
+    PickSource(metre);
+    PickTarget(halfKen);
+    ConvertInput("0.909090909090909");
+    ASSERT_EQ(Text(form->ui().resultEdit), "1");
+    const auto chosenTarget = [this] { return form->ui().targetUnitCombo->currentText().toStdString(); };
+
+    // A line above it moves it down; a line after the source keeps that too.
+    WriteBytes(UnitsPath(), "長さ: 一歩 = 70 cm\n長さ: 歩幅 = 75 cm\n長さ: 半間 = 3尺\n");
+    form->ui().mainMenu.item("reloadUserUnitsAction")->trigger();
+    EXPECT_EQ(chosenTarget(), " 半間 ［ユーザー］");
+    EXPECT_EQ(form->ui().unitChooser->targetUnit(), halfKen + 1);
+    EXPECT_EQ(form->ui().unitChooser->sourceUnit(), metre);
+    EXPECT_EQ(Text(form->ui().resultEdit), "1");
+
+    // Gone: no unit, no result; a conversion asks for a unit and logs nothing.
+    WriteBytes(UnitsPath(), "長さ: 歩幅 = 75 cm\n");
+    form->ui().mainMenu.item("reloadUserUnitsAction")->trigger();
+    EXPECT_EQ(form->ui().unitChooser->targetUnit(), -1);
+    EXPECT_EQ(chosenTarget(), "");
+    EXPECT_EQ(Text(form->ui().resultEdit), "");
+    const size_t boxes = dialogs.boxes.size();
+    form->ui().convertButton->click();
+    ASSERT_EQ(dialogs.boxes.size(), boxes + 1);
+    EXPECT_EQ(dialogs.boxes.back().box.text, "単位を選択してください");
+    EXPECT_EQ(form->focusWidget(), form->ui().targetUnitCombo);
+    EXPECT_EQ(History().size(), 1u);
+}
+
+// The units file that does not open says why, and which file it is.
+TEST_F(UserUnitsWindow, OpeningWithoutAnEditorSaysWhyAndWhichFile) {
+    Open();
+    dialogs.fileOpens = false;
+    const QByteArray path = qgetenv("PATH");
+    const std::string noPrograms = dir.File("bin");
+    std::filesystem::create_directory(noPrograms);
+    qputenv("PATH", QByteArray::fromStdString(noPrograms));
+    form->ui().mainMenu.item("userUnitsAction")->trigger();
+    // An opener that finds no editor.
+    WriteBytes(noPrograms + "/xdg-open", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(noPrograms + "/xdg-open", std::filesystem::perms::owner_all);
+    form->ui().mainMenu.item("userUnitsAction")->trigger();
+    qputenv("PATH", path);
+
+    EXPECT_EQ(dialogs.filesOpened, (std::vector<std::string>{UnitsPath(), UnitsPath()}));
+    EXPECT_EQ(ReadBytes(UnitsPath()), ui::texts::kUserUnitsFileHeader);  // made for the editor
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[0].box.text,
+              UnitsPath() + " を開けません" + std::string(ui::texts::kNoFileOpener));
+    EXPECT_EQ(dialogs.boxes[1].box.text,
+              UnitsPath() + " を開けません" + std::string(ui::texts::kNoEditorForFile));
+    EXPECT_EQ(dialogs.boxes[1].box.icon, BoxIcon::Error);
 }
 
 TEST_F(UserUnitsWindow, ReadsValuesWithUnitsAndTellsHowInTheMessagePanel) {

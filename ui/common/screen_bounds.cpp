@@ -2,6 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -45,13 +49,45 @@ QRect BoundedToScreen(QPoint corner, QSize size, QSize minimum) {
 
 QRect BesideInArea(const QRect& owner, QSize size, QSize minimum, const QRect& available) {
     const long long width = std::max(size.width(), minimum.width());
-    const long long roomRight = static_cast<long long>(available.left()) + available.width() -
-                                (static_cast<long long>(owner.left()) + owner.width());
+    const long long height = std::max(size.height(), minimum.height());
+    const long long ownerRight = static_cast<long long>(owner.left()) + owner.width();
+    const long long ownerBottom = static_cast<long long>(owner.top()) + owner.height();
+    const long long roomRight = static_cast<long long>(available.left()) + available.width() - ownerRight;
     const long long roomLeft = static_cast<long long>(owner.left()) - available.left();
-    long long left = static_cast<long long>(owner.left()) + owner.width();
-    if (roomRight < width && (roomLeft >= width || roomLeft > roomRight)) left = owner.left() - width;
-    const int corner = static_cast<int>(std::clamp<long long>(left, INT_MIN, INT_MAX));
-    return BoundedToArea({corner, owner.top()}, size, minimum, available);
+    const long long roomBelow = static_cast<long long>(available.top()) + available.height() - ownerBottom;
+    // Narrower or lower is better than over the owner's controls, down to
+    // half the wish.
+    const auto enough = [](long long room, long long wish, int smallest) {
+        return room >= smallest && 2 * room >= wish;
+    };
+    const auto clamped = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    long long left = ownerRight;
+    long long top = owner.top();
+    if (roomRight >= width) {
+    } else if (roomLeft >= width) {
+        left = owner.left() - width;
+    } else if (enough(std::max(roomLeft, roomRight), width, minimum.width())) {
+        const bool leftSide = roomLeft > roomRight;
+        size.setWidth(clamped(leftSide ? roomLeft : roomRight));
+        left = leftSide ? available.left() : ownerRight;
+    } else if (enough(roomBelow, height, minimum.height())) {
+        left = owner.left();
+        top = ownerBottom;
+        size.setHeight(clamped(std::min(height, roomBelow)));
+    } else if (roomLeft > roomRight) {
+        left = owner.left() - width;
+    }
+    return BoundedToArea({clamped(left), clamped(top)}, size, minimum, available);
+}
+
+QSize MinimumWithinArea(QSize minimum, const QRect& available, const QMargins& frame) {
+    return minimum.boundedTo(available.size().shrunkBy(frame)).expandedTo(QSize(1, 1));
+}
+
+QSize MinimumOnScreen(const QWidget* window, QSize minimum) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return minimum;
+    return MinimumWithinArea(minimum, screen->availableGeometry(), FrameMargins(window));
 }
 
 QMargins FrameMargins(const QWidget* window) {
@@ -67,9 +103,16 @@ void KeepFrameOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    if (frame.width() > area.width() || frame.height() > area.height()) return;
-    const QRect place = BoundedToArea(frame.topLeft(), frame.size(), frame.size(), area);
-    if (place.topLeft() != frame.topLeft()) window->move(place.topLeft());
+    // Too large for the screen with its frame: it gives way, below its own
+    // smallest size if it must.
+    if (frame.width() > area.width() || frame.height() > area.height()) {
+        const QMargins margins = FrameMargins(window);
+        window->setMinimumSize(MinimumWithinArea(window->minimumSize(), area, margins));
+        window->resize(window->size().boundedTo(area.size().shrunkBy(margins)));
+    }
+    const QRect now = window->frameGeometry();
+    const QRect place = BoundedToArea(now.topLeft(), now.size(), now.size(), area);
+    if (place.topLeft() != now.topLeft()) window->move(place.topLeft());
 }
 
 void PlaceBesideOwner(QWidget* window, const QWidget* owner, QSize size, QSize minimum) {
@@ -83,6 +126,44 @@ QRect BesideOnScreen(const QRect& owner, QSize size, QSize minimum) {
     const QScreen* screen = ScreenAt(owner.center());
     if (screen == nullptr) return {QPoint(0, 0), minimum};
     return BesideInArea(owner, size, minimum, screen->availableGeometry());
+}
+
+void ScrollWhenLargerThan(QWidget* window, QSize room) {
+    const QSize content = window->size();
+    if (content.width() <= room.width() && content.height() <= room.height()) return;
+    auto* controls = new QWidget;
+    controls->setFixedSize(content);
+    // In creation order, which is the keyboard's.
+    for (QObject* child : window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow()) continue;
+        const bool hidden = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                            widget->testAttribute(Qt::WA_WState_Hidden);
+        widget->setParent(controls);
+        widget->setVisible(!hidden);
+    }
+    auto* scroll = new QScrollArea(window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(controls);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Room for the scroll bars that the cut side needs.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    QSize size = content.boundedTo(room);
+    if (content.height() > room.height()) size.setWidth(std::min(room.width(), content.width() + bar));
+    if (content.width() > room.width()) size.setHeight(std::min(room.height(), content.height() + bar));
+    window->resize(size);
+}
+
+void ScrollWhenLargerThanScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QMargins frame = owner ? FrameMargins(owner) : QMargins();
+    ScrollWhenLargerThan(window, screen->availableGeometry().size().shrunkBy(frame));
 }
 
 }  // namespace tanikon::ui

@@ -25,7 +25,9 @@ QRect BoundedToScreen(QPoint corner, QSize size, QSize minimum);
 
 // The place for a window of `size` that opens beside `owner` (a frame),
 // top edges level: right of it when the area has room there, else left of
-// it, else on the side with more room; then bounded to the area as above.
+// it, else narrower on the side with more room (down to half its width),
+// else below it (down to half its height), else on the side with more
+// room; then bounded to the area as above.
 QRect BesideInArea(const QRect& owner, QSize size, QSize minimum, const QRect& available);
 
 // The same on the free area of the screen that holds the owner's centre.
@@ -34,6 +36,20 @@ QRect BesideOnScreen(const QRect& owner, QSize size, QSize minimum);
 // What the window manager adds around a shown window; nothing before it is
 // shown.
 QMargins FrameMargins(const QWidget* window);
+
+// A window's smallest size, made small enough that the window and its
+// frame fit the free area: on a small screen or at a large scale the
+// layout shrinks rather than leaving part of the window out of reach.
+QSize MinimumWithinArea(QSize minimum, const QRect& available, const QMargins& frame);
+// The same on the window's screen.
+QSize MinimumOnScreen(const QWidget* window, QSize minimum);
+
+// A window laid out by hand at a fixed size (a dialog) that is larger than
+// `room` puts its controls in a scroll area and takes the room: at a large
+// scale every control stays within reach.
+void ScrollWhenLargerThan(QWidget* window, QSize room);
+// The same with the free area of its screen, less a frame like its owner's.
+void ScrollWhenLargerThanScreen(QWidget* window);
 
 // How long after showing a window its frame is known to Qt.
 inline constexpr int kFrameKnownAfterMs = 200;

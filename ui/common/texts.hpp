@@ -27,6 +27,19 @@ inline constexpr std::string_view kLibraryLoaded =
 // The user's units file.
 // Above the skipped lines of the user's units file, one per line.
 inline constexpr std::string_view kUserUnitsSkipped = "ユーザー単位のファイルの次の行は読み飛ばしました：";
+// After a reload that skipped nothing: how many units were read, and from
+// which file.
+inline constexpr std::string_view kUserUnitsReadBefore = "ユーザー単位を";
+inline constexpr std::string_view kUserUnitsReadAfter = "個読み込みました：\r\n";
+inline constexpr std::string_view kNoUserUnitsFile = "ユーザー単位のファイルはありません：\r\n";
+// Why the units file did not open, after its name and kCannotOpenAfterPath.
+inline constexpr std::string_view kCannotMakeFile = "\r\n\r\nファイルを作れません：";
+inline constexpr std::string_view kNoFileOpener =
+    "\r\n\r\nファイルを開くプログラム（xdg-open）が見つかりません。\r\n"
+    "このファイルをテキストエディタで直接開いてください。";
+inline constexpr std::string_view kNoEditorForFile =
+    "\r\n\r\nテキストファイルを開くアプリケーションがデスクトップに設定されていません。\r\n"
+    "テキストエディタをインストールするか、このファイルをエディタで直接開いてください。";
 // A new user's units file starts with this line.
 inline constexpr std::string_view kUserUnitsFileHeader =
     "# 量: 単位名 = 値と単位　（例）面積: 畳（団地・実測） = 1.445 m2\n";
@@ -145,10 +158,14 @@ inline constexpr std::string_view kUnitSearchTitle = "単位を検索";
 inline constexpr std::string_view kUnitSearchPlaceholder = "記号・名前・読み・ローマ字（ft, 坪, つぼ, tsubo）";
 inline constexpr std::string_view kUnitSearchKeys = "Enter: 変換元に　Shift+Enter: 変換先に　Esc: 閉じる";
 inline constexpr std::string_view kUnitSearchHits = "見つかった単位";
+// What a screen reader calls the search box's clear button.
+inline constexpr std::string_view kClearSearchName = "検索語を消去";
 inline constexpr std::string_view kNoUnitFound = "見つかりません";
 inline constexpr std::string_view kToSourceButton = "変換前の単位に";
 inline constexpr std::string_view kToTargetButton = "変換後の単位に";
 inline constexpr std::string_view kConversionTableTitle = "換算表";
+// What a screen reader calls the bar between the table and its notes.
+inline constexpr std::string_view kTableSplitterName = "換算表とメッセージの境目";
 inline constexpr std::string_view kTableUnitColumn = "単位";
 inline constexpr std::string_view kTableValueColumn = "値";
 inline constexpr std::string_view kCopyRowsItem = "単位と値をコピー(&C)";
@@ -185,9 +202,11 @@ inline constexpr std::string_view kHistoryCountBlank = "　　　　　";
 inline constexpr std::string_view kHistoryCount = "　　　　　個まで記録";
 inline constexpr std::string_view kInitialLineCount = "100";
 inline constexpr std::string_view kConstantsGroup = "定数の変更";
-inline constexpr std::string_view kInitialUnitLabel = "m/s2";
 inline constexpr std::string_view kSetButton = "Set";
 inline constexpr std::string_view kDefaultButton = "初期値";
+// The button only puts the built-in text in the box; "Set" applies it.
+inline constexpr std::string_view kDefaultButtonHint =
+    "組み込みの値を入力欄に入れます。「Set」を押すと（または OK のときの問いに「はい」と答えると）その値になります";
 inline constexpr std::string_view kLibraryPathGroup = "Formulon.dllのパス";
 inline constexpr std::string_view kBrowseHint = "参照";
 // What a screen reader calls the boxes that have no caption of their own.

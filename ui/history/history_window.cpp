@@ -38,9 +38,12 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// A name without any dot, not even in a directory's, gets the log's extension.
+// A file name without an extension gets the log's. Only the name counts:
+// the usual folder, ~/.config/tanikon, has a dot of its own; the dot that
+// hides a name is no extension.
 std::string WithSavedExtension(std::string path) {
-    if (path.find('.') == std::string::npos) path += texts::kSavedHistoryExtension;
+    const std::size_t nameStart = path.find_last_of('/') + 1;  // 0 without a folder
+    if (path.find('.', nameStart + 1) == std::string::npos) path += texts::kSavedHistoryExtension;
     return path;
 }
 
@@ -181,6 +184,7 @@ void HistoryWindow::writeGeometry() const {
 // The commands.
 
 void HistoryWindow::sendNumber() {
+    historyList_->widenSelectionToNumbers();
     const QString selected = historyList_->selectedText();
     if (selected.isEmpty()) {
         showBox(PlainMessage(texts::kHighlightNumberToSend));

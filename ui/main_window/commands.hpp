@@ -3,6 +3,10 @@
 // through the window it is given.
 #include <string>
 
+namespace tanikon::catalogue {
+struct UserUnitsReport;
+}
+
 namespace tanikon::ui {
 
 class MainWindow;
@@ -16,9 +20,9 @@ void ShowAbout(MainWindow& window);
 void ShowLibraryVersion(MainWindow& window);
 
 // The user's units file: read at start-up and on request, opened in the
-// desktop's editor. LoadUserUnits gives the skipped lines as one text, or
-// nothing; TellSkippedUserUnits shows it in one box and empties it.
-std::string LoadUserUnits(const Session& session);
+// desktop's editor. LoadUserUnits puts the skipped lines into one text, or
+// empties it; TellSkippedUserUnits shows that text in one box and empties it.
+catalogue::UserUnitsReport LoadUserUnits(const Session& session, std::string& skipped);
 void TellSkippedUserUnits(MainWindow& window, std::string& skipped);
 void OpenUserUnits(MainWindow& window);
 

@@ -119,7 +119,7 @@ void MainWindow::applyStartUpSettings() {
     });
 
     const QRect place = BoundedToScreen({s.formLeft, s.formTop}, {s.formWidth, s.formHeight},
-                                       {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)});
+                                       MinimumOnScreen(this, {kMinimumFormWidth, MinimumFormHeight(s.showMessagePanel)}));
     move(place.topLeft());
     // A size stored with the panel open already holds the panel: shown
     // before the size is applied, it does not add its height once more.
@@ -135,7 +135,7 @@ void MainWindow::applyStartUpSettings() {
     // those before the unit lists are filled.
     EvaluateConstantTexts(s.constantTexts, session_.options.valueOnly, session_.library.get(), session_.constants);
     session_.startUpPastLibrary();
-    userUnitsSkipped_ = LoadUserUnits(session_);
+    LoadUserUnits(session_, userUnitsSkipped_);
 
     // The tab to open on and, for the last open tab, what was chosen there.
     // A page the window does not have leaves the first page open with

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/unit_table.hpp"
 #include "engine/settings/file_io.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/texts.hpp"
@@ -21,6 +22,16 @@ namespace tanikon::ui {
 
 void MainWindow::runConversion(EscapedErrors escaped, bool unitPicked) {
     const ConversionRequest request = currentRequest();
+    // A list without a unit (its unit left the user's units file) has
+    // nothing to convert from or to, and no line to log.
+    if (request.item >= 0 && (request.from < 0 || request.to < 0)) {
+        clearStaleResult();
+        if (escaped == EscapedErrors::Show) {
+            showBox(PlainMessage(catalogue::kChooseUnitMessage));
+            (request.from < 0 ? ui_.sourceUnitCombo : ui_.targetUnitCombo)->setFocus();
+        }
+        return;
+    }
     const ConversionOutcome outcome = RunConversion(request);
     showOutcome(outcome, escaped);
     if (outcome.value) {
@@ -59,15 +70,14 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
         panelHoldsNotes_ = true;
     }
     if (outcome.error) {
-        if (escaped == EscapedErrors::Show) {
-            errorHandler_.Show(*outcome.error);
-        } else {
-            // Not shown; but the result box must not go on showing a value
-            // for the unit chosen before as if it were the answer.
-            ui_.resultEdit->clear();
-        }
+        // Shown or not, the result box must not go on showing a value for
+        // another input or unit as if it were the answer.
+        ui_.resultEdit->clear();
+        if (escaped == EscapedErrors::Show) errorHandler_.Show(*outcome.error);
         return;
     }
+    // A refused input leaves no result, nor the notes of the one before.
+    if (!outcome.value && outcome.focus == FocusTarget::Input) clearStaleResult();
     if (outcome.resultText) ui_.resultEdit->setTextFromStart(QString::fromStdString(*outcome.resultText));
     if (outcome.appendHistory && outcome.historyLine && session_.history.Append(*outcome.historyLine) &&
         !logAppendTimer_.isActive())

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "ui/main_window/layout.hpp"
+#include "ui/common/screen_bounds.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/unit_chooser.hpp"
 #include "ui/widgets/number_edit.hpp"
@@ -78,10 +79,10 @@ void MainWindow::relayout() {
     } done{resizing_};
 
     const bool panel = messagePanelVisible();
-    const int minimumHeight = MinimumFormHeight(panel);
-    if (!autoSizing_) setMinimumSize(kMinimumFormWidth, minimumHeight);
-    if (height() < minimumHeight || width() < kMinimumFormWidth)
-        resize(std::max(width(), kMinimumFormWidth), std::max(height(), minimumHeight));
+    // On a small screen or at a large scale the layout shrinks to fit.
+    const QSize minimum = MinimumOnScreen(this, {kMinimumFormWidth, MinimumFormHeight(panel)});
+    if (!autoSizing_) setMinimumSize(minimum);
+    if (height() < minimum.height() || width() < minimum.width()) resize(size().expandedTo(minimum));
 
     if (session_.options.resizeLocked != 0) {
         setAutoSizing(true);
@@ -120,7 +121,7 @@ void MainWindow::setAutoSizing(bool on) {
         return;
     }
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMinimumSize(kMinimumFormWidth, MinimumFormHeight(messagePanelVisible()));
+    setMinimumSize(MinimumOnScreen(this, {kMinimumFormWidth, MinimumFormHeight(messagePanelVisible())}));
 }
 
 void MainWindow::fitToContent() {

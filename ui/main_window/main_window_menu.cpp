@@ -59,7 +59,8 @@ void MainWindow::openOptions() {
 void MainWindow::applyOptions(const OptionsChoice& choice) {
     const bool recentUnitsWere = session_.options.showRecentUnits;
     session_.takeOptions(choice.options);
-    if (session_.options.showRecentUnits != recentUnitsWere) ui_.unitChooser->refillUnitLists();
+    if (session_.options.showRecentUnits != recentUnitsWere)
+        ui_.unitChooser->refillUnitLists(ui_.unitChooser->chosenUnits());
     setAutoSizing(session_.options.resizeLocked != 0);
     // With the new numbers-only state and the library as it is still
     // loaded; a text that does not evaluate skips the path and the reload.

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "catalogue/unit_search.hpp"
+#include "ui/common/screen_bounds.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/unit_chooser.hpp"
@@ -39,6 +41,13 @@ void MainWindow::goToUnit(const catalogue::UnitHit& hit, UnitRole role) {
 void MainWindow::openConversionTable() {
     if (!conversionTableWindow_) conversionTableWindow_ = new ConversionTableWindow(this);
     conversionTableWindow_->update(currentRequest());
+    // Beside this window and wholly on the screen, whatever its scale.
+    if (!conversionTableWindow_->isVisible()) {
+        PlaceBesideOwner(conversionTableWindow_, this, conversionTableWindow_->size(),
+                         conversionTableWindow_->minimumSizeHint());
+        QTimer::singleShot(kFrameKnownAfterMs, conversionTableWindow_,
+                           [table = conversionTableWindow_] { KeepFrameOnScreen(table); });
+    }
     conversionTableWindow_->show();
     conversionTableWindow_->raise();
     conversionTableWindow_->activateWindow();

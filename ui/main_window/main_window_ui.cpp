@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window_ui.hpp"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,6 +68,9 @@ void MainWindowUi::build(MainWindow& window, Session& session, GeneralErrorHandl
     resultEdit->setAccessibleName(ToQString(texts::kResultLabel));
     sourceUnitCombo->setAccessibleName(ToQString(texts::kSourceUnitLabel));
     targetUnitCombo->setAccessibleName(ToQString(texts::kTargetUnitLabel));
+    // The open list is read by the same name.
+    sourceUnitCombo->view()->setAccessibleName(ToQString(texts::kSourceUnitLabel));
+    targetUnitCombo->view()->setAccessibleName(ToQString(texts::kTargetUnitLabel));
     messagePanel->setAccessibleName(ToQString(texts::kMessagePanelName));
     inputLabel->setBuddy(inputEdit);
     sourceUnitLabel->setBuddy(sourceUnitCombo);

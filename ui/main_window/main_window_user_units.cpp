@@ -1,5 +1,9 @@
 // The user's units file: read at start-up and on 再読み込み, opened in the
 // desktop's editor from the view menu.
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -16,15 +20,30 @@ namespace {
 
 std::string UserUnitsFile(const Session& session) { return catalogue::UserUnitsPath(session.settings.path()); }
 
+// A reload that skipped nothing says what it read.
+std::string ReadText(const catalogue::UserUnitsReport& report) {
+    if (!report.found) return std::string(texts::kNoUserUnitsFile) + report.path;
+    return std::string(texts::kUserUnitsReadBefore) + std::to_string(report.loaded) +
+           std::string(texts::kUserUnitsReadAfter) + report.path;
+}
+
+// Why the desktop did not open a file: nothing to hand it to, or nothing
+// that takes it.
+std::string_view WhyNotOpened() {
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() ? texts::kNoFileOpener
+                                                                                : texts::kNoEditorForFile;
+}
+
 }  // namespace
 
-std::string LoadUserUnits(const Session& session) {
-    const catalogue::UserUnitsReport report = catalogue::LoadUserUnits(UserUnitsFile(session), session.constants);
-    if (report.problems.empty()) return {};
+catalogue::UserUnitsReport LoadUserUnits(const Session& session, std::string& skipped) {
+    catalogue::UserUnitsReport report = catalogue::LoadUserUnits(UserUnitsFile(session), session.constants);
+    skipped.clear();
+    if (report.problems.empty()) return report;
     // Every skipped line in one box.
-    std::string skipped(texts::kUserUnitsSkipped);
+    skipped = texts::kUserUnitsSkipped;
     for (const catalogue::UserUnitProblem& p : report.problems) skipped += "\n" + ProblemText(report, p);
-    return skipped;
+    return report;
 }
 
 void TellSkippedUserUnits(MainWindow& window, std::string& skipped) {
@@ -38,17 +57,30 @@ void TellSkippedUserUnits(MainWindow& window, std::string& skipped) {
 void OpenUserUnits(MainWindow& window) {
     const Session& session = window.session();
     const std::string path = UserUnitsFile(session);
+    const std::string cannotOpen = path + std::string(texts::kCannotOpenAfterPath);
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) std::ofstream(path) << texts::kUserUnitsFileHeader;
-    if (!session.dialogs.OpenFile(&window, path))
-        window.showBox(ErrorBox(path + std::string(texts::kCannotOpenAfterPath)));
+    if (!std::filesystem::exists(path, ignored)) {
+        std::ofstream file(path);
+        if (!(file << texts::kUserUnitsFileHeader)) {
+            window.showBox(ErrorBox(cannotOpen + std::string(texts::kCannotMakeFile) + std::strerror(errno)));
+            return;
+        }
+    }
+    if (!session.dialogs.OpenFile(&window, path)) window.showBox(ErrorBox(cannotOpen + std::string(WhyNotOpened())));
 }
 
 void MainWindow::reloadUserUnits() {
-    userUnitsSkipped_ = LoadUserUnits(session_);
-    ui_.unitChooser->refillUnitLists();
+    // Known by what they are, not where: a line added above a user's unit
+    // moves it down the list.
+    const UnitChooser::ChosenUnits chosen = ui_.unitChooser->chosenUnits();
+    const catalogue::UserUnitsReport report = LoadUserUnits(session_, userUnitsSkipped_);
+    // A unit that is gone takes its result along.
+    if (!ui_.unitChooser->refillUnitLists(chosen)) clearStaleResult();
     refreshConversionTable(currentRequest());
-    TellSkippedUserUnits(*this, userUnitsSkipped_);
+    if (report.problems.empty())
+        showBox(PlainMessage(ReadText(report)));
+    else
+        TellSkippedUserUnits(*this, userUnitsSkipped_);
 }
 
 }  // namespace tanikon::ui

@@ -278,11 +278,20 @@ void UnitChooser::selectQuantity(int page, int item) {
     buttons->setExclusive(true);
 }
 
-void UnitChooser::refillUnitLists() {
-    const int source = sourceUnit();
-    const int target = targetUnit();
-    quantityChosen(tabs_->currentIndex());
+UnitChooser::ChosenUnits UnitChooser::chosenUnits() const {
+    const int page = tabs_->currentIndex();
+    const int item = selectedItem(page);
+    return {IdentityOfUnit(page, item, sourceUnit()), IdentityOfUnit(page, item, targetUnit())};
+}
+
+bool UnitChooser::refillUnitLists(const ChosenUnits& kept) {
+    const int page = tabs_->currentIndex();
+    const int item = selectedItem(page);
+    quantityChosen(page);
+    const int source = UnitWithIdentity(page, item, kept.source);
+    const int target = UnitWithIdentity(page, item, kept.target);
     selectUnits(source, target);
+    return source >= 0 && target >= 0;
 }
 
 void UnitChooser::selectUnits(int sourceUnit, int targetUnit) {

@@ -14,6 +14,8 @@
 
 #include <QObject>
 
+#include "ui/main_window/unit_identity.hpp"
+
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -63,9 +65,17 @@ public:
     // Writes the lists that changed to the settings file; a refused write
     // throws, as the file's writes do.
     void saveRecentUnits();
+    // The chosen units as they are known across a new reading of the
+    // user's units.
+    struct ChosenUnits {
+        UnitIdentity source;
+        UnitIdentity target;
+    };
+    ChosenUnits chosenUnits() const;
     // Fills the unit lists of the chosen quantity anew (the user's units
-    // were read again), keeping the chosen units where they still exist.
-    void refillUnitLists();
+    // were read again), keeping the units chosen before where they still
+    // exist. Whether both did.
+    bool refillUnitLists(const ChosenUnits& kept);
     // Exchanges the two lists' units without running either's handler.
     void swapUnits();
     // The open list is as wide as its longest label.

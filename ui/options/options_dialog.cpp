@@ -24,6 +24,7 @@
 #include "engine/text/file_names.hpp"
 #include "ui/common/designer_names.hpp"
 #include "ui/common/qt_text.hpp"
+#include "ui/common/screen_bounds.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/common/window_font.hpp"
 #include "ui/widgets/key_filters.hpp"
@@ -82,6 +83,7 @@ OptionsDialog::OptionsDialog(OptionsContext context, Dialogs& dialogs, QWidget* 
     buildControls();
     placeControls();
     assignDesignerNames();
+    ScrollWhenLargerThanScreen(this);
 }
 
 void OptionsDialog::buildControls() {
@@ -119,15 +121,25 @@ void OptionsDialog::buildControls() {
     // The number box sits on the blank at the start of the third choice.
     historyCountEdit_ = new QLineEdit(ToQString(texts::kInitialLineCount), historyGroup_->item(2));
     historyGroup_->item(2)->installEventFilter(this);
+    // Read out without the blanks the number box covers.
+    historyGroup_->item(2)->setAccessibleName(ToQString(texts::kHistoryCount).trimmed());
 
     constantsBox_ = new QGroupBox(ToQString(texts::kConstantsGroup), this);
     constantPicker_ = new QComboBox(constantsBox_);
-    for (const ConstantInfo& info : kConstantTable) constantPicker_->addItem(ToQString(info.pickerEntry));
+    for (const ConstantInfo& info : kConstantTable) {
+        // Two entries read "1 R ="; their units tell them apart.
+        constantPicker_->addItem(ToQString(info.pickerEntry));
+        constantPicker_->setItemData(constantPicker_->count() - 1,
+                                     ToQString(info.pickerEntry) + QLatin1Char(' ') + ToQString(info.unitLabel),
+                                     Qt::AccessibleTextRole);
+    }
     constantPicker_->setCurrentIndex(-1);
     constantEdit_ = new QLineEdit(constantsBox_);
-    constantUnitLabel_ = new QLabel(ToQString(texts::kInitialUnitLabel), constantsBox_);
+    // A unit shows only beside the constant it belongs to.
+    constantUnitLabel_ = new QLabel(constantsBox_);
     setConstantButton_ = new QPushButton(ToQString(texts::kSetButton), constantsBox_);
     defaultConstantButton_ = new QPushButton(ToQString(texts::kDefaultButton), constantsBox_);
+    defaultConstantButton_->setToolTip(ToQString(texts::kDefaultButtonHint));
     auto* constantsRow = new QHBoxLayout(constantsBox_);
     constantsRow->setContentsMargins(8, 0, 8, 6);
     constantsRow->setSpacing(4);
@@ -293,6 +305,7 @@ void OptionsDialog::loadSettings() {
     for (const Binding& binding : bindings_) binding.show(s.options);
     constantTexts_ = s.constantTexts;
     constantPicker_->setCurrentIndex(-1);
+    constantUnitLabel_->clear();
     constantEdit_->clear();
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,11 @@ UnitSearchBox::UnitSearchBox(QWidget* parent, Choose onChoose) : QDialog(parent)
     queryEdit_->setPlaceholderText(ToQString(texts::kUnitSearchPlaceholder));
     queryEdit_->setClearButtonEnabled(true);
     queryEdit_->setAccessibleName(ToQString(texts::kUnitSearchTitle));
+    // The clear button Qt adds is an icon without a name.
+    for (QToolButton* clear : queryEdit_->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(ToQString(texts::kClearSearchName));
+        clear->setToolTip(ToQString(texts::kClearSearchName));
+    }
     hitList_ = new QListWidget(this);
     hitList_->setUniformItemSizes(true);
     hitList_->setAccessibleName(ToQString(texts::kUnitSearchHits));

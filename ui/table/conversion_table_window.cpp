@@ -67,6 +67,8 @@ ConversionTableWindow::ConversionTableWindow(QWidget* parent) : QWidget(parent, 
     splitter->addWidget(notesPanel_);
     splitter->setStretchFactor(0, 4);
     splitter->setStretchFactor(1, 1);
+    splitter->setAccessibleName(ToQString(texts::kTableSplitterName));
+    splitter->handle(1)->setAccessibleName(ToQString(texts::kTableSplitterName));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addWidget(splitter);

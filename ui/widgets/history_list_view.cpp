@@ -1,5 +1,6 @@
 #include "ui/widgets/history_list_view.hpp"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "ui/common/qt_text.hpp"
+#include "ui/widgets/history_list_accessible.hpp"
+#include "ui/widgets/number_span.hpp"
 
 namespace tanikon::ui {
 
@@ -43,7 +46,14 @@ HistoryListView::HistoryListView(const History& history, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    InstallHistoryListAccessibility();
     LinesReplaced();
+}
+
+void HistoryListView::announceLines() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
 }
 
 // The model's lines. The scroll bars count in rows vertically and in
@@ -114,6 +124,13 @@ void HistoryListView::select(TextPlace anchor, TextPlace caret) {
     caret_ = caret;
     clampPlaces();
     moveCaret(caret_, true);
+}
+
+void HistoryListView::widenSelectionToNumbers() {
+    if (!hasSelection() || anchor_.line != caret_.line) return;
+    const TextSpan span = WidenedToNumbers(shownText(caret_.line), {anchor_.column, caret_.column});
+    const bool forward = anchor_ < caret_;
+    select({caret_.line, forward ? span.start : span.end}, {caret_.line, forward ? span.end : span.start});
 }
 
 void HistoryListView::selectAll() { select({}, endPlace()); }
@@ -220,6 +237,12 @@ void HistoryListView::selectWordAt(QPoint point) {
         moveCaret(place, false);
         return;
     }
+    // A number is taken whole, sign and exponent included.
+    if (const std::optional<TextSpan> number = NumberAt(text, under)) {
+        anchor_ = {place.line, number->start};
+        moveCaret({place.line, number->end}, true);
+        return;
+    }
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
     words.setPosition(under);
     const qsizetype start = words.isAtBoundary() ? under : words.toPreviousBoundary();
@@ -312,6 +335,7 @@ void HistoryListView::widenTo(qreal width) {
 // Following the model.
 
 void HistoryListView::LineAppended(std::size_t trimmed) {
+    announceLines();
     dropTopLines(trimmed);
     if (lineCount() > 0) {
         QTextLayout layout;
@@ -323,6 +347,7 @@ void HistoryListView::LineAppended(std::size_t trimmed) {
 }
 
 void HistoryListView::LinesTrimmed(std::size_t count) {
+    announceLines();
     dropTopLines(count);
     updateScrollBars();
     viewport()->update();
@@ -342,6 +367,7 @@ void HistoryListView::dropTopLines(std::size_t count) {
 }
 
 void HistoryListView::LineErased(std::size_t index) {
+    announceLines();
     const int erased = static_cast<int>(std::min<std::size_t>(index, INT_MAX));
     for (TextPlace* place : {&caret_, &anchor_}) {
         if (place->line > erased)
@@ -356,6 +382,7 @@ void HistoryListView::LineErased(std::size_t index) {
 }
 
 void HistoryListView::LinesReplaced() {
+    announceLines();
     remeasureWidestLine();
     updateScrollBars();
     showNewestLine();
@@ -434,6 +461,7 @@ void HistoryListView::changeEvent(QEvent* event) {
 
 void HistoryListView::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
+        widenSelectionToNumbers();
         copy();
         return;
     }

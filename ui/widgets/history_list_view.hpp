@@ -3,7 +3,7 @@
 // from the model: only the rows in sight are laid out and painted, and no
 // line is copied, so a list of a million lines costs what the model holding
 // them costs. A caret and a selection by mouse and keys, as in a read-only
-// text box; Ctrl+C copies.
+// text box; Ctrl+C copies, a number cut by the selection whole.
 //
 // The view is the model's observer: it keeps its caret, selection and
 // scrolling in step with appends, trims and erasures.
@@ -41,8 +41,15 @@ public:
     QString selectedText() const;
     // Selects from anchor to caret (the caret's end is the one that moves).
     void select(TextPlace anchor, TextPlace caret);
+    // A selection within one line that cuts into a number grows to take
+    // it whole: a number cut at its exponent is another number.
+    void widenSelectionToNumbers();
     void selectAll();
     void copy() const;
+
+    int lineCount() const;
+    // The whole line, for copying and for a screen reader.
+    QString lineText(int line) const;
 
     int rowHeight() const;
     // Rows that fit the viewport whole; at least one.
@@ -77,9 +84,6 @@ private:
         PreviousPage, NextPage, StartOfLine, EndOfLine, StartOfText, EndOfText,
     };
 
-    int lineCount() const;
-    // The whole line, for copying.
-    QString lineText(int line) const;
     // The part of the line that is drawn, measured and walked by the caret:
     // a line of megabytes froze the window while it was laid out.
     QString shownText(int line) const;
@@ -101,6 +105,8 @@ private:
     void remeasureWidestLine();
     void widenTo(qreal width);
     void restartBlinking();
+    // Tells a screen reader that the lines changed.
+    void announceLines();
     void offerSelection() const;
 
     // Keeps a place on its line after lines leave the list; the place of

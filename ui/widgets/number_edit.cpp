@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QStyle>
@@ -64,6 +65,13 @@ bool NumberEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         errors_.Run([&] { drop = FilterTypedText(event, text().toStdString(), accepts_); });
     return drop || QLineEdit::event(event);
+}
+
+void NumberEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Selecting all put the cursor, and the view, at the end.
+    const int length = static_cast<int>(text().size());
+    if (selectedText().size() == length && length > 0 && cursorPosition() == length) setSelection(length, -length);
 }
 
 void NumberEdit::setTextFromStart(const QString& text) {

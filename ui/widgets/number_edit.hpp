@@ -30,6 +30,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Reached by Tab, the box selects its whole text with the cursor at the
+    // start, so a long number keeps its sign in sight.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class EditMenu;  // attaches itself
