@@ -80,6 +80,7 @@ bool WriteAll(std::FILE* f, std::string_view s) { return std::fwrite(s.data(), 1
 int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std::FILE* in, std::FILE* out,
                   std::FILE* err) {
     request.collectNotes = false;
+    request.collectHistoryLine = false;
     std::string pending;  // output waiting to be written
     pending.reserve(1 << 16);
     std::string carry;

@@ -134,11 +134,9 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
 
     try {
         std::string text;
-        std::string shown = request.previousResult;
-        if (FormatResult(value, request.display, text)) {
-            outcome.resultText = text;
-            shown = std::move(text);
-        }
+        if (FormatResult(value, request.display, text)) outcome.resultText = std::move(text);
+        if (!request.collectHistoryLine) return outcome;
+        const std::string& shown = outcome.resultText ? *outcome.resultText : request.previousResult;
         std::string line;
         line.reserve(96);
         line += ' ';
