@@ -18,6 +18,14 @@ static void BM_NoteNumber(benchmark::State& state) {
 }
 BENCHMARK(BM_NoteNumber);
 
+// Beyond the magnitudes whose digits are computed in integers: the C
+// library's printing, for comparison.
+static void BM_NoteNumberFarMagnitude(benchmark::State& state) {
+    Extended v(1.3332236842105263157894E300L);
+    for (auto _ : state) benchmark::DoNotOptimize(NoteNumber(v));
+}
+BENCHMARK(BM_NoteNumberFarMagnitude);
+
 static void BM_ParseNumber(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ParseNumber("12345.6789e-3"));
 }

@@ -1,5 +1,5 @@
 // RenderNumber against the MPFR reference over many random extended values,
-// each in the three styles with 0 to 20 digits (63 renderings a value).
+// each in the four styles with 0 to 20 digits (84 renderings a value).
 //   render_vs_mpfr [values=10000000] [seed=1] [threads=2]
 // Prints every difference and a summary; exits 1 when there is one.
 #include <atomic>
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     for (int part = 0; part < threads; ++part) pool.emplace_back(work, part);
     for (std::thread& t : pool) t.join();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%ld values, %ld renderings, %ld differences, %.0f s\n", done.load(), done.load() * 63,
+    std::printf("%ld values, %ld renderings, %ld differences, %.0f s\n", done.load(), done.load() * 84,
                 differences.load(), seconds);
     return differences == 0 ? 0 : 1;
 }

@@ -63,7 +63,7 @@ bool ReadRequest(const Environment& env, const nlohmann::json& j, ConversionRequ
     request.input = input->get<std::string>();
     if (j.contains("format")) {
         int format = 0;
-        if (!ReadField(j, "format", 0, static_cast<int>(ResultFormat::Exponent), format, error)) return false;
+        if (!ReadField(j, "format", 0, static_cast<int>(kLastResultFormat), format, error)) return false;
         request.display.format = static_cast<ResultFormat>(format);
     }
     if (j.contains("digits") &&

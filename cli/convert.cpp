@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/json_io.hpp"
+#include "cli/number_fault.hpp"
 #include "cli/one_line.hpp"
 #include "cli/shared_options.hpp"
 #include "cli/subcommands.hpp"
@@ -31,8 +32,12 @@ struct ConvertOptions {
 };
 
 // The failure of an outcome as one text, or empty when it succeeded.
-std::string FailureText(const ConversionOutcome& outcome) {
+std::string FailureText(const ConversionRequest& request, const ConversionOutcome& outcome) {
     if (outcome.error) return outcome.error->HandlerText();
+    // The value was not read (the converter never ran): the reason in our
+    // own words where we can name it.
+    if (outcome.message && !outcome.notesChanged)
+        if (std::optional<std::string> own = NumberFaultText(request)) return *own;
     if (outcome.message) {
         // The box's text may open with a blank line; a terminal needs none.
         std::string text = LfLineBreaks(outcome.message->text);
@@ -75,6 +80,7 @@ bool WriteAll(std::FILE* f, std::string_view s) { return std::fwrite(s.data(), 1
 int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std::FILE* in, std::FILE* out,
                   std::FILE* err) {
     request.collectNotes = false;
+    request.collectHistoryLine = false;
     std::string pending;  // output waiting to be written
     pending.reserve(1 << 16);
     std::string carry;
@@ -101,7 +107,7 @@ int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std:
         if (HasHighBytes(line)) request.input = AsciiNumberText(line);
         else request.input.assign(line);
         ConversionOutcome outcome = RunConversion(request);
-        std::string failure = FailureText(outcome);
+        std::string failure = FailureText(request, outcome);
         if (failure.empty()) {
             const std::string printed = Printed(request, outcome, chain, failure);
             if (failure.empty()) pending.append(printed);
@@ -175,14 +181,14 @@ int RunConvert(ConversionRequest request, const std::vector<Target>& targets, co
         ConversionRequest self = request;
         self.to = request.from;
         const ConversionOutcome outcome = RunConversion(self);
-        if (FailureText(outcome).empty() && outcome.resultText) source = *outcome.resultText;
+        if (FailureText(self, outcome).empty() && outcome.resultText) source = *outcome.resultText;
     }
     int status = 0;
     std::string lastFailure;
     for (const Target& target : targets) {
         request.to = target.unit;
         ConversionOutcome outcome = RunConversion(request);
-        std::string failure = FailureText(outcome);
+        std::string failure = FailureText(request, outcome);
         const std::string printed = failure.empty() ? Printed(request, outcome, target.chain, failure) : std::string();
         std::optional<std::string> dual;
         if (failure.empty() && source && outcome.resultText && target.chain.size() < 2)

@@ -28,7 +28,9 @@ int RunSearch(const std::string& text, bool json, std::ostream& out) {
             out << h.page << ':' << h.item << " #" << h.unit << '\t' << catalogue::HitPath(h) << '\t'
                 << h.matched << '\n';
     }
-    return hits.empty() ? 1 : 0;
+    if (!hits.empty()) return 0;
+    std::cerr << texts::kProgramPrefix << texts::NoUnitMatches(text) << '\n';
+    return 1;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr std::pair<const char*, ResultFormat> kFormatNames[] = {
     {"general", ResultFormat::General},
     {"fixed", ResultFormat::Fixed},
     {"exponent", ResultFormat::Exponent},
+    {"engineering", ResultFormat::Engineering},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/json_io.hpp"
+#include "cli/number_fault.hpp"
 #include "cli/one_line.hpp"
 #include "cli/shared_options.hpp"
 #include "cli/subcommands.hpp"
@@ -33,6 +34,11 @@ int RunTable(const Environment& env, const QuantityRef& quantity, int from, cons
              TableForm form, std::ostream& out) {
     ConversionRequest request = BaseRequest(env, quantity.page, quantity.item, from, from);
     request.input = AsciiNumberText(value);
+    // A value that cannot be read fails every row alike: said once.
+    if (const std::optional<std::string> own = NumberFaultText(request)) {
+        std::cerr << texts::kProgramPrefix << "'" << value << "': " << *own << '\n';
+        return 1;
+    }
     const std::vector<TableRow> rows = BuildConversionTable(request);
 
     bool failed = false;
@@ -64,7 +70,9 @@ int Table(const TableOptions& options) {
     QuantityRef quantity;
     int from = 0;
     std::string error;
-    if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
+    if (options.quantity.empty() ? !InferQuantity({options.from}, quantity, error)
+                                 : !FindQuantity(options.quantity, quantity, error))
+        return Usage(error);
     if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
     if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
     const TableForm form = options.json ? TableForm::Json : options.tsv ? TableForm::Tsv : TableForm::Text;
@@ -76,7 +84,7 @@ int Table(const TableOptions& options) {
 void AddTable(CLI::App& app, int& status) {
     auto options = std::make_shared<TableOptions>();
     CLI::App* table = app.add_subcommand("table", texts::kTableHelp);
-    table->add_option("--quantity", options->quantity, texts::kQuantityHelp)->required();
+    table->add_option("--quantity", options->quantity, texts::kQuantityHelp);
     table->add_option("--from", options->from, texts::kFromHelp)->required();
     AddDisplayOptions(*table, options->conversion);
     AddConstantOptions(*table, options->conversion);

@@ -25,7 +25,8 @@ inline constexpr const char* kConvertJsonHelp =
     "Print one JSON object per target: {\"unit\",\"label\",\"result\",\"value\",\"notes\",\"history\",\"message\",\"error\"}";
 inline constexpr std::string_view kStreamTakesOne = "VALUE - converts into one unit, without --dual or --json";
 inline constexpr const char* kDualHelp = "Write the result with the value in braces: 0.343 MPa {3.5 kgf/cm2}";
-inline constexpr const char* kFormatHelp = "general, fixed or exponent";
+inline constexpr const char* kFormatHelp =
+    "general, fixed, exponent or engineering (an exponent that is a multiple of 3: 25E-3)";
 inline constexpr const char* kDigitsHelp = "Digits of the result (default: 15 significant)";
 inline constexpr const char* kWindowFormatHelp =
     "Use the window's display form from the settings file (before --format/--digits)";
@@ -131,6 +132,16 @@ inline std::string UnitsLoaded(std::string_view path, int loaded, std::size_t sk
            std::to_string(skipped) + (skipped == 1 ? " line" : " lines") + " skipped";
 }
 inline std::string NoUnitsFile(std::string_view path) { return std::string(path) + ": no such file"; }
+
+// A value that is not a number, where the reason can be named.
+inline constexpr std::string_view kNumberTooLarge =
+    "the number is too large: values go up to about 1.8E308";
+inline constexpr std::string_view kCommaInNumber =
+    "',' is not read in a number: the decimal mark is '.' (1.5) and there are no thousands separators (1000)";
+// search: nothing matched.
+inline std::string NoUnitMatches(std::string_view text) {
+    return "no unit name matches '" + std::string(text) + "'";
+}
 
 // Streaming: the line of standard input a failure belongs to.
 inline std::string StreamLine(long lineNo) { return "line " + std::to_string(lineNo) + ": "; }

@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             RenderNumber(parsed, NumberStyle::General, digits, 3);
             RenderNumber(parsed, NumberStyle::Exponent, digits, 3);
             RenderNumber(parsed, NumberStyle::Fixed, 18, digits);
+            RenderNumber(parsed, NumberStyle::Engineering, digits, 1);
         }
     }
     return 0;

@@ -4,16 +4,23 @@
 
 namespace tanikon {
 
+bool LibraryEvaluates(bool valueOnly, const FormulaLibrary* library) {
+    return !valueOnly && library && library->HasEval();
+}
+
 double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary* library) {
-    if (!valueOnly && library && library->HasEval()) return library->Eval(text);
+    if (LibraryEvaluates(valueOnly, library)) return library->Eval(text);
     return ParseNumber(text).ToDouble();
 }
 
 Extended EvaluateInput(std::string_view text, bool valueOnly, const FormulaLibrary* library) {
-    if (!valueOnly && library && library->HasEval()) return Extended::FromDouble(library->Eval(text));
-    const Extended value = ParseNumber(text);
-    static_cast<void>(value.ToDouble());  // beyond the double range is still an overflow
-    return value;
+    if (LibraryEvaluates(valueOnly, library)) return Extended::FromDouble(library->Eval(text));
+    return PlainInputValue(ParseNumber(text));
+}
+
+Extended PlainInputValue(Extended parsed) {
+    static_cast<void>(parsed.ToDouble());  // beyond the double range is still an overflow
+    return parsed;
 }
 
 }  // namespace tanikon

@@ -8,6 +8,10 @@
 
 namespace tanikon {
 
+// Whether the formula library evaluates a text rather than the plain
+// number reader.
+bool LibraryEvaluates(bool valueOnly, const FormulaLibrary* library);
+
 // Returns a double or throws one of our error kinds. A value beyond the
 // double range is EOverflow.
 double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary* library);
@@ -16,5 +20,9 @@ double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary*
 // extended digits (-273.15 stays -273.15, not its nearest double); a
 // formula's result is the library's double.
 Extended EvaluateInput(std::string_view text, bool valueOnly, const FormulaLibrary* library);
+
+// A plain number already read, as EvaluateInput takes it: EOverflow beyond
+// the double range.
+Extended PlainInputValue(Extended parsed);
 
 }  // namespace tanikon

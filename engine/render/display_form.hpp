@@ -4,9 +4,11 @@
 // as one value.
 namespace tanikon {
 
-// Numbered as the settings store them. A stored number outside the three
-// stays as it is: the result box then keeps what it showed.
-enum class ResultFormat : int { General = 0, Fixed = 1, Exponent = 2 };
+// Numbered as the settings store them; a new form takes the next number,
+// so a stored one keeps its meaning. A number outside them stays as it is:
+// the result box then keeps what it showed.
+enum class ResultFormat : int { General = 0, Fixed = 1, Exponent = 2, Engineering = 3 };
+inline constexpr ResultFormat kLastResultFormat = ResultFormat::Engineering;
 
 // The most digits the window's options offer; a stored number beyond them
 // (only from a hand-edited file) falls back to the default.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/messages/messages.hpp"
+#include "engine/render/decimal_digits.hpp"
 
 namespace tanikon {
 
@@ -29,19 +30,21 @@ bool IsZeroOrDenormal(long double v) {
     return (se & 0x7fff) == 0;
 }
 
-// The correctly rounded 18-significant-digit decimal of x (glibc rounds
-// exactly, ties to even).
+// The correctly rounded 18-significant-digit decimal of x: exactly in
+// integers where the value allows, else by glibc (which rounds exactly,
+// ties to even).
 Decimal EighteenDigits(long double v) {
     Decimal d;
     if (IsZeroOrDenormal(v)) return d;
     d.negative = std::signbit(v);
+    d.count = 18;
+    if (ExactEighteenDigits(v, d.digits, d.exponent)) return d;
     char buf[48];
     int n = std::snprintf(buf, sizeof buf, "%.17Le", fabsl(v));
     // buf: "d<sep>ddddddddddddddddde<sign>XXXX"; the separator may follow the
     // C locale of the process, so it is skipped by position.
     d.digits[0] = buf[0];
     std::memcpy(d.digits + 1, buf + 2, 17);
-    d.count = 18;
     const char* e = static_cast<const char*>(std::memchr(buf, 'e', n));
     int exp10 = 0;
     bool expNeg = e[1] == '-';
@@ -124,6 +127,30 @@ void AppendExponentStyle(std::string& out, const Decimal& d, int p, int digits) 
     AppendExponent(out, e, digits);
 }
 
+// One to three digits before the point and an exponent that is a multiple
+// of three, written as the general style writes one; none for 1 to 999.
+void AppendEngineering(std::string& out, const Decimal& d, int digits) {
+    if (d.negative) out.push_back('-');
+    if (d.count == 0) {
+        out.push_back('0');
+        return;
+    }
+    const int scientific = d.exponent - 1;
+    const int e = (scientific >= 0 ? scientific : scientific - 2) / 3 * 3;
+    const int whole = scientific - e + 1;
+    const int written = std::min(whole, d.count);
+    out.append(d.digits, written);
+    out.append(static_cast<size_t>(whole - written), '0');
+    if (d.count > whole) {
+        out.push_back('.');
+        out.append(d.digits + whole, d.count - whole);
+    }
+    if (e == 0) return;
+    out.push_back('E');
+    if (e < 0) out.push_back('-');
+    AppendExponent(out, e, digits);
+}
+
 void AppendFixed(std::string& out, const Decimal& d, int decimals) {
     if (d.negative) out.push_back('-');
     const int e = d.exponent;
@@ -198,6 +225,8 @@ void AppendRenderedNumber(std::string& out, Extended x, NumberStyle style, int p
 
     if (style == NumberStyle::Exponent) {
         AppendExponentStyle(out, d, p, digits);
+    } else if (style == NumberStyle::Engineering) {
+        AppendEngineering(out, d, digits);
     } else if (style == NumberStyle::General || d.exponent > p) {
         AppendGeneral(out, d, p, digits);
     } else {

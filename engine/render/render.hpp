@@ -8,7 +8,9 @@
 
 namespace tanikon {
 
-enum class NumberStyle { General, Exponent, Fixed };
+// Engineering: an exponent that is a multiple of three, so that the number
+// before it reads with an SI prefix (25E-3 is 25 m-).
+enum class NumberStyle { General, Exponent, Fixed, Engineering };
 
 // The regional decimal separator, read once at start; "." until set.
 // Numbers are always written with "." (the texts end up in the settings
@@ -20,8 +22,9 @@ void SetDecimalSeparator(char separator);
 // without changing the program's own locale.
 char LocaleDecimalSeparator();
 
-// Renders x. precision: significant digits (general, exponent);
-// digits: minimum exponent digits (general, exponent) or decimals (fixed).
+// Renders x. precision: significant digits (general, exponent,
+// engineering); digits: minimum exponent digits (general, exponent,
+// engineering) or decimals (fixed).
 std::string RenderNumber(Extended x, NumberStyle style, int precision, int digits);
 
 // Appends the rendering to out without any allocation beyond out's growth:

@@ -13,8 +13,10 @@ constexpr int kValueDigits = 18;
 // (general, exponent).
 constexpr int kDefaultFixedDecimals = 2;
 constexpr int kDefaultSignificantDigits = 15;
-// General and exponent write at least this many exponent digits.
+// General and exponent write at least this many exponent digits;
+// engineering writes its exponent as it is (25E-3), as engineers do.
 constexpr int kMinExponentDigits = 3;
+constexpr int kEngineeringExponentDigits = 1;
 
 }  // namespace
 
@@ -23,6 +25,7 @@ std::optional<NumberStyle> StyleOf(ResultFormat format) {
         case ResultFormat::General: return NumberStyle::General;
         case ResultFormat::Fixed: return NumberStyle::Fixed;
         case ResultFormat::Exponent: return NumberStyle::Exponent;
+        case ResultFormat::Engineering: return NumberStyle::Engineering;
     }
     return std::nullopt;
 }
@@ -38,7 +41,8 @@ bool FormatResult(Extended value, DisplayForm form, std::string& out) {
                              beyondValue ? kDefaultFixedDecimals : form.digits);
     else
         AppendRenderedNumber(out, value, *style, beyondValue ? kDefaultSignificantDigits : form.digits,
-                             kMinExponentDigits);
+                             *style == NumberStyle::Engineering ? kEngineeringExponentDigits
+                                                                : kMinExponentDigits);
     return true;
 }
 

@@ -19,6 +19,16 @@ std::string_view LabelAt(const UnitConverter* converter, int index) {
     return labels[index];
 }
 
+// The input as a plain number, read once, where it is read as one at all:
+// the usual input, and the fast one. A formula library in use evaluates
+// even plain numbers itself.
+std::optional<Extended> PlainNumber(const ConversionRequest& request) {
+    if (LibraryEvaluates(request.valueOnly, request.library)) return std::nullopt;
+    Extended value;
+    if (!TryParseNumber(request.input, value)) return std::nullopt;
+    return value;
+}
+
 // The input as a value with units, when the input box takes letters.
 QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityView& quantity) {
     if (request.valueOnly || !quantity.converter || !request.quantities) return {};
@@ -58,9 +68,10 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
         return box;
     };
     Extended value;
+    const std::optional<Extended> plain = PlainNumber(request);
     QuantityReading reading;
     try {
-        reading = ReadWithUnits(request, quantity);
+        if (!plain) reading = ReadWithUnits(request, quantity);
     } catch (const Exception& e) {
         outcome.error = Escaped(e);
         return outcome;
@@ -69,7 +80,8 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
         value = *reading.value;
     } else {
         try {
-            value = EvaluateInput(request.input, request.valueOnly, request.library);
+            value = plain ? PlainInputValue(*plain)
+                          : EvaluateInput(request.input, request.valueOnly, request.library);
         } catch (const Exception& e) {
             // Not a number with the chosen library missing: the input is not
             // the one to blame. Otherwise what failed both ways is told in
@@ -122,11 +134,9 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
 
     try {
         std::string text;
-        std::string shown = request.previousResult;
-        if (FormatResult(value, request.display, text)) {
-            outcome.resultText = text;
-            shown = std::move(text);
-        }
+        if (FormatResult(value, request.display, text)) outcome.resultText = std::move(text);
+        if (!request.collectHistoryLine) return outcome;
+        const std::string& shown = outcome.resultText ? *outcome.resultText : request.previousResult;
         std::string line;
         line.reserve(96);
         line += ' ';

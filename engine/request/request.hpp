@@ -31,6 +31,7 @@ struct ConversionRequest {
     PhysicalConstants constants = PhysicalConstants::BuiltIn();
     std::string previousResult;  // the result box before the request
     bool collectNotes = true;
+    bool collectHistoryLine = true;  // a stream of values keeps no history
 };
 
 struct ConversionOutcome {

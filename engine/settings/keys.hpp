@@ -80,9 +80,9 @@ inline constexpr int kDefaultUnit = 0;
 inline constexpr bool kDefaultShowWindow = false;
 inline constexpr ResultFormat kDefaultResultFormat = DisplayForm{}.format;
 inline constexpr int kDefaultResultDigits = DisplayForm{}.digits;
-// The display forms the options offer (general, fixed, exponent); their
-// digits go up to kMaxWindowDigits.
-inline constexpr int kMaxResultFormat = static_cast<int>(ResultFormat::Exponent);
+// The display forms the options offer (general, fixed, exponent,
+// engineering); their digits go up to kMaxWindowDigits.
+inline constexpr int kMaxResultFormat = static_cast<int>(kLastResultFormat);
 inline constexpr int kDefaultAutoExchange = 0;
 inline constexpr bool kStartUpDefaultValueOnly = false;
 inline constexpr bool kDialogDefaultValueOnly = true;

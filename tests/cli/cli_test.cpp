@@ -36,6 +36,9 @@ TEST(CliConvert, OneValue) {
         {"--quantity 0:0 --from '#9' --to in 1", "12\n"},
         {"--quantity 長さ --from ' ft （フィート）' --to m --format fixed --digits 5 1", "0.30480\n"},
         {"--quantity 長さ --from m --to m --format exponent --digits 3 1234.5", "1.23E+003\n"},
+        {"--quantity 長さ --from mm --to m --format engineering 25", "25E-3\n"},
+        {"--quantity 長さ --from m --to mm --format engineering --digits 3 -123456", "-123E6\n"},
+        {"--quantity 長さ --from m --to m --format engineering 999.5", "999.5\n"},
         {"--quantity 長さ --from ft --to m --const Feet=0.3 2", "0.6\n"},
         // Each way of a unit with a factor says which factor it used.
         {"--quantity 長さ --from mi --to m --notes 1", "1609.344\n1mi=5280ft=1609.344mでSI単位にしています\n"},
@@ -49,6 +52,22 @@ TEST(CliConvert, FailuresAndUsageErrors) {
     CliRun bad = Cli("convert --defaults --quantity 長さ --from m --to km abc");
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("数値を入力してください"), std::string::npos) << bad.err;
+
+    // Where the reason can be named, the command line names it.
+    const std::pair<const char*, const char*> unread[] = {
+        {"1e5000", "tanikon-cli: '1e5000': the number is too large: values go up to about 1.8E308\n"},
+        {"1,5", "tanikon-cli: '1,5': ',' is not read in a number: the decimal mark is '.' (1.5) "
+                "and there are no thousands separators (1000)\n"},
+    };
+    for (const auto& [value, err] : unread) {
+        CliRun r = Cli(std::string("convert --defaults --quantity 長さ --from m --to km ") + value);
+        EXPECT_EQ(r.status, 1) << value;
+        EXPECT_EQ(r.err, err);
+        CliRun table = Cli(std::string("table --defaults --quantity 長さ --from m ") + value);
+        EXPECT_EQ(table.status, 1) << value;
+        EXPECT_EQ(table.err, err);
+        EXPECT_TRUE(table.out.empty()) << table.out;
+    }
 
     CliRun zero = Cli("convert --defaults --quantity 長さ --from m --to ft --const Feet=0 1");
     EXPECT_EQ(zero.status, 1);
@@ -113,10 +132,12 @@ TEST(CliConvert, StreamingWritesEachFailureOnOneLine) {
     };
     const Case cases[] = {
         {"abc", "line 1: 数値を入力してください\n"},
-        {"1e400", "line 1: オーバーフローが発生しました 非常に大きな値を入力しようとしたかようです\n"},
-        {"1\nabc\n1e400",
+        {"1e400", "line 1: the number is too large: values go up to about 1.8E308\n"},
+        {"1\nabc\n1E5000\n2,5",
          "line 2: 数値を入力してください\n"
-         "line 3: オーバーフローが発生しました 非常に大きな値を入力しようとしたかようです\n"},
+         "line 3: the number is too large: values go up to about 1.8E308\n"
+         "line 4: ',' is not read in a number: the decimal mark is '.' (1.5) and there are no thousands "
+         "separators (1000)\n"},
     };
     for (const Case& c : cases) {
         CliRun r = Cli("convert --defaults --quantity 長さ --from m --to ft -", c.input);
@@ -147,7 +168,7 @@ TEST(CliBatch, RefusesEveryIndexOutsideItsRange) {
         {"from", "4294967297"}, {"from", "-1"}, {"from", "999"}, {"from", "31"},
         {"to", "4294967297"}, {"to", "-1"}, {"to", "999"},
         {"digits", "4294967301"}, {"digits", "-1"}, {"digits", "100"}, {"digits", "2.0"},
-        {"format", "4294967301"}, {"format", "3"}, {"format", "-1"}, {"format", "\"1\""},
+        {"format", "4294967301"}, {"format", "4"}, {"format", "-1"}, {"format", "\"1\""},
     };
     // Length, m to km, unless the case says otherwise.
     std::string input;
@@ -179,7 +200,7 @@ TEST(CliBatch, RefusesEveryIndexOutsideItsRange) {
     // The last of each range still converts.
     CliRun edges = Cli("batch --defaults",
                        R"({"page":4,"item":17,"from":0,"to":0,"input":"1"})" "\n"
-                       R"({"page":0,"item":0,"from":30,"to":0,"input":"1","format":2,"digits":99})" "\n");
+                       R"({"page":0,"item":0,"from":30,"to":0,"input":"1","format":3,"digits":99})" "\n");
     ASSERT_EQ(edges.status, 0) << edges.err;
     const size_t nl = edges.out.find('\n');
     EXPECT_EQ(nlohmann::json::parse(edges.out.substr(0, nl))["result"], "1");

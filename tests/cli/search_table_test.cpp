@@ -53,6 +53,7 @@ TEST(CliSearch, HitsInRankOrder) {
     CliRun miss = Cli("search xyzzy --json");
     EXPECT_EQ(miss.status, 1);
     EXPECT_EQ(miss.out, "[]\n");
+    EXPECT_EQ(miss.err, "tanikon-cli: no unit name matches 'xyzzy'\n");
 }
 
 TEST(CliTable, OneLinePerUnit) {
@@ -83,6 +84,20 @@ TEST(CliTable, OneLinePerUnit) {
     EXPECT_EQ(lengths[9]["error"]["kind"], "EZeroDivide");
     EXPECT_TRUE(lengths[9]["result"].is_null());
     EXPECT_EQ(lengths[3]["result"], "0.001");
+}
+
+// As convert: the units fix the quantity, or the choice is asked for.
+TEST(CliTable, TheQuantityFollowsFromTheUnit) {
+    CliRun r = Cli("table --defaults --from kgf/cm2 1 --tsv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nMPa (=N/mm2)\t0.0980665\n"), std::string::npos) << r.out;
+    EXPECT_EQ(Cli("table --defaults --from 匁 --format engineering 1 --tsv").out.find("kg\t3.75E-3\ng\t3.75\n"), 0u);
+
+    CliRun both = Cli("table --defaults --from m 1");  // a length and a wavelength
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.out.empty());
+    EXPECT_NE(both.err.find("--quantity"), std::string::npos) << both.err;
+    EXPECT_EQ(Cli("table --defaults --from xyzzy 1").status, 2);
 }
 
 }  // namespace

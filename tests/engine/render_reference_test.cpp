@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/render/decimal_digits.hpp"
 #include "extended_values.hpp"
 #include "render_reference.hpp"
 
@@ -62,7 +63,7 @@ TEST(RenderReference, AgreesWithTheRulesExamples) {
     }
 }
 
-// A sample of the full comparison: 1,600 values, each in 63 renderings,
+// A sample of the full comparison: 1,600 values, each in 84 renderings,
 // about 10^5 in all, from a fixed seed so that a difference can be replayed.
 TEST(RenderReference, RenderNumberMatchesItOverASampleOfValues) {
     constexpr int kValues = 1600;
@@ -76,6 +77,40 @@ TEST(RenderReference, RenderNumberMatchesItOverASampleOfValues) {
         });
     }
     EXPECT_EQ(differences, 0) << "seed " << seed;
+}
+
+// The digits computed in integers against MPFR's, on many values of the
+// magnitudes conversions give, their exact ties and their edges; and they
+// must really be taken there, or the comparison proves nothing.
+TEST(RenderReference, IntegerDigitsAreMPFRsOverTheEverydayRange) {
+    const std::uint64_t seed = 20261217;
+    reference::ExtendedValues values(seed);
+    using Kind = reference::ExtendedValues::Kind;
+    const Kind kinds[] = {Kind::EverydayBits, Kind::EverydayDecimal, Kind::DyadicTie, Kind::IntegerTie};
+    int taken = 0, differences = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const long double v = values.Next(kinds[i % std::size(kinds)]);
+        char digits[18];
+        int exponent = 0;
+        const bool exact = ExactEighteenDigits(v, digits, exponent);
+        const bool everyday = std::fabs(v) >= 1E-9L && std::fabs(v) < 1E44L;
+        if (everyday && !exact) ADD_FAILURE() << std::hexfloat << v << " not taken";
+        if (!exact) continue;
+        ++taken;
+        const reference::DigitString expected = reference::EighteenDigits(v);
+        if (std::string(digits, 18) != expected.digits || exponent != expected.exponent) {
+            if (++differences <= 20)
+                ADD_FAILURE() << std::hexfloat << v << ": " << std::string(digits, 18) << " E" << exponent
+                              << ", MPFR " << expected.digits << " E" << expected.exponent;
+        }
+    }
+    EXPECT_EQ(differences, 0) << "seed " << seed;
+    EXPECT_GT(taken, 150000);
+
+    char digits[18];
+    int exponent = 0;
+    for (long double v : {0.0L, -0.0L, LDBL_TRUE_MIN, LDBL_MAX, 1E-4000L, 1E50L, HUGE_VALL, -HUGE_VALL})
+        EXPECT_FALSE(ExactEighteenDigits(v, digits, exponent)) << v;
 }
 
 }  // namespace render_reference

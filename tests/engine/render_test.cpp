@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/number_text_fault.hpp"
 #include "engine/render/render.hpp"
 
 using namespace tanikon;
@@ -73,6 +74,38 @@ TEST(RenderNumber, StylesPrecisionsAndDigits) {
             << (double)c.value << " style " << int(c.style) << " P" << c.precision << " D" << c.digits;
 }
 
+// Engineering: one to three digits before the point, an exponent that is a
+// multiple of three, none from 1 to 999; rounding may carry into the next
+// multiple.
+TEST(RenderNumber, EngineeringKeepsTheExponentAMultipleOfThree) {
+    using S = NumberStyle;
+    const RenderCase cases[] = {
+        {0.025L, S::Engineering, 15, 1, "25E-3"},
+        {0.0025L, S::Engineering, 15, 1, "2.5E-3"},
+        {0.00025L, S::Engineering, 15, 1, "250E-6"},
+        {25.0L, S::Engineering, 15, 1, "25"},
+        {1.0L, S::Engineering, 15, 1, "1"},
+        {999.0L, S::Engineering, 15, 1, "999"},
+        {1000.0L, S::Engineering, 15, 1, "1E3"},
+        {123456.0L, S::Engineering, 15, 1, "123.456E3"},
+        {-123456.0L, S::Engineering, 2, 1, "-120E3"},      // zeros stand in for the dropped digits
+        {999.96L, S::Engineering, 4, 1, "1E3"},            // the carry moves the exponent on
+        {0.9999996L, S::Engineering, 6, 1, "1"},
+        {0.00099996L, S::Engineering, 4, 1, "1E-3"},
+        {1.5E20L, S::Engineering, 15, 3, "150E018"},
+        {2.5E-7L, S::Engineering, 15, 0, "250E-9"},
+        {0.0L, S::Engineering, 15, 1, "0"},
+        {-0.0L, S::Engineering, 15, 1, "0"},
+        {1E-4940L, S::Engineering, 15, 1, "0"},             // denormal
+        {1E4000L, S::Engineering, 3, 1, "10E3999"},
+        {2.0L / 3.0L, S::Engineering, 0, 1, "670E-3"},      // precision 0 counts as 2
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RenderNumber(Extended(c.value), c.style, c.precision, c.digits), c.text)
+            << (double)c.value << " P" << c.precision << " D" << c.digits;
+    EXPECT_EQ(RenderNumber(Extended(-HUGE_VALL), S::Engineering, 15, 1), "-INF");
+}
+
 TEST(RenderNumber, SpecialValues) {
     EXPECT_EQ(NoteNumber(Extended(HUGE_VALL)), "INF");
     EXPECT_EQ(NoteNumber(Extended(-HUGE_VALL)), "-INF");
@@ -139,6 +172,22 @@ TEST(ParseNumber, TheMessageKeepsTheWholeTextWithItsNulBytes) {
             EXPECT_EQ(copy.message(), expected);
         }
     }
+}
+
+// The reasons the command line names for a text that is not a number; the
+// rest is no reason to name (the plain "not a number").
+TEST(NumberTextFault, NamesTooLargeNumbersAndCommas) {
+    using F = NumberTextFault;
+    const std::pair<const char*, F> cases[] = {
+        {"1e5000", F::TooLarge},     {"-1E5000", F::TooLarge},  {" 1e400 ", F::TooLarge},
+        {"1.8e308", F::TooLarge},    {"0.001e312", F::TooLarge}, {"123e99999999999999", F::TooLarge},
+        {"1,5", F::CommaDecimalMark}, {"-1,5e3", F::CommaDecimalMark}, {"1,000,000", F::CommaDecimalMark},
+        {"1.7e308", F::None},        {"1e-5000", F::None},     {"0e5000", F::None},
+        {"0.0001e310", F::None},     {"12", F::None},          {"abc", F::None},
+        {"1,5x", F::None},           {"x,5", F::None},         {"1e5000x", F::None},
+        {"1,5e5000", F::None},       {"", F::None},
+    };
+    for (const auto& [text, fault] : cases) EXPECT_EQ(FindNumberTextFault(text), fault) << text;
 }
 
 }  // namespace render

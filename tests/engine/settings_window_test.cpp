@@ -208,7 +208,8 @@ TEST(StartUpReads, ADisplayFormOutOfRangeFallsBackToTheDefault) {
     constexpr ResultFormat General = ResultFormat::General;
     const Case cases[] = {
         {"5", "16", General, 3},
-        {"3", "-1", General, 3},
+        {"4", "-1", General, 3},
+        {"3", "15", ResultFormat::Engineering, 15},
         {"-1", "99", General, 3},
         {"$FFFFFFFF", "0x7FFFFFFF", General, 3},
         {"2", "15", ResultFormat::Exponent, 15},

@@ -103,16 +103,25 @@ long double ExtendedValues::Next(Kind kind) {
                     std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(scaled)), t));
             }
         }
+        case EverydayBits: {
+            // Any significand from 2^-45 to 2^167, a little past the
+            // integer digits' range on both sides.
+            unsigned exponent = 16383 - 45 + static_cast<unsigned>(random_() % 212);
+            return ExtendedFromFields(random_() & 1, exponent, kIntegerBit | Bits(63));
+        }
         case ShortDecimal:
+        case EverydayDecimal:
         case kKinds: {
-            // Up to 19 significant digits, often ending in 5, at any exponent.
+            // Up to 19 significant digits, often ending in 5, at any exponent
+            // or at the everyday ones.
             int length = 1 + static_cast<int>(random_() % 19);
             std::string text;
             for (int i = 0; i < length; ++i) text += static_cast<char>('0' + random_() % 10);
             if (text[0] == '0') text[0] = '1';
             if (random_() & 1) text.back() = '5';
             text = text.substr(0, 1) + "." + text.substr(1);  // insert() trips a false GCC 12 warning
-            int k = -4950 + static_cast<int>(random_() % (4931 + 4950 + 1));
+            int k = kind == EverydayDecimal ? -13 + static_cast<int>(random_() % 64)
+                                            : -4950 + static_cast<int>(random_() % (4931 + 4950 + 1));
             long double v = NearestTo(text + "e" + std::to_string(k));
             if (std::isinf(v)) v = std::nextafter(v, 0.0L);
             return WithRandomSign(v);

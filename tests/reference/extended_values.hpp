@@ -1,8 +1,9 @@
 #pragma once
 // Random extended values that put the rendering to the test: any exponent,
 // denormals, values at and just below powers of ten, exact ties at every
-// rounding position, and short decimals whose nearest value sits next to a
-// tie. The same seed gives the same values.
+// rounding position, short decimals whose nearest value sits next to a
+// tie, and the magnitudes conversions give (about 1E-13 to 1E50), where
+// the digits are computed in integers. The same seed gives the same values.
 #include <cstdint>
 #include <random>
 
@@ -14,7 +15,17 @@ public:
     long double Next();
 
     // Kinds of value, taken in turn.
-    enum Kind { AnyBits, Denormal, NearPowerOfTen, DyadicTie, IntegerTie, ShortDecimal, kKinds };
+    enum Kind {
+        AnyBits,
+        Denormal,
+        NearPowerOfTen,
+        DyadicTie,
+        IntegerTie,
+        ShortDecimal,
+        EverydayBits,
+        EverydayDecimal,
+        kKinds
+    };
 
     long double Next(Kind kind);
 

@@ -121,6 +121,21 @@ std::string Fixed(const DigitString& d, int decimals, char separator) {
     return out;
 }
 
+// Whole digits for the exponent's multiple of three: one to three of them.
+std::string Engineering(const DigitString& d, int digitsOfExponent, char separator) {
+    std::string out = d.negative ? "-" : "";
+    if (d.digits.empty()) return out + "0";
+    const long scientific = d.exponent - 1;
+    const long e = scientific - ((scientific % 3) + 3) % 3;
+    const long whole = scientific - e + 1;
+    for (long i = 0; i < whole; ++i) out += DigitAt(d.digits, i);
+    if (static_cast<long>(d.digits.size()) > whole) out += separator + d.digits.substr(static_cast<size_t>(whole));
+    if (e == 0) return out;
+    out += 'E';
+    if (e < 0) out += '-';
+    return out + ExponentDigits(e, digitsOfExponent);
+}
+
 }  // namespace
 
 std::string RenderNumber(long double x, NumberStyle style, int precision, int digits,
@@ -143,6 +158,7 @@ std::string RenderDigits(DigitString d, NumberStyle style, int precision, int di
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 
     if (style == NumberStyle::Exponent) return Exponent(d, p, digits, separator);
+    if (style == NumberStyle::Engineering) return Engineering(d, digits, separator);
     if (style == NumberStyle::General || d.exponent > p) return General(d, p, digits, separator);
     return Fixed(d, digits, separator);
 }

@@ -38,9 +38,9 @@ struct RenderingDifference {
     std::string expected;
 };
 
-// Renders value in the three styles for each digits count 0 to 20, as the
-// result box does (general and exponent take it as the precision, fixed as
-// the decimals), with the other parameter drawn from random: exponent
+// Renders value in the four styles for each digits count 0 to 20, as the
+// result box does (general, exponent and engineering take it as the
+// precision, fixed as the decimals), with the other parameter drawn from random: exponent
 // digits 0 to 6, and mostly 18 but sometimes 0 to 20 as the fixed style's
 // precision. Returns how many renderings differ from the reference; each
 // goes to onDifference when one is given.
@@ -56,6 +56,7 @@ int CompareRenderings(long double value, Random& random, OnDifference onDifferen
             {value, NumberStyle::General, digits, exponentDigits, {}, {}},
             {value, NumberStyle::Exponent, digits, exponentDigits, {}, {}},
             {value, NumberStyle::Fixed, fixedPrecision, digits, {}, {}},
+            {value, NumberStyle::Engineering, digits, exponentDigits, {}, {}},
         };
         for (RenderingDifference c : cases) {
             c.ours = tanikon::RenderNumber(Extended(value), c.style, c.precision, c.digits);

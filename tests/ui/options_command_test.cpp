@@ -84,6 +84,28 @@ TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
     EXPECT_FALSE(form->autoSizing());
 }
 
+// The fourth display form: stored as the next number, shown in the result
+// box, and chosen again when the dialog opens next.
+TEST_F(OptionsCommand, EngineeringNotationIsTheFourthDisplayForm) {
+    Open();
+    OpenOptions([](OptionsDialog& d) {
+        d.formatGroup()->item(3)->click();
+        d.digitsCombo()->setCurrentIndex(4);
+        d.okButton()->click();
+    });
+    EXPECT_EQ(form->session().display.format, ResultFormat::Engineering);
+    EXPECT_EQ(Settings().ReadInteger("EditBox", "Format", -1), 3);
+    Choose(0, 0);
+    ConvertInput("1234.5");
+    EXPECT_EQ(Text(form->resultEdit()), "1.235E3");
+    ConvertInput("0.025");
+    EXPECT_EQ(Text(form->resultEdit()), "25E-3");
+    OpenOptions([](OptionsDialog& d) {
+        EXPECT_EQ(d.formatGroup()->checkedItem(), 3);
+        d.cancelButton()->click();
+    });
+}
+
 TEST_F(OptionsCommand, CancelKeepsTheWindowsStateWhileSetHasWritten) {
     Open();
     const PhysicalConstants before = form->session().constants;

@@ -105,7 +105,7 @@ TEST_F(Options, FixedFrameWithEveryCaptionWhole) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
         {"RadioGroup1", {"最後に開いていたタブ", "長さ・時間", "重さ・力学", "熱", "電磁気", "その他"}},
         {"RadioGroup2", {"変換する", "変換しない"}},
-        {"RadioGroup3", {"適宜に浮動小数点表示にする", "必ず浮動小数点表示にする", "必ず指数表示"}},
+        {"RadioGroup3", {"適宜に浮動小数点表示にする", "必ず浮動小数点表示にする", "必ず指数表示", "工学表示（指数は3の倍数）"}},
         {"RadioGroup4", {"許可する", "許可しない"}},
         {"RadioGroup5", {"記録しない", "無限に記録", "　　　　　個まで記録"}},
     };
@@ -154,6 +154,10 @@ TEST_F(Options, FixedFrameWithEveryCaptionWhole) {
         if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w) ||
             qobject_cast<const QLabel*>(w)) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << name;
+        }
+        // A group too low squeezes its choices into each other.
+        if (qobject_cast<const QRadioButton*>(w)) {
+            EXPECT_GE(w->height(), w->sizeHint().height()) << name;
         }
         if (auto* button = qobject_cast<const QPushButton*>(w)) {
             EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(button->text()) + 8) << name;

@@ -183,6 +183,7 @@ inline constexpr std::string_view kFormatGroup = "変換後の表示形式";
 inline constexpr std::string_view kFormatGeneral = "適宜に浮動小数点表示にする";
 inline constexpr std::string_view kFormatFixed = "必ず浮動小数点表示にする";
 inline constexpr std::string_view kFormatExponent = "必ず指数表示";
+inline constexpr std::string_view kFormatEngineering = "工学表示（指数は3の倍数）";
 inline constexpr std::string_view kResizeGroup = "フォームのサイズ変更";
 inline constexpr std::string_view kResizeAllowed = "許可する";
 inline constexpr std::string_view kResizeNotAllowed = "許可しない";

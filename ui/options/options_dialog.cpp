@@ -94,8 +94,10 @@ void OptionsDialog::buildControls() {
 
     // Created in keyboard order.
     startupTabGroup_ = new RadioGroup(texts::kStartUpTabGroup, StartUpTabItems(), 1, this);
-    formatGroup_ = new RadioGroup(texts::kFormatGroup,
-                                  {texts::kFormatGeneral, texts::kFormatFixed, texts::kFormatExponent}, 1, this);
+    // In the order of the stored numbers.
+    formatGroup_ = new RadioGroup(
+        texts::kFormatGroup,
+        {texts::kFormatGeneral, texts::kFormatFixed, texts::kFormatExponent, texts::kFormatEngineering}, 1, this);
     resizeGroup_ = new RadioGroup(texts::kResizeGroup, {texts::kResizeAllowed, texts::kResizeNotAllowed}, 2, this);
 
     digitsBox_ = new QGroupBox(ToQString(texts::kDigitsGroup), this);
@@ -237,14 +239,16 @@ void OptionsDialog::bindControls() {
 
 void OptionsDialog::placeControls() {
     startupTabGroup_->setGeometry(8, 4, 158, 138);
-    formatGroup_->setGeometry(170, 4, 207, 82);
-    resizeGroup_->setGeometry(170, 90, 207, 52);
+    // Four display forms: the groups on the right sit closer, at their
+    // least heights, and the auto-conversion choice a little lower.
+    formatGroup_->setGeometry(170, 4, 207, 100);
+    resizeGroup_->setGeometry(170, 106, 207, 43);
 
     digitsBox_->setGeometry(8, 146, 92, 48);
     digitsNote1_->move(106, 150);
     digitsNote2_->move(106, 164);
     digitsNote3_->move(106, 178);
-    autoConvertGroup_->setGeometry(226, 146, 151, 62);
+    autoConvertGroup_->setGeometry(226, 150, 151, 62);
 
     for (size_t i = 0; i < checkBoxes_.size(); ++i) checkBoxes_[i].second->setGeometry(kCheckBoxOptions[i].place);
 
