@@ -37,7 +37,7 @@ struct StartUpTab {
 StartUpTab DeriveStartUpTab(int tab, int activeTab, int radioGroup, int unit1, int unit2);
 StartUpTab ReadStartUpTab(const ProfileReader& profile);
 
-// The display form a run starts with: a stored form outside the three or a
+// The display form a run starts with: a stored form outside the four or a
 // number of digits outside 0 to kMaxWindowDigits (only from a hand-edited
 // file) would give empty results reported as success, so each falls back
 // to its default.
@@ -50,7 +50,7 @@ int DeriveResultDigits(int stored);
 struct Options {
     int startUpTab = 0;  // 0 the last open tab, 1 to 5 a tab
     int autoExchange = 0;
-    int resultFormat = 0;  // as stored; display() makes it one of the three
+    int resultFormat = 0;  // as stored; display() makes it one of the four
     int resizeLocked = 0;
     int resultDigits = 0;  // as stored; display() keeps it within range
     int logSelection = 0;

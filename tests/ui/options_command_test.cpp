@@ -93,13 +93,13 @@ TEST_F(OptionsCommand, EngineeringNotationIsTheFourthDisplayForm) {
         d.digitsCombo()->setCurrentIndex(4);
         d.okButton()->click();
     });
-    EXPECT_EQ(form->session().display.format, ResultFormat::Engineering);
+    EXPECT_EQ(form->session().options.display().format, ResultFormat::Engineering);
     EXPECT_EQ(Settings().ReadInteger("EditBox", "Format", -1), 3);
     Choose(0, 0);
     ConvertInput("1234.5");
-    EXPECT_EQ(Text(form->resultEdit()), "1.235E3");
+    EXPECT_EQ(Text(form->ui().resultEdit), "1.235E3");
     ConvertInput("0.025");
-    EXPECT_EQ(Text(form->resultEdit()), "25E-3");
+    EXPECT_EQ(Text(form->ui().resultEdit), "25E-3");
     OpenOptions([](OptionsDialog& d) {
         EXPECT_EQ(d.formatGroup()->checkedItem(), 3);
         d.cancelButton()->click();

@@ -15,6 +15,7 @@
 #include <cerrno>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/user_units.hpp"
 #include "engine/constants/constant_texts.hpp"
 #include "engine/settings/file_io.hpp"
 #include "engine/settings/paths.hpp"
