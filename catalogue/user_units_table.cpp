@@ -1,5 +1,6 @@
 #include "catalogue/user_units_table.hpp"
 
+#include "catalogue/unit_keys.hpp"
 #include "catalogue/user_units.hpp"
 #include "engine/messages/messages.hpp"
 
@@ -8,7 +9,10 @@ namespace tanikon::catalogue {
 UserUnitsTable::UserUnitsTable(const UnitConverter& base, std::vector<UserUnit> units)
     : base_(base), units_(std::move(units)) {
     ownLabels_.reserve(units_.size());
-    for (const UserUnit& u : units_) ownLabels_.push_back(" " + u.label + " " + std::string(kUserUnitMark));
+    for (const UserUnit& u : units_) {
+        ownLabels_.push_back(" " + u.label + " " + std::string(kUserUnitMark));
+        keys_.push_back(std::string(kUserUnitKeyMark) + u.label);
+    }
     labels_ = base_.labels();
     for (const std::string& label : ownLabels_) labels_.push_back(label);
     names_.resize(units_.size());
@@ -27,6 +31,12 @@ const std::vector<std::string_view>& UserUnitsTable::names(int unit) const {
     const int first = static_cast<int>(base_.labels().size());
     if (user(unit)) return names_[static_cast<size_t>(unit - first)];
     return base_.names(unit);
+}
+
+std::string_view UserUnitsTable::unitKey(int unit) const {
+    const int first = static_cast<int>(base_.labels().size());
+    if (user(unit)) return keys_[static_cast<size_t>(unit - first)];
+    return base_.unitKey(unit);
 }
 
 Extended UserUnitsTable::Convert(Extended value, ConversionContext& ctx) const {

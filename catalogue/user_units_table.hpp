@@ -22,6 +22,8 @@ public:
     const std::vector<std::string_view>& labels() const override { return labels_; }
     bool isHeading(int unit) const override;
     const std::vector<std::string_view>& names(int unit) const override;
+    // The catalogue's keys, and "~" and the label for the user's units.
+    std::string_view unitKey(int unit) const override;
     Extended Convert(Extended value, ConversionContext& ctx) const override;
 
     // The user's units whose label is the name, with or without the mark.
@@ -33,6 +35,7 @@ private:
     const UnitConverter& base_;
     std::vector<UserUnit> units_;
     std::vector<std::string> ownLabels_;  // " label ［ユーザー］"
+    std::vector<std::string> keys_;       // "~label"
     std::vector<std::string_view> labels_;
     std::vector<std::vector<std::string_view>> names_;
 };
