@@ -1,5 +1,11 @@
 #include "catalogue/user_units_table.hpp"
 
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include "catalogue/search_text.hpp"
+
 #include "catalogue/unit_keys.hpp"
 #include "catalogue/user_units.hpp"
 #include "engine/messages/messages.hpp"
@@ -17,6 +23,7 @@ UserUnitsTable::UserUnitsTable(const UnitConverter& base, std::vector<UserUnit> 
     for (const std::string& label : ownLabels_) labels_.push_back(label);
     names_.resize(units_.size());
     for (size_t i = 0; i < units_.size(); ++i) names_[i].push_back(units_[i].label);
+    for (const UserUnit& u : units_) forms_.push_back({u.label, NormalName(u.label), FoldForSearch(u.label)});
 }
 
 const UserUnit* UserUnitsTable::user(int unit) const {
@@ -58,12 +65,25 @@ Extended UserUnitsTable::Convert(Extended value, ConversionContext& ctx) const {
     return result;
 }
 
-std::vector<int> UserUnitsTable::Named(std::string_view name) const {
-    std::vector<int> out;
-    const int first = static_cast<int>(base_.labels().size());
-    for (size_t i = 0; i < units_.size(); ++i)
-        if (units_[i].label == name || ownLabels_[i].substr(1) == name) out.push_back(first + static_cast<int>(i));
-    return out;
+namespace {
+
+std::mutex g_mutex;
+std::atomic<const UserTables*> g_tables{nullptr};
+std::deque<std::unique_ptr<const UserTables>> g_kept;
+
+}  // namespace
+
+void InstallUserTables(UserTables tables) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_kept.push_back(std::make_unique<const UserTables>(std::move(tables)));
+    g_tables.store(g_kept.back().get());
+}
+
+const UnitConverter* UserConverter(int page, int item) {
+    const UserTables* tables = g_tables.load();
+    if (!tables) return nullptr;
+    const auto it = tables->find({page, item});
+    return it == tables->end() ? nullptr : it->second.get();
 }
 
 }  // namespace tanikon::catalogue

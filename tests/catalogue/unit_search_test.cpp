@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/names.hpp"
 #include "catalogue/built_names.hpp"
 #include "catalogue/search_text.hpp"
 #include "catalogue/name_index.hpp"
@@ -205,12 +206,12 @@ TEST(UnitSearch, NamesWithinAQuantity) {
         {4, 11, "Bq", {0}},               // the symbol, not "dps (=Bq)"
         {4, 11, "dps", {7}},
         {1, 0, "Torr", {10}},
-        {1, 4, "t", {3, 4, 5}},           // ambiguous: three tons
+        {1, 4, "t", {3}},                 // the tonne's whole label, though three labels begin with t
         {1, 7, "馬力", {6}},
         {4, 7, "lm/cm2", {1, 3}},         // ambiguous: two readings alike
         {0, 0, "坪", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(UnitsNamed(c.page, c.item, c.name), c.units) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(UnitsNamed({c.page, c.item}, c.name), c.units) << c.name;
 }
 
 // A case that turns one prefix into another is never taken: the name is
@@ -242,16 +243,17 @@ TEST(UnitSearch, CaseNeverFlipsAPrefix) {
         {0, 0, "Mile", {14}, {}},  // a word: its first letter is no prefix
     };
     for (const Case& c : cases) {
-        const UnitNameLookup found = LookUpUnitName(c.page, c.item, c.name);
+        const UnitNameLookup found = LookUpUnitName({c.page, c.item}, c.name);
         EXPECT_EQ(found.units, c.units) << c.name;
         EXPECT_EQ(found.refused, c.refused) << c.name;
-        EXPECT_EQ(UnitsNamed(c.page, c.item, c.name), c.units) << c.name;
+        EXPECT_EQ(UnitsNamed({c.page, c.item}, c.name), c.units) << c.name;
     }
 }
 
 TEST(UnitSearch, QuantitiesByCaptionOrPart) {
-    using Q = std::vector<QuantityId>;
+    using Q = std::vector<QuantityPlace>;
     EXPECT_EQ(QuantitiesNamed("面積"), (Q{{0, 1}}));
+    EXPECT_EQ(QuantitiesNamed("pressure"), (Q{{1, 0}}));  // the key
     EXPECT_EQ(QuantitiesNamed("圧力"), (Q{{1, 0}}));
     EXPECT_EQ(QuantitiesNamed("バネ定数"), (Q{{1, 3}}));
     EXPECT_EQ(QuantitiesNamed("体積/容積"), (Q{{0, 2}}));
@@ -264,7 +266,7 @@ TEST(UnitSearch, QuantitiesByCaptionOrPart) {
 }
 
 TEST(UnitSearch, QuantitiesFixedByTheirUnits) {
-    using Q = std::vector<QuantityId>;
+    using Q = std::vector<QuantityPlace>;
     using N = std::vector<std::string_view>;
     EXPECT_EQ(QuantitiesNamingUnits(N{"坪", "m2"}), (Q{{0, 1}}));
     EXPECT_EQ(QuantitiesNamingUnits(N{"kgf/cm2", "MPa", "psi"}), (Q{{1, 0}}));
