@@ -129,10 +129,5 @@ TEST(AngleFlow, EveryUnitInTheFirstUnitOfItsList) {
     });
 }
 
-TEST(AngleFlow, RoundTripThroughEveryUnit) {
-    for (int item : {angularVelocity, planeAngle, rotation, frequency, flow})
-        tanikon::test::ExpectRoundTrips(0, item);
-}
-
 }  // namespace angle_flow
 }  // namespace

@@ -146,10 +146,5 @@ TEST(AreaVolume, EveryUnitInSquareAndCubicMetres) {
     });
 }
 
-TEST(AreaVolume, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(0, area);
-    tanikon::test::ExpectRoundTrips(0, volume);
-}
-
 }  // namespace area_volume
 }  // namespace

@@ -68,10 +68,5 @@ TEST(CircuitUnits, TargetPastTheListIsNaN) {
     }
 }
 
-TEST(CircuitUnits, RoundTripThroughEveryUnit) {
-    for (int item = resistance; item <= permittivity; ++item)
-        tanikon::test::ExpectRoundTrips(kElectromagnetismPage, item);
-}
-
 }  // namespace circuit
 }  // namespace

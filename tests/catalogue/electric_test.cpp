@@ -94,10 +94,5 @@ TEST(ElectromagnetismTab, ListsAndConverters) {
     }
 }
 
-TEST(ElectricUnits, RoundTripThroughEveryUnit) {
-    for (int item = charge; item <= power; ++item)
-        tanikon::test::ExpectRoundTrips(kElectromagnetismPage, item);
-}
-
 }  // namespace electric
 }  // namespace

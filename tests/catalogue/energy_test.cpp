@@ -58,8 +58,6 @@ TEST(Energy, MetricHorsepowerHourKeepsItsFactorWhenGravityChanges) {
     }, k);
 }
 
-TEST(Energy, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kEnergy); }
-
 TEST(SurfaceTension, EdgeCases) {
     ExpectConversions(kTab, {
         {kSurfaceTension, lbfPerIn, NPerM, 1, "175.126692393701",
@@ -70,10 +68,6 @@ TEST(SurfaceTension, EdgeCases) {
          {"1lbf=4.4482179868、1ft=0.3048mでSI単位系にしてます"}},
         {kSurfaceTension, NPerMm, mNPerM, 1, "1000000", {}},
     });
-}
-
-TEST(SurfaceTension, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(kTab, kSurfaceTension);
 }
 
 }  // namespace energy

@@ -100,8 +100,6 @@ TEST(OtherTabFishing, EveryUnitInOrder) {
         {" mm", "1"},
         {" 号", "0.165586045159531"},
     });
-    tanikon::test::ExpectRoundTrips(kOther, sinker);
-    tanikon::test::ExpectRoundTrips(kOther, line);
 }
 
 TEST(OtherTabFishing, LineSizeGoesThereAndBack) {

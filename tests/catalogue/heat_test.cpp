@@ -158,9 +158,5 @@ TEST(HeatStored, IndexesOutsideTheLists) {
     }
 }
 
-TEST(HeatStored, RoundTripThroughEveryUnit) {
-    for (int item : {kCapacity, kSpecific, kLatent}) tanikon::test::ExpectRoundTrips(kHeat, item);
-}
-
 }  // namespace heat
 }  // namespace

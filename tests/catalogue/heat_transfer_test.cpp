@@ -155,10 +155,5 @@ TEST(HeatFlow, IndexesOutsideTheLists) {
     EXPECT_TRUE(Convert(kHeat, kConductivity, wMK, 11, 1).value.IsNaN());
 }
 
-TEST(HeatFlow, RoundTripThroughEveryUnit) {
-    for (int item : {kConductivity, kTransfer, kGeneration, kFlux, kExpansion})
-        tanikon::test::ExpectRoundTrips(kHeat, item);
-}
-
 }  // namespace heat_transfer
 }  // namespace

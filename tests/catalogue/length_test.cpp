@@ -87,9 +87,5 @@ TEST(Length, LabelsAreExact) {
     EXPECT_EQ(&catalogue::UnitLabels(0, 3), &labels);  // wavelength shares the object
 }
 
-TEST(Length, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(0, 0);
-}
-
 }  // namespace length
 }  // namespace

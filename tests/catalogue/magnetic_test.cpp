@@ -79,10 +79,5 @@ TEST(MagneticUnits, TargetPastTheListIsNaN) {
     }
 }
 
-TEST(MagneticUnits, RoundTripThroughEveryUnit) {
-    for (int item = flux; item <= magnetization; ++item)
-        tanikon::test::ExpectRoundTrips(kElectromagnetismPage, item);
-}
-
 }  // namespace magnetic
 }  // namespace

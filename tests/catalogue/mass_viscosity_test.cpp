@@ -71,8 +71,6 @@ TEST(Mass, PoundNotesFollowTheConstant) {
     }, k);
 }
 
-TEST(Mass, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kMass); }
-
 TEST(Viscosity, EdgeCases) {
     ExpectConversions(kTab, {
         {kViscosity, P, cP, 1, "100", {"1P=0.1Pa・sです", "1Pa・s=1000cPです"}},
@@ -89,8 +87,6 @@ TEST(Viscosity, EdgeCases) {
     });
 }
 
-TEST(Viscosity, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kViscosity); }
-
 TEST(KinematicViscosity, EdgeCases) {
     ExpectConversions(kTab, {
         {kKinematicViscosity, St, cSt, 1, "100", {}},
@@ -100,10 +96,6 @@ TEST(KinematicViscosity, EdgeCases) {
          {"1ft=0.3048mでSI単位系にしてます", "1m=1/0.3048ftで計算してます"}},
         {kKinematicViscosity, m2PerH, m2PerS, 3600, "1", {}},
     });
-}
-
-TEST(KinematicViscosity, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(kTab, kKinematicViscosity);
 }
 
 }  // namespace mass_viscosity

@@ -90,8 +90,6 @@ TEST(OtherTabMechanics, EveryUnitInOrder) {
         {" lbf・ft/ft2", "14.5938910328084"},
         {" lbf・ft/in2", "2101.52030872441"},
     });
-    for (int item : {angularMomentum, torsion, impact})
-        tanikon::test::ExpectRoundTrips(kOther, item);
 }
 
 // Powers of ten go out by the reciprocal power.

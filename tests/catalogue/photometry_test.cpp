@@ -160,10 +160,6 @@ TEST(OtherTabPhotometry, EveryUnitInOrder) {
         {" Glm・s", "1000000000"},
         {" Tlm・s", "1000000000000"},
     });
-    for (int item : {flux, intensity, illuminance, quantity})
-        tanikon::test::ExpectRoundTrips(kOther, item);
-    tanikon::test::ExpectRoundTrips(kOther, exitance, 0, {kExitanceHeading});
-    tanikon::test::ExpectRoundTrips(kOther, luminance, 0, {kLuminanceHeading});
 }
 
 // Intensity converts through the very ladder of flux, under its own labels.

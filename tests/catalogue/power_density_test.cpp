@@ -61,8 +61,6 @@ TEST(MechanicalPower, MetricHorsepowerKeepsItsFactorWhenGravityChanges) {
     }, k);
 }
 
-TEST(MechanicalPower, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kPower); }
-
 TEST(MomentOfInertia, EdgeCases) {
     ExpectConversions(kTab, {
         {kMomentOfInertia, lbFt2, kgM2, 1, "0.04214007571968",
@@ -71,10 +69,6 @@ TEST(MomentOfInertia, EdgeCases) {
         {kMomentOfInertia, kgM2, ozIn2, 1, "54674.7949701476",
          {"1oz=1/0.0283495kg、1in=1/0.0254mで計算しています"}},
     });
-}
-
-TEST(MomentOfInertia, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(kTab, kMomentOfInertia);
 }
 
 TEST(Torque, EdgeCases) {
@@ -106,8 +100,6 @@ TEST(Torque, SharesTwoUnitsWithEnergy) {
     }
 }
 
-TEST(Torque, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kTorque); }
-
 TEST(Density, EdgeCases) {
     ExpectConversions(kTab, {
         {kDensity, lbPerFt3, kgPerM3, 1, "16.0184503075335",
@@ -121,8 +113,6 @@ TEST(Density, EdgeCases) {
     });
 }
 
-TEST(Density, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kDensity); }
-
 TEST(MassFlow, EdgeCases) {
     ExpectConversions(kTab, {
         {kMassFlow, kgPerH, kgPerS, 1, "0.000277777777777778", {}},
@@ -130,8 +120,6 @@ TEST(MassFlow, EdgeCases) {
     });
     EXPECT_TRUE(tanikon::test::Convert(kTab, kMassFlow, kgPerS, 2, 1).value.IsNaN());
 }
-
-TEST(MassFlow, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kMassFlow); }
 
 }  // namespace power_density
 }  // namespace

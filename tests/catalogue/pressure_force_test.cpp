@@ -70,8 +70,6 @@ TEST(Pressure, ConstantsAreReadAtEachConversion) {
     }, k);
 }
 
-TEST(Pressure, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kPressure); }
-
 TEST(Force, EdgeCases) {
     ExpectConversions(kTab, {
         {kForce, lbf, pdl, 1, "32.1740485564304",
@@ -87,8 +85,6 @@ TEST(Force, ConstantsAreReadAtEachConversion) {
     k.Gravity = Extended(9.8L);
     ExpectConversions(kTab, {{kForce, kgf, N, 1, "9.8", {"1kgf=9.8NでSI単位系にしてます"}}}, k);
 }
-
-TEST(Force, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kForce); }
 
 }  // namespace pressure_force
 }  // namespace

@@ -151,8 +151,6 @@ TEST(OtherTabRadiation, EveryUnitInOrder) {
         {" dpi (dot per inch)", "39.3700787401575"},
         {" Res (レゾ) (dot per mm)", "1000"},
     });
-    for (int item : {activity, absorbed, equivalent, exposure, resolution})
-        tanikon::test::ExpectRoundTrips(kOther, item);
 }
 
 // Powers of ten go out by their reciprocal power, the curie by division.

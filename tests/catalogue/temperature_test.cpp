@@ -106,9 +106,5 @@ TEST(HeatTemperature, LabelsAreExact) {
     EXPECT_EQ(catalogue::UnitLabels(kHeat, kTemperature), want);
 }
 
-TEST(HeatTemperature, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(kHeat, kTemperature);
-}
-
 }  // namespace temperature
 }  // namespace

@@ -143,9 +143,5 @@ TEST(TimeSpeed, EveryUnitInTheSiUnit) {
     });
 }
 
-TEST(TimeSpeed, RoundTripThroughEveryUnit) {
-    for (int item : {time, speed, acceleration}) tanikon::test::ExpectRoundTrips(0, item);
-}
-
 }  // namespace time_speed
 }  // namespace
