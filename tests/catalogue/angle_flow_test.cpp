@@ -14,7 +14,11 @@ using tanikon::test::Convert;
 namespace {
 namespace angle_flow {  // built in one unit with its neighbours
 
-enum Item : int { angularVelocity = 7, planeAngle = 8, rotation = 9, frequency = 10, flow = 11 };
+const int angularVelocity = tanikon::test::QuantityItem(0, "angular_velocity");
+const int planeAngle = tanikon::test::QuantityItem(0, "plane_angle");
+const int rotation = tanikon::test::QuantityItem(0, "rotation");
+const int frequency = tanikon::test::QuantityItem(0, "frequency");
+const int flow = tanikon::test::QuantityItem(0, "flow");
 
 const UnitRef degPerS{0, angularVelocity, " deg/s"};
 const UnitRef radPerS{0, angularVelocity, " rad/s"};

@@ -14,7 +14,8 @@ using tanikon::test::Convert;
 namespace {
 namespace area_volume {  // built in one unit with its neighbours
 
-enum Item : int { area = 1, volume = 2 };
+const int area = tanikon::test::QuantityItem(0, "area");
+const int volume = tanikon::test::QuantityItem(0, "volume");
 
 const UnitRef m2{0, area, " m2"};
 const UnitRef km2{0, area, " km2"};

@@ -14,6 +14,18 @@
 
 namespace tanikon::test {
 
+// A quantity's place on its tab, found by its key: tests name quantities so,
+// and a quantity that moves keeps its tests. One that is not on the tab
+// fails the test.
+inline int QuantityItem(int page, std::string_view key) {
+    const std::optional<QuantityPlace> place = catalogue::QuantityWithKey(key);
+    if (!place || place->page != page) {
+        ADD_FAILURE() << "no quantity \"" << key << "\" on tab " << page;
+        return -1;
+    }
+    return place->item;
+}
+
 // The index of a unit in a quantity's list, found by its label as shown.
 // Tests name units this way so that a row inserted above does not shift
 // them; a label that is missing or listed twice fails the test.

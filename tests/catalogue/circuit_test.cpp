@@ -13,7 +13,11 @@ using tanikon::test::UnitIndex;
 namespace {
 namespace circuit {  // built in one unit with its neighbours
 
-enum : int { resistance = 7, capacitance = 8, inductance = 9, conductance = 10, permittivity = 11 };
+const int resistance = tanikon::test::QuantityItem(kElectromagnetismPage, "resistance");
+const int capacitance = tanikon::test::QuantityItem(kElectromagnetismPage, "capacitance");
+const int inductance = tanikon::test::QuantityItem(kElectromagnetismPage, "inductance");
+const int conductance = tanikon::test::QuantityItem(kElectromagnetismPage, "conductance");
+const int permittivity = tanikon::test::QuantityItem(kElectromagnetismPage, "permittivity");
 
 TEST(CircuitUnits, EdgeCases) {
     ExpectCases({

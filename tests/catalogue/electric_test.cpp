@@ -13,8 +13,13 @@ using tanikon::test::UnitIndex;
 namespace {
 namespace electric {  // built in one unit with its neighbours
 
-enum : int { charge = 0, current = 1, potential = 2, field = 3, fluxDensity = 4, polarization = 5,
-             power = 6 };
+const int charge = tanikon::test::QuantityItem(kElectromagnetismPage, "charge");
+const int current = tanikon::test::QuantityItem(kElectromagnetismPage, "current");
+const int potential = tanikon::test::QuantityItem(kElectromagnetismPage, "potential");
+const int field = tanikon::test::QuantityItem(kElectromagnetismPage, "electric_field");
+const int fluxDensity = tanikon::test::QuantityItem(kElectromagnetismPage, "electric_flux_density");
+const int polarization = tanikon::test::QuantityItem(kElectromagnetismPage, "polarization");
+const int power = tanikon::test::QuantityItem(kElectromagnetismPage, "electric_power");
 
 TEST(ElectricUnits, EdgeCases) {
     ExpectCases({

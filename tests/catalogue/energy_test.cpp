@@ -11,7 +11,8 @@ namespace {
 namespace energy {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
-constexpr int kEnergy = 2, kSurfaceTension = 3;
+const int kEnergy = tanikon::test::QuantityItem(kTab, "energy");
+const int kSurfaceTension = tanikon::test::QuantityItem(kTab, "surface_tension");
 
 const UnitRef J{kTab, kEnergy, " J (=W・s=N・m)"};
 const UnitRef cal{kTab, kEnergy, " cal"};

@@ -14,7 +14,8 @@ namespace {
 namespace fishing {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
-enum : int { sinker = 16, line = 17 };
+const int sinker = tanikon::test::QuantityItem(kOther, "fishing_sinker");
+const int line = tanikon::test::QuantityItem(kOther, "fishing_line");
 const UnitRef gram{kOther, sinker, " g"};
 const UnitRef b{kOther, sinker, " B"};
 const UnitRef b2{kOther, sinker, " 2B"};

@@ -11,7 +11,9 @@ namespace {
 namespace mass_viscosity {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
-constexpr int kMass = 4, kViscosity = 5, kKinematicViscosity = 6;
+const int kMass = tanikon::test::QuantityItem(kTab, "mass");
+const int kViscosity = tanikon::test::QuantityItem(kTab, "viscosity");
+const int kKinematicViscosity = tanikon::test::QuantityItem(kTab, "kinematic_viscosity");
 
 const UnitRef kg{kTab, kMass, " kg"};
 const UnitRef g{kTab, kMass, " g"};

@@ -13,7 +13,9 @@ namespace {
 namespace mechanics_other {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
-enum : int { angularMomentum = 0, torsion = 1, impact = 3 };
+const int angularMomentum = tanikon::test::QuantityItem(kOther, "angular_momentum");
+const int torsion = tanikon::test::QuantityItem(kOther, "torsional_rigidity");
+const int impact = tanikon::test::QuantityItem(kOther, "impact_value");
 const UnitRef gCm2PerS{kOther, angularMomentum, " g・cm2/s"};
 const UnitRef gMm2PerS{kOther, angularMomentum, " g・mm2/s"};
 const UnitRef lbFt2PerS{kOther, angularMomentum, "lb・ft2/s"};

@@ -13,7 +13,12 @@ namespace {
 namespace photometry {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
-enum : int { flux = 5, illuminance = 6, exitance = 7, intensity = 8, luminance = 9, quantity = 10 };
+const int flux = tanikon::test::QuantityItem(kOther, "luminous_flux");
+const int illuminance = tanikon::test::QuantityItem(kOther, "illuminance");
+const int exitance = tanikon::test::QuantityItem(kOther, "luminous_exitance");
+const int intensity = tanikon::test::QuantityItem(kOther, "luminous_intensity");
+const int luminance = tanikon::test::QuantityItem(kOther, "luminance");
+const int quantity = tanikon::test::QuantityItem(kOther, "light_quantity");
 const UnitRef kExitanceHeading{kOther, exitance, "↓輝度単位への変換"};
 const UnitRef kLuminanceHeading{kOther, luminance, "↓光束発散度への変換(完全拡散面)"};
 const UnitRef klm{kOther, flux, " klm"};

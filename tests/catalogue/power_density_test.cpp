@@ -13,7 +13,11 @@ namespace {
 namespace power_density {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
-constexpr int kPower = 7, kMomentOfInertia = 8, kTorque = 9, kDensity = 10, kMassFlow = 11;
+const int kPower = tanikon::test::QuantityItem(kTab, "power");
+const int kMomentOfInertia = tanikon::test::QuantityItem(kTab, "moment_of_inertia");
+const int kTorque = tanikon::test::QuantityItem(kTab, "torque");
+const int kDensity = tanikon::test::QuantityItem(kTab, "density");
+const int kMassFlow = tanikon::test::QuantityItem(kTab, "mass_flow");
 
 const UnitRef W{kTab, kPower, " W (=J/s=N・m/s)"};
 const UnitRef kcalPerH{kTab, kPower, " kcal/h"};

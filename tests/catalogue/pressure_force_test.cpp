@@ -11,7 +11,8 @@ namespace {
 namespace pressure_force {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
-constexpr int kPressure = 0, kForce = 1;
+const int kPressure = tanikon::test::QuantityItem(kTab, "pressure");
+const int kForce = tanikon::test::QuantityItem(kTab, "force");
 
 const UnitRef Pa{kTab, kPressure, " Pa  (=N/m2)"};
 const UnitRef at{kTab, kPressure, " at  (=kgf/cm2)"};

@@ -13,7 +13,11 @@ namespace {
 namespace radiation {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
-enum : int { activity = 11, absorbed = 12, equivalent = 13, exposure = 14, resolution = 15 };
+const int activity = tanikon::test::QuantityItem(kOther, "radioactivity");
+const int absorbed = tanikon::test::QuantityItem(kOther, "absorbed_dose");
+const int equivalent = tanikon::test::QuantityItem(kOther, "dose_equivalent");
+const int exposure = tanikon::test::QuantityItem(kOther, "exposure");
+const int resolution = tanikon::test::QuantityItem(kOther, "resolution");
 const UnitRef pixelsPerM{kOther, resolution, " pixels/m"};
 const UnitRef ppi{kOther, resolution, " ppi (pixels per inch) (=spi)"};
 const UnitRef dpi{kOther, resolution, " dpi (dot per inch)"};

@@ -15,7 +15,7 @@ namespace {
 namespace temperature {  // built in one unit with its neighbours
 
 constexpr int kHeat = 2;
-constexpr int kTemperature = 0;
+const int kTemperature = tanikon::test::QuantityItem(kHeat, "temperature");
 
 const UnitRef K{kHeat, kTemperature, " K （ケルビン）"};
 const UnitRef C{kHeat, kTemperature, " ℃ （摂氏）"};

@@ -14,7 +14,9 @@ using tanikon::test::Convert;
 namespace {
 namespace time_speed {  // built in one unit with its neighbours
 
-enum Item : int { time = 4, speed = 5, acceleration = 6 };
+const int time = tanikon::test::QuantityItem(0, "time");
+const int speed = tanikon::test::QuantityItem(0, "speed");
+const int acceleration = tanikon::test::QuantityItem(0, "acceleration");
 
 const UnitRef s{0, time, " s （秒）"};
 const UnitRef d{0, time, " d （日）"};
