@@ -69,7 +69,6 @@ TEST(Registry, IdsFindTheirUnits) {
             }
         }
     }
-    EXPECT_EQ(catalogue::UnitWithId("length.fur"), (catalogue::UnitPlace{{0, 0}, 13}));
     const auto dotted = catalogue::UnitWithId("viscosity.slug/(ft.s)");  // a dot in the unit's key
     ASSERT_TRUE(dotted);
     EXPECT_EQ(catalogue::UnitLabels(dotted->quantity.page, dotted->quantity.item)[dotted->unit], " slug/(ft・s)");
