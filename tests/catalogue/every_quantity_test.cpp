@@ -16,7 +16,8 @@ namespace every_quantity {  // built in one unit with its neighbours
 // 1 unit -> base unit -> back gives 1 (to 1e-15) for every unit of every
 // list, and 1 unit is a finite, non-zero amount of the base unit: catches
 // a factor that differs between the way in and the way out, and a lost
-// factor or step. The base is the first unit; headings are no units.
+// factor or step. The base is the first unit; headings are no units. What
+// 1 unit is in the base unit, label by label, is in the golden dump.
 TEST(EveryQuantity, EachUnitRoundTripsThroughTheBaseUnit) {
     for (const QuantityPlace q : catalogue::AllQuantities()) {
         const UnitConverter& converter = *catalogue::FindConverter(q.page, q.item);

@@ -61,39 +61,6 @@ TEST(OtherTabMechanics, PoundIsReadAtEachConversion) {
     }, k);
 }
 
-TEST(OtherTabMechanics, EveryUnitInOrder) {
-    tanikon::test::ExpectUnitsInBase(kOther, angularMomentum, {
-        {" kg・m2/s", "1"},
-        {" g・cm2/s", "1E-7"},
-        {" g・mm2/s", "1E-9"},
-        {"lb・ft2/s", "0.04214007571968"},
-        {"oz・in2/s", "1.828996342E-5"},
-        {" kgf・m・s", "9.80665"},
-        {" kgf・cm・s", "0.0980665"},
-        {" kg・m2・deg/s", "0.0174532925199433"},
-        {"lb・ft2・deg/s", "0.000735483068348135"},
-        {"oz・in2・deg/s", "3.19220081748323E-7"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, torsion, {
-        {" N・m/rad", "1"},
-        {" kgf・m/rad", "9.80665"},
-        {" lbf・ft/rad", "1.35581684237664"},
-        {" N・m/deg", "57.2957795130823"},
-        {" kgf・m/deg", "561.879656161969"},
-        {" lbf・ft/deg", "77.6825828609355"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, impact, {
-        {" J/m2", "1"},
-        {" kJ/m2", "1000"},
-        {" MJ/m2 (=J/mm2)", "1000000"},
-        {" J/cm2", "10000"},
-        {" kgf・cm/cm2", "980.665"},
-        {" kgf・m/m2", "9.80665"},
-        {" lbf・ft/ft2", "14.5938910328084"},
-        {" lbf・ft/in2", "2101.52030872441"},
-    });
-}
-
 // Powers of ten go out by the reciprocal power.
 TEST(OtherTabMechanics, OrderOfOperations) {
     using V = long double;
