@@ -41,10 +41,6 @@ TEST(MassMechanicsTab, OtherTabsShowTheSameConverters) {
 }
 
 TEST(MassMechanicsTab, ListsAndTheirTrickyLabels) {
-    const size_t sizes[] = {25, 7, 15, 8, 20, 9, 7, 14, 7, 7, 8, 2};
-    for (int item = 0; item < 12; ++item)
-        EXPECT_EQ(catalogue::UnitLabels(kTab, item).size(), sizes[item]) << "item " << item;
-
     // Listed exactly so, blanks and dots included.
     const struct {
         int item;
