@@ -74,11 +74,11 @@ TEST(AreaVolume, ShakuMovesTheAreasButNotTheCubicTsubo) {
 }
 
 TEST(AreaVolume, TargetPastTheListIsNaNWithTheWayInNoteKept) {
-    auto a = Convert(0, area, tsubo, 28, 1);
+    auto a = Convert(0, area, tsubo, static_cast<int>(catalogue::UnitLabels(0, area).size()), 1);
     EXPECT_TRUE(a.value.IsNaN());
     EXPECT_EQ(a.notes, std::vector<std::string>{"1坪（=歩）=6尺x6尺=3.30578512396694m2でSI単位にしています"});
 
-    auto v = Convert(0, volume, m3, 29, 1);
+    auto v = Convert(0, volume, m3, static_cast<int>(catalogue::UnitLabels(0, volume).size()), 1);
     EXPECT_TRUE(v.value.IsNaN());
     EXPECT_TRUE(v.notes.empty());
 }

@@ -81,7 +81,8 @@ TEST(MassMechanicsTab, IndexesOutsideTheLists) {
         EXPECT_EQ(r.notes, c.notes) << "item " << c.item;
     }
 
-    auto passed = Convert(kTab, 0, 25, 0, 2.5L);  // past the 25 pressure units
+    const int past = static_cast<int>(catalogue::UnitLabels(kTab, 0).size());
+    auto passed = Convert(kTab, 0, past, 0, 2.5L);  // past the pressure units
     EXPECT_EQ(passed.value.value(), 2.5L);
     EXPECT_TRUE(passed.notes.empty());
 }

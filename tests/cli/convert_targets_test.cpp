@@ -33,14 +33,14 @@ TEST(CliConvertTargets, QuantityFromTheUnits) {
 TEST(CliConvertTargets, CaseThatFlipsAPrefixIsRefused) {
     struct Case {
         const char* args;
-        const char* candidate;
+        std::string candidate;
     };
     const Case cases[] = {
-        {"--quantity トルク --from 'MN・m' --to 'N・m' 1", "#1 \" mN・m\""},
-        {"--from mBq --to Bq 1", "#2 \" MBq\""},
-        {"--from Mg --to kg 1", "#2 \" mg\""},
-        {"--from mHz --to Hz 1", "#2 \" MHz\""},
-        {"--from Pa --to mPa 1", "#3 \" MPa (=N/mm2)\""},
+        {"--quantity トルク --from 'MN・m' --to 'N・m' 1", "#" + UnitNumber("torque.mN.m") + " \" mN・m\""},
+        {"--from mBq --to Bq 1", "#" + UnitNumber("radioactivity.MBq") + " \" MBq\""},
+        {"--from Mg --to kg 1", "#" + UnitNumber("mass.mg") + " \" mg\""},
+        {"--from mHz --to Hz 1", "#" + UnitNumber("frequency.MHz") + " \" MHz\""},
+        {"--from Pa --to mPa 1", "#" + UnitNumber("pressure.MPa") + " \" MPa (=N/mm2)\""},
     };
     for (const Case& c : cases) {
         CliRun r = Cli(std::string("convert --defaults ") + c.args);

@@ -33,7 +33,8 @@ TEST(CliNames, AmbiguousNamesListTheirCandidates) {
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find("ambiguous"), std::string::npos) << r.err;
-    for (const char* candidate : {"#1 \" L (ランベルト)(=lm/cm2)\"", "#3 \" rph (ラドフォト) (=lm/cm2)\""})
+    for (const std::string& candidate : {"#" + UnitNumber("luminous_exitance.L") + " \" L (ランベルト)(=lm/cm2)\"",
+                                         "#" + UnitNumber("luminous_exitance.rph") + " \" rph (ラドフォト) (=lm/cm2)\""})
         EXPECT_NE(r.err.find(candidate), std::string::npos) << r.err;
 
     CliRun tab = Cli("convert --defaults --quantity 熱 --from K --to K 1");  // a tab, and in many captions
@@ -46,13 +47,13 @@ TEST(CliSearch, HitsInRankOrder) {
     ASSERT_EQ(r.status, 0) << r.err;
     const json hits = json::parse(r.out);
     ASSERT_GE(hits.size(), 2u);
-    EXPECT_EQ(hits[0], json::parse(R"j({"page":0,"item":1,"unit":19,"quantity":"面積",)j"
-                                   R"j("label":" 坪（=歩,平方間）","matched":"tsubo"})j"));
+    EXPECT_EQ(hits[0], json::parse(R"j({"page":0,"item":1,"unit":)j" + UnitNumber("area.坪") +
+                                   R"j(,"quantity":"面積","label":" 坪（=歩,平方間）","matched":"tsubo"})j"));
     EXPECT_EQ(hits[1]["quantity"], "体積/容積");
 
     CliRun text = Cli("search 坪");
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "0:1 #19\t長さ・時間 › 面積 › 坪（=歩,平方間）\t坪");
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "0:1 #" + UnitNumber("area.坪") + "\t長さ・時間 › 面積 › 坪（=歩,平方間）\t坪");
 
     CliRun miss = Cli("search xyzzy --json");
     EXPECT_EQ(miss.status, 1);

@@ -99,8 +99,8 @@ TEST(ConversionTable, DisplayFormHeadingsAndFailingRows) {
 TEST(CopyFormats, RowsAsText) {
     // 1 kgf/cm2 (" at  (=kgf/cm2)") in every pressure unit.
     const std::vector<TableRow> rows = BuildConversionTable(From(1, 0, 6, "1"));
-    const TableRow& mpa = rows[3];
-    const TableRow& at = rows[6];
+    const TableRow& mpa = rows[catalogue::UnitWithId("pressure.MPa")->unit];
+    const TableRow& at = rows[catalogue::UnitWithId("pressure.at")->unit];
     ASSERT_EQ(mpa.result, "0.0981");
 
     struct Case {

@@ -45,6 +45,8 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
+    // A unit's row in the lists, found by its id (no recent units are shown).
+    static int Unit(std::string_view id) { return catalogue::UnitWithId(id)->unit; }
     std::tuple<int, int, int, int> Choice() const {
         const int page = form->unitChooser().tabs()->currentIndex();
         return {page, form->unitChooser().selectedItem(page), form->sourceUnitCombo()->currentIndex(),
@@ -59,23 +61,23 @@ TEST_F(UnitTools, SearchByKeyboardSetsSourceOrTarget) {
     EXPECT_EQ(box.hitList()->item(0)->text().toStdString(), "長さ・時間 › 面積 › 坪（=歩,平方間）");
     Press(Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Choice(), std::make_tuple(0, 1, 19, 0));
+    EXPECT_EQ(Choice(), std::make_tuple(0, 1, Unit("area.坪"), 0));
 
     // Down, then Enter: the second hit, 坪 of volume.
     Search("tsubo");
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
-    EXPECT_EQ(Choice(), std::make_tuple(0, 2, 15, 0));
+    EXPECT_EQ(Choice(), std::make_tuple(0, 2, Unit("volume.坪"), 0));
 
     // Shift+Enter: the target, on another tab; both lists start afresh.
     Search("psi");
     Press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 0, 17));
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 0, Unit("pressure.psi")));
 
     // Within the same quantity the other list keeps its unit.
     Search("kgf/cm2");
     Press(Qt::Key_Enter);
-    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 6, 17));
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, Unit("pressure.at"), Unit("pressure.psi")));
 
     // Escape closes and changes nothing; a miss lists nothing.
     Search("xyzzy");
@@ -83,7 +85,7 @@ TEST_F(UnitTools, SearchByKeyboardSetsSourceOrTarget) {
     Press(Qt::Key_Return);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 6, 17));
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, Unit("pressure.at"), Unit("pressure.psi")));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -100,12 +102,12 @@ TEST_F(UnitTools, SearchByMouseAndAMiss) {
     EXPECT_EQ(Choice(), before);
     box.targetButton()->click();
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Choice(), std::make_tuple(0, 2, 0, 15));  // 坪 of volume as the target
+    EXPECT_EQ(Choice(), std::make_tuple(0, 2, 0, Unit("volume.坪")));  // as the target
 
     Search("tsubo");
     emit list->itemDoubleClicked(list->item(0));
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Choice(), std::make_tuple(0, 1, 19, 0));
+    EXPECT_EQ(Choice(), std::make_tuple(0, 1, Unit("area.坪"), 0));
 
     Search("xyzzy");
     EXPECT_TRUE(box.noMatchLabel()->isVisible());
