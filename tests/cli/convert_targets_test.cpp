@@ -62,7 +62,7 @@ TEST(CliConvertTargets, OneLinePerTarget) {
     ASSERT_EQ(r.status, 0) << r.err;
     const size_t nl = r.out.find('\n');
     const json first = json::parse(r.out.substr(0, nl)), second = json::parse(r.out.substr(nl + 1));
-    EXPECT_EQ(first["unit"], 3);
+    EXPECT_EQ(first["unit"], tanikon::catalogue::UnitWithId("pressure.MPa")->unit);
     EXPECT_EQ(first["result"], "0.343");
     EXPECT_EQ(first["dual"], "0.343 MPa {3.5 kgf/cm2}");
     EXPECT_EQ(second["label"], " psi  (=lbf/in2)");

@@ -159,21 +159,22 @@ TEST_F(UnitTools, TableClosesWithEscapeAndCtrlW) {
 
 TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     Choose(1, 0);  // 応力/圧力/弾性率
-    PickSource(6);  // at (=kgf/cm2)
-    PickTarget(3);  // MPa
+    const int at = Unit("pressure.at"), mpa = Unit("pressure.MPa");
+    PickSource(at);
+    PickTarget(mpa);
     ConvertInput("1");
     QTest::keyClick(form->inputEdit(), Qt::Key_T, Qt::ControlModifier);
     ui::ConversionTableWindow* window = form->conversionTableWindow();
     ASSERT_TRUE(window && window->isVisible());
     QTableWidget* table = window->table();
-    ASSERT_EQ(table->rowCount(), 25);
-    EXPECT_EQ(table->item(3, 0)->text().toStdString(), "MPa (=N/mm2)");
-    EXPECT_EQ(table->item(3, 1)->text().toStdString(), "0.0981");
+    ASSERT_EQ(table->rowCount(), static_cast<int>(catalogue::UnitLabels(1, 0).size()));
+    EXPECT_EQ(table->item(mpa, 0)->text().toStdString(), "MPa (=N/mm2)");
+    EXPECT_EQ(table->item(mpa, 1)->text().toStdString(), "0.0981");
 
     // Selecting a row shows the notes of its conversion, as the message
     // panel showed them for the same conversion.
     EXPECT_TRUE(window->notesPanel()->toPlainText().isEmpty());
-    table->selectRow(3);
+    table->selectRow(mpa);
     EXPECT_FALSE(window->notesPanel()->toPlainText().isEmpty());
     EXPECT_EQ(window->notesPanel()->toPlainText(), form->messagePanel()->toPlainText());
 
@@ -185,15 +186,16 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
 
     // The next conversion refreshes the table and keeps the selection.
     ConvertInput("2");
-    EXPECT_EQ(table->item(3, 1)->text().toStdString(), "0.196");
-    EXPECT_TRUE(table->selectionModel()->isRowSelected(3));
+    EXPECT_EQ(table->item(mpa, 1)->text().toStdString(), "0.196");
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(mpa));
 
     // A heading spans the table and has no value.
     Choose(4, 7);  // 光束発散度
     ConvertInput("1");
-    EXPECT_EQ(table->columnSpan(6, 0), 2);
-    EXPECT_TRUE(table->item(6, 1)->text().isEmpty());
-    EXPECT_EQ(table->item(7, 1)->text().toStdString(), "0.318");
+    const int heading = Unit("luminous_exitance.cd/m2") - 1;
+    EXPECT_EQ(table->columnSpan(heading, 0), 2);
+    EXPECT_TRUE(table->item(heading, 1)->text().isEmpty());
+    EXPECT_EQ(table->item(heading + 1, 1)->text().toStdString(), "0.318");
 }
 
 }  // namespace unit_tools
