@@ -53,6 +53,51 @@ const UnitConverter* BaseConverter(int page, int item) {
     return quantity ? &quantity->table() : nullptr;
 }
 
+std::vector<QuantityPlace> AllQuantities() {
+    std::vector<QuantityPlace> out;
+    for (int page = 0; page < static_cast<int>(Tabs().size()); ++page)
+        for (size_t item = 0; item < Tabs()[page]->quantities.size(); ++item)
+            out.push_back({page, static_cast<int>(item)});
+    return out;
+}
+
+std::string_view QuantityKey(QuantityPlace place) {
+    const Quantity* quantity = FindQuantity(place.page, place.item);
+    return quantity ? quantity->key : std::string_view{};
+}
+
+std::optional<QuantityPlace> QuantityWithKey(std::string_view key) {
+    for (QuantityPlace place : AllQuantities())
+        if (QuantityKey(place) == key) return place;
+    return std::nullopt;
+}
+
+std::string UnitId(QuantityPlace quantity, int unit) {
+    const UnitConverter* converter = FindConverter(quantity.page, quantity.item);
+    const std::string_view key = converter ? converter->unitKey(unit) : std::string_view{};
+    if (key.empty()) return {};
+    return std::string(QuantityKey(quantity)) + "." + std::string(key);
+}
+
+int UnitWithKey(QuantityPlace quantity, std::string_view key) {
+    const UnitConverter* converter = FindConverter(quantity.page, quantity.item);
+    if (!converter || key.empty()) return -1;
+    for (size_t unit = 0; unit < converter->labels().size(); ++unit)
+        if (converter->unitKey(static_cast<int>(unit)) == key) return static_cast<int>(unit);
+    return -1;
+}
+
+std::optional<UnitPlace> UnitWithId(std::string_view id) {
+    // Quantity keys have no dot; unit keys may ("fur.").
+    const size_t dot = id.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::optional<QuantityPlace> quantity = QuantityWithKey(id.substr(0, dot));
+    if (!quantity) return std::nullopt;
+    const int unit = UnitWithKey(*quantity, id.substr(dot + 1));
+    if (unit < 0) return std::nullopt;
+    return UnitPlace{*quantity, unit};
+}
+
 const std::vector<std::string_view>& UnitLabels(int page, int item) {
     static const std::vector<std::string_view> kNone;
     const UnitConverter* converter = FindConverter(page, item);

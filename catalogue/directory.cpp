@@ -1,9 +1,10 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/unit_chains.hpp"
-#include "catalogue/unit_search.hpp"
+#include "catalogue/names.hpp"
 
 // The catalogue as the engine asks for it. Apart from the tables, because
-// it answers names through the search index the build makes from them.
+// it answers names through the name service and the index the build makes
+// from them.
 namespace tanikon::catalogue {
 
 const QuantityDirectory& Directory() {
@@ -13,7 +14,7 @@ const QuantityDirectory& Directory() {
             return {QuantityCaption(page, item), FindConverter(page, item)};
         }
         std::vector<int> UnitsNamed(int page, int item, std::string_view name) const override {
-            return catalogue::UnitsNamed(page, item, name);
+            return catalogue::UnitsNamed({page, item}, name);
         }
         const std::vector<UnitChain>& Chains(int page, int item) const override { return ChainsOf(page, item); }
     };

@@ -60,4 +60,15 @@ void WriteDump(const PhysicalConstants& constants, std::ostream& out) {
     }
 }
 
+void WriteIds(std::ostream& out) {
+    for (QuantityPlace quantity : AllQuantities()) {
+        out << "== " << QuantityKey(quantity) << ' ' << QuantityCaption(quantity.page, quantity.item) << '\n';
+        const UnitConverter& converter = *BaseConverter(quantity.page, quantity.item);
+        for (size_t unit = 0; unit < converter.labels().size(); ++unit) {
+            const std::string id = UnitId(quantity, static_cast<int>(unit));
+            if (!id.empty()) out << id << " \"" << converter.labels()[unit] << "\"\n";
+        }
+    }
+}
+
 }  // namespace tanikon::catalogue

@@ -11,4 +11,8 @@ namespace tanikon::catalogue {
 // names it answers to and the notes it writes on the way in and out.
 void WriteDump(const PhysicalConstants& constants, std::ostream& out);
 
+// Every quantity's key and every unit's id beside its label: the golden
+// file that shows a changed id as a diff.
+void WriteIds(std::ostream& out);
+
 }  // namespace tanikon::catalogue

@@ -363,18 +363,18 @@ const UnitConverter& Expansion() {
 
 const Tab& HeatTab() {
     static const Tab tab{"熱", kChooseUnitCaption, 3, {
-        {"温度", Temperature},
-        {"熱容量/エントロピー", HeatCapacity},
-        {"比熱/質量エントロピー", SpecificHeat},
-        {"潜熱/顕熱", LatentHeat},
-        {"熱伝導率", Conductivity},
-        {"熱伝達率", HeatTransfer},
-        {"エンタルピー", LatentHeat},
-        {"輻射熱", Energy},  // converted as an energy
-        {"容積当たり熱発生率", HeatGeneration},
-        {"熱流速/熱流密度", HeatFlux},
-        {"線膨張係数", Expansion},
-        {"ガス定数", SpecificHeat},
+        {"temperature", "温度", Temperature},
+        {"heat_capacity", "熱容量/エントロピー", HeatCapacity},
+        {"specific_heat", "比熱/質量エントロピー", SpecificHeat},
+        {"latent_heat", "潜熱/顕熱", LatentHeat},
+        {"thermal_conductivity", "熱伝導率", Conductivity},
+        {"heat_transfer", "熱伝達率", HeatTransfer},
+        {"enthalpy", "エンタルピー", LatentHeat},
+        {"radiant_heat", "輻射熱", Energy},  // converted as an energy
+        {"heat_generation", "容積当たり熱発生率", HeatGeneration},
+        {"heat_flux", "熱流速/熱流密度", HeatFlux},
+        {"linear_expansion", "線膨張係数", Expansion},
+        {"gas_constant", "ガス定数", SpecificHeat},
     }};
     return tab;
 }

@@ -619,18 +619,18 @@ const UnitConverter& Flow() {
 
 const Tab& LengthTimeTab() {
     static const Tab tab{"長さ・時間", kChooseUnitCaption, 3, {
-        {"長さ", Length},
-        {"面積", Area},
-        {"体積/容積", Volume},
-        {"波長", Length},  // converted as a length
-        {"時間", Time},
-        {"速度", Speed},
-        {"加速度", Acceleration},
-        {"角速度", AngularVelocity},
-        {"平面角/角度", PlaneAngle},
-        {"回転数", Rotation},
-        {"周波数", Frequency},
-        {"流量/風量", Flow},
+        {"length", "長さ", Length},
+        {"area", "面積", Area},
+        {"volume", "体積/容積", Volume},
+        {"wavelength", "波長", Length},  // converted as a length
+        {"time", "時間", Time},
+        {"speed", "速度", Speed},
+        {"acceleration", "加速度", Acceleration},
+        {"angular_velocity", "角速度", AngularVelocity},
+        {"plane_angle", "平面角/角度", PlaneAngle},
+        {"rotation", "回転数", Rotation},
+        {"frequency", "周波数", Frequency},
+        {"flow", "流量/風量", Flow},
     }};
     return tab;
 }

@@ -570,18 +570,18 @@ const UnitConverter& MassFlow() {
 
 const Tab& MassMechanicsTab() {
     static const Tab tab{"重さ・力学", kChooseUnitCaption, 3, {
-        {"応力/圧力/弾性率", Pressure},
-        {"力", Force},
-        {"仕事/エネルギー", Energy},
-        {"表面張力・バネ定数", SurfaceTension},
-        {"質量", Mass},
-        {"粘度", Viscosity},
-        {"動粘度/拡散係数", KinematicViscosity},
-        {"動力", Power},
-        {"慣性モーメント", MomentOfInertia},
-        {"トルク", Torque},
-        {"密度", Density},
-        {"質量流量", MassFlow},
+        {"pressure", "応力/圧力/弾性率", Pressure},
+        {"force", "力", Force},
+        {"energy", "仕事/エネルギー", Energy},
+        {"surface_tension", "表面張力・バネ定数", SurfaceTension},
+        {"mass", "質量", Mass},
+        {"viscosity", "粘度", Viscosity},
+        {"kinematic_viscosity", "動粘度/拡散係数", KinematicViscosity},
+        {"power", "動力", Power},
+        {"moment_of_inertia", "慣性モーメント", MomentOfInertia},
+        {"torque", "トルク", Torque},
+        {"density", "密度", Density},
+        {"mass_flow", "質量流量", MassFlow},
     }};
     return tab;
 }

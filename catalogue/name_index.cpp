@@ -34,7 +34,7 @@ NameIndex BuildNameIndex() {
             const int item = static_cast<int>(i);
             const size_t firstPart = index.quantities.size();
             for (std::string_view part : CaptionParts(page.items[i]))
-                AddKey(index.quantities, firstPart, {page.index, item, -1, std::string(part)});
+                AddKey(index.quantities, firstPart, {page.index, item, -1, std::string(part), {}, {}});
             const UnitConverter* converter = FindConverter(page.index, item);
             if (!converter) continue;
             for (size_t u = 0; u < converter->labels().size(); ++u) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/other_parts.hpp"
+#include "catalogue/unit_keys.hpp"
 
 namespace tanikon::catalogue::other {
 
@@ -26,12 +27,16 @@ public:
         : conversion_(conversion), rows_(std::move(rows)) {
         for (const Relabel& row : rows_) labels_.push_back(row.label);
         assert(labels_.size() == conversion_.labels().size());
+        keys_ = DeriveUnitKeys(*this);
     }
     const std::vector<std::string_view>& labels() const override { return labels_; }
     bool isHeading(int unit) const override { return conversion_.isHeading(unit); }
     const std::vector<std::string_view>& names(int unit) const override {
         static const std::vector<std::string_view> kNone;
         return unit >= 0 && static_cast<size_t>(unit) < rows_.size() ? rows_[unit].names : kNone;
+    }
+    std::string_view unitKey(int unit) const override {
+        return unit >= 0 && static_cast<size_t>(unit) < keys_.size() ? std::string_view(keys_[unit]) : std::string_view{};
     }
     Extended Convert(Extended value, ConversionContext& ctx) const override {
         return conversion_.Convert(value, ctx);
@@ -41,6 +46,7 @@ private:
     const UnitConverter& conversion_;
     std::vector<Relabel> rows_;
     std::vector<std::string_view> labels_;
+    std::vector<std::string> keys_;
 };
 
 }  // namespace

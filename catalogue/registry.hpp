@@ -1,6 +1,6 @@
 #pragma once
 // How the tab sources declare their tabs: one entry per quantity, its
-// caption beside its table, in the order the tab shows them. A table that
+// key and caption beside its table, in the order the tab shows them. A table that
 // another tab shows too is reached by its name below.
 #include <string_view>
 #include <vector>
@@ -10,6 +10,7 @@
 namespace tanikon::catalogue {
 
 struct Quantity {
+    std::string_view key;  // what stored lists and ids call it: "length"
     std::string_view caption;
     const UnitConverter& (*table)();
 };

@@ -4,6 +4,8 @@
 #include <deque>
 #include <mutex>
 
+#include "catalogue/unit_keys.hpp"
+
 namespace tanikon::catalogue {
 
 namespace {
@@ -123,6 +125,9 @@ UnitTable::UnitTable(std::vector<Rows> rows) {
         for (UnitRow& row : run.rows) rows_.push_back(std::move(row));
     labels_.reserve(rows_.size());
     for (const UnitRow& row : rows_) labels_.push_back(row.label);
+    std::vector<std::string_view> given;
+    for (const UnitRow& row : rows_) given.push_back(row.key);
+    keys_ = DeriveUnitKeys(*this, given);
 }
 
 namespace {
@@ -151,6 +156,10 @@ bool UnitTable::isHeading(int unit) const {
 const std::vector<std::string_view>& UnitTable::names(int unit) const {
     static const std::vector<std::string_view> kNone;
     return InRange(unit, rows_.size()) ? rows_[unit].names : kNone;
+}
+
+std::string_view UnitTable::unitKey(int unit) const {
+    return InRange(unit, keys_.size()) ? std::string_view(keys_[unit]) : std::string_view{};
 }
 
 Extended UnitTable::Convert(Extended value, ConversionContext& ctx) const {

@@ -148,10 +148,17 @@ struct UnitRow {
     // reads the label's bracketed readings, so those need not be repeated.
     std::vector<std::string_view> names = {};
     std::optional<RowFloor> floor = {};
+    // The unit's key where the one derived from its names will not do
+    // (unit_keys.hpp).
+    std::string_view key = {};
 
     // The row with its names, written at the end of its declaration.
     UnitRow Names(std::vector<std::string_view> typed) && {
         names = std::move(typed);
+        return std::move(*this);
+    }
+    UnitRow Key(std::string_view own) && {
+        key = own;
         return std::move(*this);
     }
 };
@@ -220,12 +227,14 @@ public:
     const std::vector<std::string_view>& labels() const override { return labels_; }
     bool isHeading(int unit) const override;
     const std::vector<std::string_view>& names(int unit) const override;
+    std::string_view unitKey(int unit) const override;
     Extended Convert(Extended value, ConversionContext& ctx) const override;
     const std::vector<UnitRow>& rows() const { return rows_; }
 
 private:
     std::vector<UnitRow> rows_;
     std::vector<std::string_view> labels_;
+    std::vector<std::string> keys_;
 };
 
 }  // namespace tanikon::catalogue

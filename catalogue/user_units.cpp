@@ -1,15 +1,13 @@
 #include "catalogue/user_units.hpp"
 
-#include <atomic>
-#include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/names.hpp"
 #include "catalogue/user_units_table.hpp"
 #include "engine/messages/messages.hpp"
 #include "engine/quantity_input/quantity_input.hpp"
@@ -23,28 +21,6 @@ namespace tanikon::catalogue {
 namespace {
 
 namespace msg = messages;
-
-using Place = std::pair<int, int>;
-using Tables = std::map<Place, std::shared_ptr<const UserUnitsTable>>;
-
-// The tables in use. A reload puts a new set in place and keeps the old
-// one alive, since a window may still hold labels of it.
-std::mutex g_mutex;
-std::atomic<const Tables*> g_tables{nullptr};
-std::deque<std::unique_ptr<const Tables>> g_kept;
-
-void Install(Tables tables) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_kept.push_back(std::make_unique<const Tables>(std::move(tables)));
-    g_tables.store(g_kept.back().get());
-}
-
-const UserUnitsTable* TableAt(int page, int item) {
-    const Tables* tables = g_tables.load();
-    if (!tables) return nullptr;
-    const auto it = tables->find({page, item});
-    return it == tables->end() ? nullptr : it->second.get();
-}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -81,64 +57,10 @@ std::pair<size_t, size_t> FindSeparator(std::string_view s, std::string_view asc
     return {w, wide.size()};
 }
 
-// The quantities a name names: a whole caption, else a part between
-// "/" and "・" of one.
-std::vector<Place> QuantitiesCalled(std::string_view name) {
-    std::vector<Place> whole, parts;
-    for (const Page& page : Pages())
-        for (size_t i = 0; i < page.items.size(); ++i) {
-            const std::string_view caption = page.items[i];
-            const Place place{page.index, static_cast<int>(i)};
-            if (caption == name) whole.push_back(place);
-            size_t start = 0;
-            for (size_t at = 0; at <= caption.size();) {
-                const bool end = at == caption.size();
-                const size_t sep = end ? 0 : caption[at] == '/' ? 1 : caption.substr(at).starts_with("・") ? 3 : 0;
-                if (end || sep) {
-                    if (caption.substr(start, at - start) == name && (start > 0 || !end)) parts.push_back(place);
-                    if (end) break;
-                    at += sep;
-                    start = at;
-                } else {
-                    ++at;
-                }
-            }
-        }
-    return whole.empty() ? parts : whole;
-}
-
-// What the catalogue's units of one quantity are called, exactly as
-// written: names, symbols and labels. Built once per quantity per read.
-class ExactNames {
-public:
-    explicit ExactNames(const UnitConverter& converter) {
-        for (size_t u = 0; u < converter.labels().size(); ++u) {
-            const int unit = static_cast<int>(u);
-            if (converter.isHeading(unit)) continue;
-            add(LeadingSymbol(converter.labels()[u]), unit);
-            add(TrimLabel(converter.labels()[u]), unit);
-            for (std::string_view name : converter.names(unit)) add(name, unit);
-        }
-    }
-    std::vector<int> find(std::string_view name) const {
-        const auto it = names_.find(std::string(name));
-        return it == names_.end() ? std::vector<int>{} : it->second;
-    }
-
-private:
-    void add(std::string_view name, int unit) {
-        if (name.empty()) return;
-        std::vector<int>& units = names_[std::string(name)];
-        if (units.empty() || units.back() != unit) units.push_back(unit);
-    }
-    std::unordered_map<std::string, std::vector<int>> names_;
-};
-
 struct Pending {
     const UnitConverter* converter = nullptr;
     std::string_view caption;
     int reference = -1;  // the unit sizes are given in
-    std::unique_ptr<ExactNames> names;
     std::vector<UserUnit> units;
     std::unordered_set<std::string> labels;  // of units, for repeats
 };
@@ -150,10 +72,10 @@ int ReferenceUnit(const UnitConverter& converter) {
 }
 
 // One line: a unit added to its quantity, or the reason it is not.
-using QuantityCache = std::unordered_map<std::string, std::vector<Place>>;
+using QuantityCache = std::unordered_map<std::string, std::vector<QuantityPlace>>;
 
 std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstants& constants,
-                                    std::map<Place, Pending>& pending, QuantityCache& quantities) {
+                                    std::map<QuantityPlace, Pending>& pending, QuantityCache& quantities) {
     if (!ValidUtf8(line)) return std::string(msg::kUserUnitsNotUtf8);
     const auto [colon, colonSize] = FindSeparator(line, ":", "：", false);
     if (colon == std::string_view::npos) return std::string(msg::kUserUnitsNoForm);
@@ -167,28 +89,28 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
 
     auto cached = quantities.find(std::string(quantity));
     if (cached == quantities.end())
-        cached = quantities.emplace(std::string(quantity), QuantitiesCalled(quantity)).first;
-    const std::vector<Place>& places = cached->second;
+        cached = quantities.emplace(std::string(quantity), QuantitiesNamed(quantity)).first;
+    const std::vector<QuantityPlace>& places = cached->second;
     if (places.empty()) return Quoted(quantity) + std::string(msg::kUserUnitsUnknownQuantity);
     if (places.size() > 1) return Quoted(quantity) + std::string(msg::kUserUnitsAmbiguousQuantity);
-    Pending& p = pending[places.front()];
+    const QuantityPlace place = places.front();
+    Pending& p = pending[place];
     if (!p.converter) {
-        p.converter = BaseConverter(places.front().first, places.front().second);
-        p.caption = QuantityCaption(places.front().first, places.front().second);
+        p.converter = BaseConverter(place.page, place.item);
+        p.caption = QuantityCaption(place.page, place.item);
         if (!p.converter || (p.reference = ReferenceUnit(*p.converter)) < 0)
             return Quoted(quantity) + std::string(msg::kUserUnitsUnknownQuantity);
-        p.names = std::make_unique<ExactNames>(*p.converter);
     }
 
-    if (!p.names->find(label).empty() || p.labels.contains(std::string(label)))
+    // Sizes are in the catalogue's units; the file's own are not there yet.
+    const auto named = [place](std::string_view name) { return CatalogueUnitsNamed(place, name); };
+    if (!named(label).empty() || p.labels.contains(std::string(label)))
         return Quoted(label) + std::string(msg::kUserUnitsRepeatedBefore) + std::string(p.caption) +
                std::string(msg::kUserUnitsRepeatedAfter);
 
-    const ExactNames& names = *p.names;
     QuantityReading reading;
     try {
-        reading = ReadQuantityInput(value, p.caption, *p.converter, p.reference, constants,
-                                    [&names](std::string_view name) { return names.find(name); }, false);
+        reading = ReadQuantityInput(value, p.caption, *p.converter, p.reference, constants, named, false);
     } catch (const Exception&) {
         return std::string(msg::kUserUnitsBadValue) + Quoted(value);
     }
@@ -205,7 +127,7 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
     return std::nullopt;
 }
 
-UserUnitsReport Read(std::string_view text, const PhysicalConstants& constants, std::map<Place, Pending>& pending) {
+UserUnitsReport Read(std::string_view text, const PhysicalConstants& constants, std::map<QuantityPlace, Pending>& pending) {
     UserUnitsReport report;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int number = 0;
@@ -245,39 +167,27 @@ std::string ProblemText(const UserUnitsReport& report, const UserUnitProblem& pr
 }
 
 UserUnitsReport CheckUserUnits(std::string_view text, const PhysicalConstants& constants) {
-    std::map<Place, Pending> pending;
+    std::map<QuantityPlace, Pending> pending;
     return Read(text, constants, pending);
 }
 
 UserUnitsReport LoadUserUnits(const std::string& path, const PhysicalConstants& constants) {
     const FileRead file = ReadRegularFile(path);
-    std::map<Place, Pending> pending;
+    std::map<QuantityPlace, Pending> pending;
     UserUnitsReport report;
     if (file.state == FileRead::Read) report = Read(file.bytes, constants, pending);
     report.path = path;
     report.found = file.state == FileRead::Read;
     if (file.state == FileRead::Unreadable) report.problems.push_back({0, std::string(msg::kUserUnitsUnreadable)});
 
-    Tables tables;
+    UserTables tables;
     for (auto& [place, p] : pending)
         if (!p.units.empty())
             tables[place] = std::make_shared<const UserUnitsTable>(*p.converter, std::move(p.units));
-    Install(std::move(tables));
+    InstallUserTables(std::move(tables));
     return report;
 }
 
-void ClearUserUnits() { Install({}); }
-
-const UnitConverter* UserConverter(int page, int item) { return TableAt(page, item); }
-
-std::vector<int> UserUnitsNamed(int page, int item, std::string_view name) {
-    const UserUnitsTable* table = TableAt(page, item);
-    return table ? table->Named(name) : std::vector<int>{};
-}
-
-int CatalogueUnitCount(int page, int item) {
-    const UnitConverter* base = BaseConverter(page, item);
-    return base ? static_cast<int>(base->labels().size()) : 0;
-}
+void ClearUserUnits() { InstallUserTables({}); }
 
 }  // namespace tanikon::catalogue

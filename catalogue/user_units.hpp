@@ -4,7 +4,7 @@
 //
 //   面積: 畳（団地・実測） = 1.445 m2
 //
-// the quantity by its caption or a part of it, the unit's label, and its
+// the quantity as names.hpp finds it (its caption or a part of it), the unit's label, and its
 // size as a value with units of that quantity. They follow the catalogue's
 // units of the quantity, so the catalogue's indexes keep their meaning,
 // and their labels carry kUserUnitMark. Blank lines and lines that begin
@@ -48,12 +48,5 @@ UserUnitsReport CheckUserUnits(std::string_view text, const PhysicalConstants& c
 
 // Takes the user's units away again.
 void ClearUserUnits();
-
-// The units of a quantity a name names among the user's: their labels,
-// exactly as written, with or without the mark.
-std::vector<int> UserUnitsNamed(int page, int item, std::string_view name);
-
-// How many units the catalogue itself has in the quantity.
-int CatalogueUnitCount(int page, int item);
 
 }  // namespace tanikon::catalogue

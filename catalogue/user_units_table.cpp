@@ -1,5 +1,12 @@
 #include "catalogue/user_units_table.hpp"
 
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include "catalogue/search_text.hpp"
+
+#include "catalogue/unit_keys.hpp"
 #include "catalogue/user_units.hpp"
 #include "engine/messages/messages.hpp"
 
@@ -8,11 +15,15 @@ namespace tanikon::catalogue {
 UserUnitsTable::UserUnitsTable(const UnitConverter& base, std::vector<UserUnit> units)
     : base_(base), units_(std::move(units)) {
     ownLabels_.reserve(units_.size());
-    for (const UserUnit& u : units_) ownLabels_.push_back(" " + u.label + " " + std::string(kUserUnitMark));
+    for (const UserUnit& u : units_) {
+        ownLabels_.push_back(" " + u.label + " " + std::string(kUserUnitMark));
+        keys_.push_back(std::string(kUserUnitKeyMark) + u.label);
+    }
     labels_ = base_.labels();
     for (const std::string& label : ownLabels_) labels_.push_back(label);
     names_.resize(units_.size());
     for (size_t i = 0; i < units_.size(); ++i) names_[i].push_back(units_[i].label);
+    for (const UserUnit& u : units_) forms_.push_back({u.label, NormalName(u.label), FoldForSearch(u.label)});
 }
 
 const UserUnit* UserUnitsTable::user(int unit) const {
@@ -27,6 +38,12 @@ const std::vector<std::string_view>& UserUnitsTable::names(int unit) const {
     const int first = static_cast<int>(base_.labels().size());
     if (user(unit)) return names_[static_cast<size_t>(unit - first)];
     return base_.names(unit);
+}
+
+std::string_view UserUnitsTable::unitKey(int unit) const {
+    const int first = static_cast<int>(base_.labels().size());
+    if (user(unit)) return keys_[static_cast<size_t>(unit - first)];
+    return base_.unitKey(unit);
 }
 
 Extended UserUnitsTable::Convert(Extended value, ConversionContext& ctx) const {
@@ -48,12 +65,25 @@ Extended UserUnitsTable::Convert(Extended value, ConversionContext& ctx) const {
     return result;
 }
 
-std::vector<int> UserUnitsTable::Named(std::string_view name) const {
-    std::vector<int> out;
-    const int first = static_cast<int>(base_.labels().size());
-    for (size_t i = 0; i < units_.size(); ++i)
-        if (units_[i].label == name || ownLabels_[i].substr(1) == name) out.push_back(first + static_cast<int>(i));
-    return out;
+namespace {
+
+std::mutex g_mutex;
+std::atomic<const UserTables*> g_tables{nullptr};
+std::deque<std::unique_ptr<const UserTables>> g_kept;
+
+}  // namespace
+
+void InstallUserTables(UserTables tables) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_kept.push_back(std::make_unique<const UserTables>(std::move(tables)));
+    g_tables.store(g_kept.back().get());
+}
+
+const UnitConverter* UserConverter(int page, int item) {
+    const UserTables* tables = g_tables.load();
+    if (!tables) return nullptr;
+    const auto it = tables->find({page, item});
+    return it == tables->end() ? nullptr : it->second.get();
 }
 
 }  // namespace tanikon::catalogue

@@ -1,5 +1,7 @@
 #pragma once
 // A quantity's table with the user's units after the catalogue's own.
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +24,19 @@ public:
     const std::vector<std::string_view>& labels() const override { return labels_; }
     bool isHeading(int unit) const override;
     const std::vector<std::string_view>& names(int unit) const override;
+    // The catalogue's keys, and "~" and the label for the user's units.
+    std::string_view unitKey(int unit) const override;
     Extended Convert(Extended value, ConversionContext& ctx) const override;
 
-    // The user's units whose label is the name, with or without the mark.
-    std::vector<int> Named(std::string_view name) const;
+    // The first of the user's units, and each one's label in the forms
+    // names are compared in.
+    int firstUserUnit() const { return static_cast<int>(base_.labels().size()); }
+    struct LabelForms {
+        std::string_view written;
+        std::string normal;
+        std::string folded;
+    };
+    const std::vector<LabelForms>& labelForms() const { return forms_; }
 
 private:
     const UserUnit* user(int unit) const;
@@ -33,12 +44,19 @@ private:
     const UnitConverter& base_;
     std::vector<UserUnit> units_;
     std::vector<std::string> ownLabels_;  // " label ［ユーザー］"
+    std::vector<std::string> keys_;       // "~label"
     std::vector<std::string_view> labels_;
     std::vector<std::vector<std::string_view>> names_;
+    std::vector<LabelForms> forms_;
 };
 
 // The table that holds the user's units of a quantity; nullptr when it
 // has none.
 const UnitConverter* UserConverter(int page, int item);
+
+// Puts a new set of tables in place of those in use. The old set stays
+// alive, since a window may still hold labels of it.
+using UserTables = std::map<QuantityPlace, std::shared_ptr<const UserUnitsTable>>;
+void InstallUserTables(UserTables tables);
 
 }  // namespace tanikon::catalogue

@@ -225,7 +225,7 @@ int Convert(const ConvertOptions& options) {
     if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
 
     const std::vector<std::string> toNames = SplitTargets(options.to);
-    QuantityRef quantity;
+    QuantityPlace quantity;
     std::string error;
     if (options.quantity.empty()) {
         // A chain target ("ft;in") names its quantity by each of its units.

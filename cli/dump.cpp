@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <memory>
 
 #include "catalogue/dump.hpp"
 #include "cli/environment.hpp"
@@ -14,8 +15,11 @@ namespace tanikon::cli {
 // The catalogue as built in: no settings file, no formula library.
 void AddDump(CLI::App& app, int& status) {
     CLI::App* dump = app.add_subcommand("dump", texts::kDumpHelp);
-    dump->callback([&status] {
-        catalogue::WriteDump(Environment().constants, std::cout);
+    auto ids = std::make_shared<bool>(false);
+    dump->add_flag("--ids", *ids, texts::kDumpIdsHelp);
+    dump->callback([&status, ids] {
+        if (*ids) catalogue::WriteIds(std::cout);
+        else catalogue::WriteDump(Environment().constants, std::cout);
         status = 0;
     });
 }

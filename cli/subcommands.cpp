@@ -7,14 +7,13 @@
 
 namespace tanikon::cli {
 
+// Each defined in its own source, cli/NAME.cpp.
+using AddSubcommand = void(CLI::App& app, int& status);
+AddSubcommand AddList, AddConvert, AddSearch, AddTable, AddDump, AddBatch, AddUnits;
+
 void AddSubcommands(CLI::App& app, int& status) {
-    AddList(app, status);
-    AddConvert(app, status);
-    AddSearch(app, status);
-    AddTable(app, status);
-    AddDump(app, status);
-    AddBatch(app, status);
-    AddUnits(app, status);
+    for (AddSubcommand* add : {AddList, AddConvert, AddSearch, AddTable, AddDump, AddBatch, AddUnits})
+        add(app, status);
 }
 
 int Usage(const std::string& message) {

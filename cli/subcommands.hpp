@@ -1,7 +1,5 @@
 #pragma once
-// The subcommands of tanikon-cli, one source each: every Add… declares its
-// options and a callback that runs it once the command line is read and
-// sets status to the program's exit code.
+// The subcommands of tanikon-cli, one source each, with what they share.
 #include <string>
 
 namespace CLI {
@@ -10,15 +8,9 @@ class App;
 
 namespace tanikon::cli {
 
-void AddList(CLI::App& app, int& status);
-void AddConvert(CLI::App& app, int& status);
-void AddSearch(CLI::App& app, int& status);
-void AddTable(CLI::App& app, int& status);
-void AddDump(CLI::App& app, int& status);
-void AddBatch(CLI::App& app, int& status);
-void AddUnits(CLI::App& app, int& status);
-
-// All of them, in the order the help lists them.
+// Each subcommand's options and a callback that runs it once the command
+// line is read and sets status to the program's exit code, in the order the
+// help lists them (the list is in subcommands.cpp).
 void AddSubcommands(CLI::App& app, int& status);
 
 // A usage error on standard error; the exit code 2.

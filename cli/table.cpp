@@ -30,7 +30,7 @@ struct TableOptions {
 
 // One line per unit: its label and the result text, or the row's error; a
 // heading alone. 1 when a row failed.
-int RunTable(const Environment& env, const QuantityRef& quantity, int from, const std::string& value,
+int RunTable(const Environment& env, const QuantityPlace& quantity, int from, const std::string& value,
              TableForm form, std::ostream& out) {
     ConversionRequest request = BaseRequest(env, quantity.page, quantity.item, from, from);
     request.input = AsciiNumberText(value);
@@ -67,7 +67,7 @@ int RunTable(const Environment& env, const QuantityRef& quantity, int from, cons
 int Table(const TableOptions& options) {
     Environment env;
     if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
-    QuantityRef quantity;
+    QuantityPlace quantity;
     int from = 0;
     std::string error;
     if (options.quantity.empty() ? !InferQuantity({options.from}, quantity, error)

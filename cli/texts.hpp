@@ -38,6 +38,7 @@ inline constexpr const char* kSettingsHelp = "Read this settings file instead of
 inline constexpr const char* kValueHelp = "The value, or - to read one value per line";
 inline constexpr const char* kDumpHelp =
     "Every unit with 1 unit in the quantity's first unit and the notes it writes";
+inline constexpr const char* kDumpIdsHelp = "Every quantity's key and every unit's id beside its label instead";
 inline constexpr const char* kBatchHelp = "JSON lines in, JSON lines out";
 inline constexpr const char* kSearchHelp =
     "Units whose names match TEXT: names as written, in another case, as a whole word, as a prefix, then the rest";

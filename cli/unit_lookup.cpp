@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/unit_search.hpp"
+#include "catalogue/names.hpp"
 #include "cli/texts.hpp"
 #include "engine/text/unit_label.hpp"
 
@@ -19,7 +19,7 @@ bool ParseInt(std::string_view s, int& value) {
 
 }  // namespace
 
-bool FindQuantity(std::string_view text, QuantityRef& out, std::string& error) {
+bool FindQuantity(std::string_view text, QuantityPlace& out, std::string& error) {
     size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
         int page, item;
@@ -32,23 +32,23 @@ bool FindQuantity(std::string_view text, QuantityRef& out, std::string& error) {
             return true;
         }
     }
-    const std::vector<catalogue::QuantityId> named = catalogue::QuantitiesNamed(TrimLabel(text));
+    const std::vector<QuantityPlace> named = catalogue::QuantitiesNamed(text);
     if (named.size() == 1) {
-        out = {named[0].page, named[0].item};
+        out = named[0];
         return true;
     }
     if (named.empty()) {
         error = texts::UnknownQuantity(text);
     } else {
         error = texts::AmbiguousQuantity(text);
-        for (const catalogue::QuantityId& q : named)
+        for (const QuantityPlace& q : named)
             error += " " + std::to_string(q.page) + ":" + std::to_string(q.item) + " " +
                      std::string(catalogue::QuantityCaption(q.page, q.item));
     }
     return false;
 }
 
-bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, std::string& error) {
+bool FindUnit(const QuantityPlace& quantity, std::string_view text, int& index, std::string& error) {
     const auto& labels = catalogue::UnitLabels(quantity.page, quantity.item);
     if (labels.empty()) {
         error = texts::QuantityWithoutUnits(catalogue::QuantityCaption(quantity.page, quantity.item));
@@ -63,20 +63,7 @@ bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, st
         index = i;
         return true;
     }
-    for (size_t i = 0; i < labels.size(); ++i) {
-        if (labels[i] == text) {
-            index = static_cast<int>(i);
-            return true;
-        }
-    }
-    std::string_view wanted = TrimLabel(text);
-    for (size_t i = 0; i < labels.size(); ++i) {
-        if (TrimLabel(labels[i]) == wanted) {
-            index = static_cast<int>(i);
-            return true;
-        }
-    }
-    const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity.page, quantity.item, wanted);
+    const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, text);
     if (found.units.size() == 1) {
         index = found.units[0];
         return true;
@@ -91,7 +78,7 @@ bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, st
     return false;
 }
 
-bool InferQuantity(const std::vector<std::string_view>& units, QuantityRef& out, std::string& error) {
+bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error) {
     std::vector<std::string_view> names;
     std::string shown;
     for (std::string_view unit : units) {
@@ -103,9 +90,9 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityRef& out,
         error = texts::kIndicesNeedQuantity;
         return false;
     }
-    const std::vector<catalogue::QuantityId> quantities = catalogue::QuantitiesNamingUnits(names);
+    const std::vector<QuantityPlace> quantities = catalogue::QuantitiesNamingUnits(names);
     if (quantities.size() == 1) {
-        out = {quantities[0].page, quantities[0].item};
+        out = quantities[0];
         return true;
     }
     if (quantities.empty()) {
@@ -113,7 +100,7 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityRef& out,
         return false;
     }
     error = texts::UnitsInSeveralQuantities(shown);
-    for (const catalogue::QuantityId& q : quantities)
+    for (const QuantityPlace& q : quantities)
         error += " " + std::to_string(q.page) + ":" + std::to_string(q.item) + " " +
                  std::string(catalogue::QuantityCaption(q.page, q.item));
     return false;

@@ -1,30 +1,28 @@
 #pragma once
-// Finding quantities and units by the names people type.
+// Finding quantities and units as the command line names them: through the
+// name service, and by the positions scripts use (PAGE:ITEM, #INDEX).
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/converter/converter.hpp"
+
 namespace tanikon::cli {
 
-struct QuantityRef {
-    int page = -1;
-    int item = -1;
-};
-
-// A caption ("長さ"), a part of one that names one quantity ("圧力"), or
-// PAGE:ITEM. Returns false with a reason, which lists the candidates of an
-// ambiguous name.
-bool FindQuantity(std::string_view text, QuantityRef& out, std::string& error);
+// A key ("length"), a caption ("長さ"), a part of one that names one quantity
+// ("圧力"), or PAGE:ITEM. Returns false with a reason, which lists the
+// candidates of an ambiguous name.
+bool FindQuantity(std::string_view text, QuantityPlace& out, std::string& error);
 
 // A unit label with or without its blanks, a name that names one unit of
 // the quantity ("m", "ft", "坪", "tsubo"), or #INDEX. Returns false with a
 // reason, which lists the candidates of an ambiguous name.
 // A name whose letter case would flip a prefix ("mPa" for MPa) is refused
 // with the units it would name.
-bool FindUnit(const QuantityRef& quantity, std::string_view text, int& index, std::string& error);
+bool FindUnit(const QuantityPlace& quantity, std::string_view text, int& index, std::string& error);
 
 // The one quantity in which every one of the unit names names a unit.
 // Returns false with a reason: no such quantity, or the several there are.
-bool InferQuantity(const std::vector<std::string_view>& units, QuantityRef& out, std::string& error);
+bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error);
 
 }  // namespace tanikon::cli

@@ -1,5 +1,6 @@
 #pragma once
 // The converter contract: what every quantity's converter reads and writes.
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,11 +60,23 @@ public:
     // What people type for the unit besides its label ("ft", "foot", "つぼ"):
     // empty for a heading and outside the list.
     virtual const std::vector<std::string_view>& names(int unit) const = 0;
+    // The unit's key within its quantity ("ft", "US gill"): what stored lists
+    // keep, since positions move when rows are added. Empty for a heading and
+    // outside the list.
+    virtual std::string_view unitKey(int /*unit*/) const { return {}; }
     // Clears the notes, carries value from unit ctx.from into the base unit
     // and from there into unit ctx.to. A target with no case gives NaN; a
     // source with no case passes the value through. Arithmetic errors
     // propagate.
     virtual Extended Convert(Extended value, ConversionContext& ctx) const = 0;
+};
+
+// Where a quantity sits: its tab and its place on the tab, as the settings
+// file, the batch protocol and PAGE:ITEM count them.
+struct QuantityPlace {
+    int page = -1;
+    int item = -1;
+    friend auto operator<=>(const QuantityPlace&, const QuantityPlace&) = default;
 };
 
 // A quantity as a tab shows it: its caption and its converter.

@@ -3,29 +3,57 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/text/cp932.hpp"
+
 namespace tanikon {
 
-std::vector<int> ParseRecentUnits(std::string_view text, int unitCount) {
+namespace {
+
+// Each comma-separated part in turn, until the list is full.
+template <typename F>
+std::vector<int> ParseList(std::string_view text, F unitOf) {
     std::vector<int> units;
     while (!text.empty() && units.size() < kRecentUnitsKept) {
         const size_t comma = text.find(',');
-        const std::string_view part = text.substr(0, comma);
-        int unit = -1;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), unit);
-        if (error == std::errc() && end == part.data() + part.size() && unit >= 0 && unit < unitCount &&
-            std::find(units.begin(), units.end(), unit) == units.end())
-            units.push_back(unit);
+        const int unit = unitOf(text.substr(0, comma));
+        if (unit >= 0 && std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(unit);
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }
     return units;
 }
 
-std::string FormatRecentUnits(const std::vector<int>& units) {
-    std::string text;
-    for (int unit : units) {
+// No stored text is a line break, so this tells a missing key from an empty one.
+constexpr std::string_view kMissing = "\n";
+
+}  // namespace
+
+std::vector<int> ParseRecentUnits(std::string_view text, int unitCount) {
+    return ParseList(text, [unitCount](std::string_view part) {
+        int unit = -1;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), unit);
+        return error == std::errc() && end == part.data() + part.size() && unit < unitCount ? unit : -1;
+    });
+}
+
+std::vector<int> ParseRecentUnitKeys(std::string_view text, const UnitConverter& units) {
+    return ParseList(text, [&units](std::string_view key) {
+        if (key.empty()) return -1;
+        for (size_t unit = 0; unit < units.labels().size(); ++unit)
+            if (units.unitKey(static_cast<int>(unit)) == key) return static_cast<int>(unit);
+        return -1;
+    });
+}
+
+std::string FormatRecentUnitKeys(const std::vector<int>& list, const UnitConverter& units) {
+    std::string text, encoded;
+    for (int unit : list) {
+        const std::string_view key = units.unitKey(unit);
+        // A user's unit may be named with a comma or a character the file
+        // cannot hold; it is not kept rather than the file not written.
+        if (key.empty() || key.find(',') != std::string_view::npos || !TryUtf8ToCp932(key, encoded)) continue;
         if (!text.empty()) text += ',';
-        text += std::to_string(unit);
+        text += key;
     }
     return text;
 }
@@ -37,14 +65,24 @@ std::vector<int> WithRecentUnit(std::vector<int> units, int unit) {
     return units;
 }
 
-std::string RecentUnitsKey(int page, int item) { return std::to_string(page) + ':' + std::to_string(item); }
-
-std::vector<int> ReadRecentUnits(const ProfileReader& profile, int page, int item, int unitCount) {
-    return ParseRecentUnits(profile.ReadString(kRecentUnitsSection, RecentUnitsKey(page, item), ""), unitCount);
+std::string RecentUnitsKey(QuantityPlace place) {
+    return std::to_string(place.page) + ':' + std::to_string(place.item);
 }
 
-void WriteRecentUnits(const ProfileFile& profile, int page, int item, const std::vector<int>& units) {
-    profile.WriteString(kRecentUnitsSection, RecentUnitsKey(page, item), FormatRecentUnits(units));
+std::vector<int> ReadRecentUnits(const ProfileReader& profile, const RecentUnitsOf& quantity) {
+    std::vector<int> list;
+    const std::string keys = profile.ReadString(kRecentUnitsSection, quantity.quantityKey, kMissing);
+    if (keys != kMissing)
+        list = ParseRecentUnitKeys(keys, quantity.units);
+    else
+        list = ParseRecentUnits(profile.ReadString(kRecentUnitsSection, RecentUnitsKey(quantity.place), ""),
+                                static_cast<int>(quantity.units.labels().size()));
+    std::erase_if(list, [&quantity](int unit) { return quantity.units.isHeading(unit); });
+    return list;
+}
+
+void WriteRecentUnits(const ProfileFile& profile, const RecentUnitsOf& quantity, const std::vector<int>& list) {
+    profile.WriteString(kRecentUnitsSection, quantity.quantityKey, FormatRecentUnitKeys(list, quantity.units));
 }
 
 }  // namespace tanikon

@@ -14,7 +14,11 @@ using tanikon::test::Convert;
 namespace {
 namespace angle_flow {  // built in one unit with its neighbours
 
-enum Item : int { angularVelocity = 7, planeAngle = 8, rotation = 9, frequency = 10, flow = 11 };
+const int angularVelocity = tanikon::test::QuantityItem(0, "angular_velocity");
+const int planeAngle = tanikon::test::QuantityItem(0, "plane_angle");
+const int rotation = tanikon::test::QuantityItem(0, "rotation");
+const int frequency = tanikon::test::QuantityItem(0, "frequency");
+const int flow = tanikon::test::QuantityItem(0, "flow");
 
 const UnitRef degPerS{0, angularVelocity, " deg/s"};
 const UnitRef radPerS{0, angularVelocity, " rad/s"};
@@ -80,59 +84,6 @@ TEST(AngleFlow, TargetPastTheListIsNaNWithTheWayInNoteKept) {
     auto noted = Convert(0, planeAngle, rad, 6, 1);
     EXPECT_TRUE(noted.value.IsNaN());
     EXPECT_EQ(noted.notes, (std::vector<std::string>{"1rad=360/(2*π)°、π=3.14159265358979でSI単位にしています"}));
-}
-
-TEST(AngleFlow, EveryUnitInTheFirstUnitOfItsList) {
-    tanikon::test::ExpectUnitsInBase(0, angularVelocity, {
-        {" deg/s", "1"},
-        {" rad/s", "57.2957795130823"},
-        {" c/s （cycle per second）", "360"},
-        {" r.p.m （round per minute）", "6"},
-    });
-    tanikon::test::ExpectUnitsInBase(0, planeAngle, {
-        {" ° （度=deg）", "1"},
-        {" rad", "57.2957795130823"},
-        {" ’ （分）", "0.0166666666666667"},
-        {" \" （秒）", "0.000277777777777778"},
-        {"周", "360"},
-        {" gon（=grad）", "0.9"},
-    });
-    tanikon::test::ExpectUnitsInBase(0, rotation, {
-        {" r.p.m （round per minute）", "1"},
-        {" 1/s（=c/s）", "60"},
-        {" 1/min（=r.p.m）", "1"},
-        {" 1/h", "0.0166666666666667"},
-        {" rad/s", "9.54929658551372"},
-    });
-    tanikon::test::ExpectUnitsInBase(0, frequency, {
-        {" Hz (=1/s=c/s)", "1"},
-        {" kHz", "1000"},
-        {" MHz", "1000000"},
-        {" GHz", "1000000000"},
-        {" THz (テラヘルツ)", "1000000000000"},
-        {" PHz (ペタヘルツ)", "1E15"},
-        {" EHz (エクサヘルツ)", "1E18"},
-        {" ZHz (ゼッタヘルツ)", "1E21"},
-        {" YHz (ヨッタヘルツ)", "1E24"},
-    });
-    tanikon::test::ExpectUnitsInBase(0, flow, {
-        {" m3/s", "1"},
-        {" m3/min", "0.0166666666666667"},
-        {" m3/h", "0.000277777777777778"},
-        {" l/s", "0.001"},
-        {" l/min", "1.66666666666667E-5"},
-        {" l/h", "2.77777777777778E-7"},
-        {" ft3/s", "0.028316846592"},
-        {" ft3/min (=CFM)", "0.0004719474432"},
-        {" ft3/h", "7.86579072E-6"},
-        {" gal（英）/min", "7.57681666666667E-5"},
-        {" gal（米）/min", "6.30901964E-5"},
-    });
-}
-
-TEST(AngleFlow, RoundTripThroughEveryUnit) {
-    for (int item : {angularVelocity, planeAngle, rotation, frequency, flow})
-        tanikon::test::ExpectRoundTrips(0, item);
 }
 
 }  // namespace angle_flow

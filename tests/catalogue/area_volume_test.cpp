@@ -14,7 +14,8 @@ using tanikon::test::Convert;
 namespace {
 namespace area_volume {  // built in one unit with its neighbours
 
-enum Item : int { area = 1, volume = 2 };
+const int area = tanikon::test::QuantityItem(0, "area");
+const int volume = tanikon::test::QuantityItem(0, "volume");
 
 const UnitRef m2{0, area, " m2"};
 const UnitRef km2{0, area, " km2"};
@@ -75,82 +76,13 @@ TEST(AreaVolume, ShakuMovesTheAreasButNotTheCubicTsubo) {
 }
 
 TEST(AreaVolume, TargetPastTheListIsNaNWithTheWayInNoteKept) {
-    auto a = Convert(0, area, tsubo, 28, 1);
+    auto a = Convert(0, area, tsubo, static_cast<int>(catalogue::UnitLabels(0, area).size()), 1);
     EXPECT_TRUE(a.value.IsNaN());
     EXPECT_EQ(a.notes, std::vector<std::string>{"1坪（=歩）=6尺x6尺=3.30578512396694m2でSI単位にしています"});
 
-    auto v = Convert(0, volume, m3, 29, 1);
+    auto v = Convert(0, volume, m3, static_cast<int>(catalogue::UnitLabels(0, volume).size()), 1);
     EXPECT_TRUE(v.value.IsNaN());
     EXPECT_TRUE(v.notes.empty());
-}
-
-TEST(AreaVolume, EveryUnitInSquareAndCubicMetres) {
-    tanikon::test::ExpectUnitsInBase(0, area, {
-        {" m2", "1"},
-        {" mm2", "1E-6"},
-        {" cm2", "0.0001"},
-        {" km2", "1000000"},
-        {" μm2", "1E-12"},
-        {" nm2", "1E-18"},
-        {" a  （アール）", "100"},
-        {" ha （ヘクタール）", "10000"},
-        {" in2", "0.00064516"},
-        {" ft2", "0.09290304"},
-        {" yd2", "0.83612736"},
-        {" acre （エーカー）", "4046.8564224"},
-        {" mile2", "2589988.110336"},
-        {" 毛", "0.00330578512396694"},
-        {" 厘 （=勺（しゃく））", "0.0330578512396694"},
-        {" 分 （=合（ごう））", "0.330578512396694"},
-        {" 平方寸", "0.000918273645546373"},
-        {" 平方尺", "0.0918273645546373"},
-        {" 平方帖（じょう）", "1.65289256198347"},
-        {" 坪（=歩,平方間）", "3.30578512396694"},
-        {" 畝（せ）", "99.1735537190083"},
-        {" 反（=段）（たん）", "991.735537190083"},
-        {" 町", "9917.35537190083"},
-        {" 畳（京間）", "1.82405"},
-        {" 畳（江戸間）", "1.5488"},
-        {" 畳（団地サイズ）", "1.445"},
-        {" 畳（中京間）", "1.6562"},
-        {" 畳（不動産表示）", "1.62"},
-    });
-    tanikon::test::ExpectUnitsInBase(0, volume, {
-        {" m3", "1"},
-        {" mm3", "1E-9"},
-        {" cm3", "1E-6"},
-        {" l （リットル）", "0.001"},
-        {" dl （デシリットル）", "0.0001"},
-        {" in3", "1.6387064E-5"},
-        {" ft3", "0.028316846592"},
-        {" yd3", "0.764554857984"},
-        {" 弗 （ふつ）", "1.80390683696469E-7"},
-        {" 撮 （=才？）（さい））", "1.80390683696469E-6"},
-        {" 勺 （しゃく）", "1.80390683696469E-5"},
-        {" 合 （ごう）", "0.000180390683696469"},
-        {" 升 （しょう）", "0.00180390683696469"},
-        {" 斗 （と）", "0.0180390683696469"},
-        {" 石 （こく）", "0.180390683696469"},
-        {" 坪 （=6尺の立方体）", "6.01051840721262"},
-        {" bbl （バレル）", "0.158987294928"},
-        {" fluid oz.（米）（米液量オンス）", "2.95735295625E-5"},
-        {" gi.（米）（米ジル）", "0.00011829411825"},
-        {" pt.（米）（米パイント）", "0.000473176473"},
-        {" qt.（米）（米クォート）", "0.000946352946"},
-        {" gal（米）（米ガロン）", "0.003785411784"},
-        {" bu（米）（米ブッシェル）", "0.03523907016688"},
-        {" bal（米）（米ブッシェル）:石油", "0.158987294928"},
-        {" fluid oz.（英）（英液量オンス）", "2.84130625E-5"},
-        {" gi.（英）（英ジル）", "0.0001420653125"},
-        {" pt.（英）（英パイント）", "0.00056826125"},
-        {" qt.（英）（英クォート）", "0.0011365225"},
-        {" gal（英）（英ガロン）", "0.00454609"},
-    });
-}
-
-TEST(AreaVolume, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(0, area);
-    tanikon::test::ExpectRoundTrips(0, volume);
 }
 
 }  // namespace area_volume

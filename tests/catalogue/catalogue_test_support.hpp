@@ -14,6 +14,18 @@
 
 namespace tanikon::test {
 
+// A quantity's place on its tab, found by its key: tests name quantities so,
+// and a quantity that moves keeps its tests. One that is not on the tab
+// fails the test.
+inline int QuantityItem(int page, std::string_view key) {
+    const std::optional<QuantityPlace> place = catalogue::QuantityWithKey(key);
+    if (!place || place->page != page) {
+        ADD_FAILURE() << "no quantity \"" << key << "\" on tab " << page;
+        return -1;
+    }
+    return place->item;
+}
+
 // The index of a unit in a quantity's list, found by its label as shown.
 // Tests name units this way so that a row inserted above does not shift
 // them; a label that is missing or listed twice fails the test.
@@ -56,21 +68,6 @@ inline Converted Convert(int page, int item, int from, int to, Extended value,
     ConversionContext ctx{from, to, k, notes, std::nullopt};
     Extended result = converter->Convert(value, ctx);
     return {result, notes.lines(), ctx.refusal};
-}
-
-// 1 unit -> base unit -> back gives 1 (to 1e-15) for every unit of the
-// list, and the base unit is index 0 unless told otherwise; catches a
-// factor that differs between the way in and the way out.
-inline void ExpectRoundTrips(int page, int item, int base = 0, std::vector<int> skip = {}) {
-    const auto& labels = catalogue::UnitLabels(page, item);
-    ASSERT_FALSE(labels.empty());
-    for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
-        if (std::find(skip.begin(), skip.end(), i) != skip.end()) continue;
-        Extended inBase = Convert(page, item, i, base, Extended(1)).value;
-        Extended back = Convert(page, item, base, i, inBase).value;
-        EXPECT_NEAR(static_cast<double>(back.value()), 1.0, 1e-15)
-            << page << ":" << item << " unit #" << i << " \"" << labels[i] << "\"";
-    }
 }
 
 }  // namespace tanikon::test

@@ -27,24 +27,4 @@ inline void ExpectConversions(int page, const std::vector<ConversionCase>& cases
     }
 }
 
-// A quantity's whole list in order: each label, and 1 unit of it in the
-// base unit as a note renders it. Catches a lost, doubled or shifted row
-// and a factor that is wrong both ways alike, which a round trip misses.
-struct UnitInBase {
-    std::string_view label;
-    const char* shown;
-};
-
-inline void ExpectUnitsInBase(int page, int item, const std::vector<UnitInBase>& units,
-                              int base = 0) {
-    const auto& labels = catalogue::UnitLabels(page, item);
-    ASSERT_EQ(labels.size(), units.size()) << page << ":" << item;
-    for (size_t i = 0; i < units.size(); ++i) {
-        EXPECT_EQ(labels[i], units[i].label) << page << ":" << item << " unit #" << i;
-        auto r = Convert(page, item, static_cast<int>(i), base, 1);
-        EXPECT_EQ(NoteNumber(r.value), units[i].shown)
-            << page << ":" << item << " unit #" << i << " \"" << units[i].label << "\"";
-    }
-}
-
 }  // namespace tanikon::test

@@ -13,8 +13,13 @@ using tanikon::test::UnitIndex;
 namespace {
 namespace electric {  // built in one unit with its neighbours
 
-enum : int { charge = 0, current = 1, potential = 2, field = 3, fluxDensity = 4, polarization = 5,
-             power = 6 };
+const int charge = tanikon::test::QuantityItem(kElectromagnetismPage, "charge");
+const int current = tanikon::test::QuantityItem(kElectromagnetismPage, "current");
+const int potential = tanikon::test::QuantityItem(kElectromagnetismPage, "potential");
+const int field = tanikon::test::QuantityItem(kElectromagnetismPage, "electric_field");
+const int fluxDensity = tanikon::test::QuantityItem(kElectromagnetismPage, "electric_flux_density");
+const int polarization = tanikon::test::QuantityItem(kElectromagnetismPage, "polarization");
+const int power = tanikon::test::QuantityItem(kElectromagnetismPage, "electric_power");
 
 TEST(ElectricUnits, EdgeCases) {
     ExpectCases({
@@ -82,21 +87,13 @@ TEST(ElectromagnetismTab, DegenerateLightSpeedRaises) {
     EXPECT_THROW(Convert(kElectromagnetismPage, 7, 0, UnitIndex(7, " esu"), 1, k), EOverflow);
 }
 
+// Every quantity of the tab has a converter of its own.
 TEST(ElectromagnetismTab, ListsAndConverters) {
-    const size_t sizes[] = {5, 5, 7, 3, 3, 3, 4, 8, 8, 8, 8, 8, 11, 12, 9, 8, 3, 4, 3, 3};
     for (int item = 0; item < 20; ++item) {
-        EXPECT_EQ(catalogue::UnitLabels(kElectromagnetismPage, item).size(), sizes[item])
-            << "item " << item;
-        // Every quantity of the tab has a converter of its own.
         for (int other = 0; other < item; ++other)
             EXPECT_NE(catalogue::FindConverter(kElectromagnetismPage, item),
                       catalogue::FindConverter(kElectromagnetismPage, other));
     }
-}
-
-TEST(ElectricUnits, RoundTripThroughEveryUnit) {
-    for (int item = charge; item <= power; ++item)
-        tanikon::test::ExpectRoundTrips(kElectromagnetismPage, item);
 }
 
 }  // namespace electric

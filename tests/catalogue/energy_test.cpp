@@ -11,7 +11,8 @@ namespace {
 namespace energy {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
-constexpr int kEnergy = 2, kSurfaceTension = 3;
+const int kEnergy = tanikon::test::QuantityItem(kTab, "energy");
+const int kSurfaceTension = tanikon::test::QuantityItem(kTab, "surface_tension");
 
 const UnitRef J{kTab, kEnergy, " J (=W・s=N・m)"};
 const UnitRef cal{kTab, kEnergy, " cal"};
@@ -58,8 +59,6 @@ TEST(Energy, MetricHorsepowerHourKeepsItsFactorWhenGravityChanges) {
     }, k);
 }
 
-TEST(Energy, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kEnergy); }
-
 TEST(SurfaceTension, EdgeCases) {
     ExpectConversions(kTab, {
         {kSurfaceTension, lbfPerIn, NPerM, 1, "175.126835246476",
@@ -70,10 +69,6 @@ TEST(SurfaceTension, EdgeCases) {
          {"1lbf=4.4482216152605、1ft=0.3048mでSI単位系にしてます"}},
         {kSurfaceTension, NPerMm, mNPerM, 1, "1000000", {}},
     });
-}
-
-TEST(SurfaceTension, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(kTab, kSurfaceTension);
 }
 
 }  // namespace energy

@@ -11,7 +11,9 @@ namespace {
 namespace mass_viscosity {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
-constexpr int kMass = 4, kViscosity = 5, kKinematicViscosity = 6;
+const int kMass = tanikon::test::QuantityItem(kTab, "mass");
+const int kViscosity = tanikon::test::QuantityItem(kTab, "viscosity");
+const int kKinematicViscosity = tanikon::test::QuantityItem(kTab, "kinematic_viscosity");
 
 const UnitRef kg{kTab, kMass, " kg"};
 const UnitRef g{kTab, kMass, " g"};
@@ -72,8 +74,6 @@ TEST(Mass, PoundNotesFollowTheConstant) {
     }, k);
 }
 
-TEST(Mass, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kMass); }
-
 TEST(Viscosity, EdgeCases) {
     ExpectConversions(kTab, {
         {kViscosity, P, cP, 1, "100", {"1P=0.1Pa・sです", "1Pa・s=1000cPです"}},
@@ -90,8 +90,6 @@ TEST(Viscosity, EdgeCases) {
     });
 }
 
-TEST(Viscosity, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kViscosity); }
-
 TEST(KinematicViscosity, EdgeCases) {
     ExpectConversions(kTab, {
         {kKinematicViscosity, St, cSt, 1, "100", {}},
@@ -101,10 +99,6 @@ TEST(KinematicViscosity, EdgeCases) {
          {"1ft=0.3048mでSI単位系にしてます", "1m=1/0.3048ftで計算してます"}},
         {kKinematicViscosity, m2PerH, m2PerS, 3600, "1", {}},
     });
-}
-
-TEST(KinematicViscosity, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(kTab, kKinematicViscosity);
 }
 
 }  // namespace mass_viscosity

@@ -13,7 +13,12 @@ namespace {
 namespace photometry {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
-enum : int { flux = 5, illuminance = 6, exitance = 7, intensity = 8, luminance = 9, quantity = 10 };
+const int flux = tanikon::test::QuantityItem(kOther, "luminous_flux");
+const int illuminance = tanikon::test::QuantityItem(kOther, "illuminance");
+const int exitance = tanikon::test::QuantityItem(kOther, "luminous_exitance");
+const int intensity = tanikon::test::QuantityItem(kOther, "luminous_intensity");
+const int luminance = tanikon::test::QuantityItem(kOther, "luminance");
+const int quantity = tanikon::test::QuantityItem(kOther, "light_quantity");
 const UnitRef kExitanceHeading{kOther, exitance, "↓輝度単位への変換"};
 const UnitRef kLuminanceHeading{kOther, luminance, "↓光束発散度への変換(完全拡散面)"};
 const UnitRef klm{kOther, flux, " klm"};
@@ -87,83 +92,6 @@ TEST(OtherTabPhotometry, HeadingRowsRefuse) {
         EXPECT_EQ(r.notes, c.notes);
     }
     EXPECT_FALSE(Convert(kOther, exitance, 0, cdPerM2, 1).refusal.has_value());
-}
-
-TEST(OtherTabPhotometry, EveryUnitInOrder) {
-    tanikon::test::ExpectUnitsInBase(kOther, flux, {
-        {" lm (ルーメン)", "1"},
-        {" plm", "1E-12"},
-        {" nlm", "1E-9"},
-        {" μlm", "1E-6"},
-        {" mlm", "0.001"},
-        {" klm", "1000"},
-        {" Mlm", "1000000"},
-        {" Glm", "1000000000"},
-        {" Tlm", "1000000000000"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, intensity, {
-        {" cd (カンデラ)", "1"},
-        {" pcd", "1E-12"},
-        {" ncd", "1E-9"},
-        {" μcd", "1E-6"},
-        {" mcd", "0.001"},
-        {" kcd", "1000"},
-        {" Mcd", "1000000"},
-        {" Gcd", "1000000000"},
-        {" Tcd", "1000000000000"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, illuminance, {
-        {" lx (ルクス) (=lm/m2)", "1"},
-        {" μlx", "1E-6"},
-        {" mlx", "0.001"},
-        {" klx", "1000"},
-        {" Mlx", "1000000"},
-        {" ph (フォト) (=lm/cm2)", "10000"},
-        {" ft-cd (フート・カンデラ) (=lm/ft2)", "10.7639104167097"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, exitance, {
-        {" lm/m2", "1"},
-        {" L (ランベルト)(=lm/cm2)", "10000"},
-        {" rlx (ラドルクス) (=lm/m2)", "1"},
-        {" rph (ラドフォト) (=lm/cm2)", "10000"},
-        {" ft-L (フート・ランベルト) (=lm/ft2)", "10.7639104167097"},
-        {" asb (アポスチルブ) (=lm/m2)", "1"},
-        {"↓輝度単位への変換", "0"},
-        {" cd/m2 (=π lm/m2)", "3.14159265358979"},
-        {" nt (=π lm/m2)", "3.14159265358979"},
-        {" sb (=π lm/cm2)", "31415.9265358979"},
-        {" cd/ft2 (=π lm/ft2)", "33.8158218890339"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, luminance, {
-        {" cd/m2", "1"},
-        {" nt (ニト) (=cd/m2)", "1"},
-        {" sb (スチルブ) (=cd/cm2)", "10000"},
-        {" cd/ft2", "10.7639104167097"},
-        {"↓光束発散度への変換(完全拡散面)", "0"},
-        {" lm/m2 (=1/π cd/m2)", "0.318309886183791"},
-        {" L (=1/π cd/cm2)", "3183.09886183791"},
-        {" rlx (=1/π cd/m2)", "0.318309886183791"},
-        {" rph (=1/π cd/cm2)", "3183.09886183791"},
-        {" ft-L (=1/π cd/ft2)", "3.42625909963539"},
-        {" asb (=1/π cd/m2)", "0.318309886183791"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, quantity, {
-        {" lm・s", "1"},
-        {" lm・min", "60"},
-        {" lm・h", "3600"},
-        {" plm・s", "1E-12"},
-        {" nlm・s", "1E-9"},
-        {" μlm・s", "1E-6"},
-        {" mlm・s", "0.001"},
-        {" klm・s", "1000"},
-        {" Mlm・s", "1000000"},
-        {" Glm・s", "1000000000"},
-        {" Tlm・s", "1000000000000"},
-    });
-    for (int item : {flux, intensity, illuminance, quantity})
-        tanikon::test::ExpectRoundTrips(kOther, item);
-    tanikon::test::ExpectRoundTrips(kOther, exitance, 0, {kExitanceHeading});
-    tanikon::test::ExpectRoundTrips(kOther, luminance, 0, {kLuminanceHeading});
 }
 
 // Intensity converts through the very ladder of flux, under its own labels.

@@ -13,7 +13,11 @@ namespace {
 namespace power_density {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
-constexpr int kPower = 7, kMomentOfInertia = 8, kTorque = 9, kDensity = 10, kMassFlow = 11;
+const int kPower = tanikon::test::QuantityItem(kTab, "power");
+const int kMomentOfInertia = tanikon::test::QuantityItem(kTab, "moment_of_inertia");
+const int kTorque = tanikon::test::QuantityItem(kTab, "torque");
+const int kDensity = tanikon::test::QuantityItem(kTab, "density");
+const int kMassFlow = tanikon::test::QuantityItem(kTab, "mass_flow");
 
 const UnitRef W{kTab, kPower, " W (=J/s=N・m/s)"};
 const UnitRef kcalPerH{kTab, kPower, " kcal/h"};
@@ -61,8 +65,6 @@ TEST(MechanicalPower, MetricHorsepowerKeepsItsFactorWhenGravityChanges) {
     }, k);
 }
 
-TEST(MechanicalPower, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kPower); }
-
 TEST(MomentOfInertia, EdgeCases) {
     ExpectConversions(kTab, {
         {kMomentOfInertia, lbFt2, kgM2, 1, "0.0421401100938048",
@@ -71,10 +73,6 @@ TEST(MomentOfInertia, EdgeCases) {
         {kMomentOfInertia, kgM2, ozIn2, 1, "54674.7503713504",
          {"1oz=1/0.028349523125kg、1in=1/0.0254mで計算しています"}},
     });
-}
-
-TEST(MomentOfInertia, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(kTab, kMomentOfInertia);
 }
 
 TEST(Torque, EdgeCases) {
@@ -106,8 +104,6 @@ TEST(Torque, SharesTwoUnitsWithEnergy) {
     }
 }
 
-TEST(Torque, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kTorque); }
-
 TEST(Density, EdgeCases) {
     ExpectConversions(kTab, {
         {kDensity, lbPerFt3, kgPerM3, 1, "16.0184633739601",
@@ -121,8 +117,6 @@ TEST(Density, EdgeCases) {
     });
 }
 
-TEST(Density, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kDensity); }
-
 TEST(MassFlow, EdgeCases) {
     ExpectConversions(kTab, {
         {kMassFlow, kgPerH, kgPerS, 1, "0.000277777777777778", {}},
@@ -130,8 +124,6 @@ TEST(MassFlow, EdgeCases) {
     });
     EXPECT_TRUE(tanikon::test::Convert(kTab, kMassFlow, kgPerS, 2, 1).value.IsNaN());
 }
-
-TEST(MassFlow, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kMassFlow); }
 
 }  // namespace power_density
 }  // namespace

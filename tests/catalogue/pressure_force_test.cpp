@@ -11,7 +11,8 @@ namespace {
 namespace pressure_force {  // built in one unit with its neighbours
 
 constexpr int kTab = 1;  // 重さ・力学
-constexpr int kPressure = 0, kForce = 1;
+const int kPressure = tanikon::test::QuantityItem(kTab, "pressure");
+const int kForce = tanikon::test::QuantityItem(kTab, "force");
 
 const UnitRef Pa{kTab, kPressure, " Pa  (=N/m2)"};
 const UnitRef at{kTab, kPressure, " at  (=kgf/cm2)"};
@@ -70,8 +71,6 @@ TEST(Pressure, ConstantsAreReadAtEachConversion) {
     }, k);
 }
 
-TEST(Pressure, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kPressure); }
-
 TEST(Force, EdgeCases) {
     ExpectConversions(kTab, {
         {kForce, lbf, pdl, 1, "32.1740485564304",
@@ -87,8 +86,6 @@ TEST(Force, ConstantsAreReadAtEachConversion) {
     k.Gravity = Extended(9.8L);
     ExpectConversions(kTab, {{kForce, kgf, N, 1, "9.8", {"1kgf=9.8NでSI単位系にしてます"}}}, k);
 }
-
-TEST(Force, RoundTripThroughEveryUnit) { tanikon::test::ExpectRoundTrips(kTab, kForce); }
 
 }  // namespace pressure_force
 }  // namespace

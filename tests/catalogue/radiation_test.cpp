@@ -13,7 +13,11 @@ namespace {
 namespace radiation {  // built in one unit with its neighbours
 
 constexpr int kOther = 4;
-enum : int { activity = 11, absorbed = 12, equivalent = 13, exposure = 14, resolution = 15 };
+const int activity = tanikon::test::QuantityItem(kOther, "radioactivity");
+const int absorbed = tanikon::test::QuantityItem(kOther, "absorbed_dose");
+const int equivalent = tanikon::test::QuantityItem(kOther, "dose_equivalent");
+const int exposure = tanikon::test::QuantityItem(kOther, "exposure");
+const int resolution = tanikon::test::QuantityItem(kOther, "resolution");
 const UnitRef pixelsPerM{kOther, resolution, " pixels/m"};
 const UnitRef ppi{kOther, resolution, " ppi (pixels per inch) (=spi)"};
 const UnitRef dpi{kOther, resolution, " dpi (dot per inch)"};
@@ -88,71 +92,6 @@ TEST(OtherTabResolution, RemarksAreSaidOnce) {
     auto r = Convert(kOther, resolution, dpi, 6, 1);
     EXPECT_TRUE(r.value.IsNaN());
     EXPECT_EQ(r.notes, (std::vector<std::string>{dpiRemark, inchIn}));
-}
-
-TEST(OtherTabRadiation, EveryUnitInOrder) {
-    tanikon::test::ExpectUnitsInBase(kOther, activity, {
-        {" Bq (ベクレル) (=1/s)", "1"},
-        {" kBq", "1000"},
-        {" MBq", "1000000"},
-        {" GBq", "1000000000"},
-        {" TBq", "1000000000000"},
-        {" Ci (キュリー) (=3.7E10 Bq)", "37000000000"},
-        {" rutherford (ラザフォード)(=1E6 Bq)", "1000000"},
-        {" dps (=Bq)", "1"},
-        {" dpm (=1/60 Bq)", "0.0166666666666667"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, absorbed, {
-        {" Gy (グレイ)(=J/kg)", "1"},
-        {" pGy", "1E-12"},
-        {" nGy", "1E-9"},
-        {" μGy", "1E-6"},
-        {" mGy", "0.001"},
-        {" kGy", "1000"},
-        {" MGy", "1000000"},
-        {" GGy", "1000000000"},
-        {" TGy", "1000000000000"},
-        {" rad (ラド)", "0.01"},
-        {" R (レントゲン)", "0.0087"},
-        {" mR", "8.7E-6"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, equivalent, {
-        {" Sv (シーベルト)(=J/kg)", "1"},
-        {" pSv", "1E-12"},
-        {" nSv", "1E-9"},
-        {" μSv", "1E-6"},
-        {" mSv", "0.001"},
-        {" kSv", "1000"},
-        {" MSv", "1000000"},
-        {" GSv", "1000000000"},
-        {" TSv", "1000000000000"},
-        {" rem (レム) (=0.01 Sv)", "0.01"},
-        {" 年間被爆許容量", "0.001"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, exposure, {
-        {" C/kg", "1"},
-        {" pC/kg", "1E-12"},
-        {" nC/kg", "1E-9"},
-        {" μC/kg", "1E-6"},
-        {" mC/kg", "0.001"},
-        {" kC/kg", "1000"},
-        {" MC/kg", "1000000"},
-        {" GC/kg", "1000000000"},
-        {" TC/kg", "1000000000000"},
-        {" R (レントゲン)", "0.000258"},
-        {" Gy (グレイ)", "0.0296551724137931"},
-        {" rad (ラド)", "0.000296551724137931"},
-    });
-    tanikon::test::ExpectUnitsInBase(kOther, resolution, {
-        {" pixels/m", "1"},
-        {" pixels/cm", "100"},
-        {" pixels/mm", "1000"},
-        {" ppi (pixels per inch) (=spi)", "39.3700787401575"},
-        {" dpi (dot per inch)", "39.3700787401575"},
-        {" Res (レゾ) (dot per mm)", "1000"},
-    });
-    for (int item : {activity, absorbed, equivalent, exposure, resolution})
-        tanikon::test::ExpectRoundTrips(kOther, item);
 }
 
 // Powers of ten go out by their reciprocal power, the curie by division.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "catalogue/catalogue.hpp"
@@ -48,6 +49,31 @@ TEST(Registry, CaptionsAndLabelsAreUnique) {
             EXPECT_EQ(distinct.size(), labels.size()) << page.index << ":" << item;
         }
     }
+}
+
+// Every unit is found again by its id and every quantity by its key; a
+// heading has no id, and ids that name nothing find nothing.
+TEST(Registry, IdsFindTheirUnits) {
+    std::set<std::string_view> keys;
+    for (const QuantityPlace quantity : catalogue::AllQuantities()) {
+        const std::string_view key = catalogue::QuantityKey(quantity);
+        EXPECT_TRUE(keys.insert(key).second) << key;
+        EXPECT_EQ(catalogue::QuantityWithKey(key), quantity);
+        const UnitConverter& converter = *catalogue::FindConverter(quantity.page, quantity.item);
+        for (int unit = 0; unit < static_cast<int>(converter.labels().size()); ++unit) {
+            const std::string id = catalogue::UnitId(quantity, unit);
+            SCOPED_TRACE(id);
+            EXPECT_EQ(id.empty(), converter.isHeading(unit));
+            if (!id.empty()) {
+                EXPECT_EQ(catalogue::UnitWithId(id), (catalogue::UnitPlace{quantity, unit}));
+            }
+        }
+    }
+    const auto dotted = catalogue::UnitWithId("viscosity.slug/(ft.s)");  // a dot in the unit's key
+    ASSERT_TRUE(dotted);
+    EXPECT_EQ(catalogue::UnitLabels(dotted->quantity.page, dotted->quantity.item)[dotted->unit], " slug/(ft・s)");
+    for (std::string_view id : {"length", "length.", "length.xyzzy", "ft", ".ft", "wavelength.ft."})
+        EXPECT_FALSE(catalogue::UnitWithId(id)) << id;
 }
 
 }  // namespace registry

@@ -15,7 +15,7 @@ namespace {
 namespace temperature {  // built in one unit with its neighbours
 
 constexpr int kHeat = 2;
-constexpr int kTemperature = 0;
+const int kTemperature = tanikon::test::QuantityItem(kHeat, "temperature");
 
 const UnitRef K{kHeat, kTemperature, " K （ケルビン）"};
 const UnitRef C{kHeat, kTemperature, " ℃ （摂氏）"};
@@ -105,10 +105,6 @@ TEST(HeatTemperature, LabelsAreExact) {
     const std::vector<std::string_view> want = {
         " K （ケルビン）", " \u2103 （摂氏）", " \u309CF （華氏）", " \u309CR （ランキン温度）"};
     EXPECT_EQ(catalogue::UnitLabels(kHeat, kTemperature), want);
-}
-
-TEST(HeatTemperature, RoundTripThroughEveryUnit) {
-    tanikon::test::ExpectRoundTrips(kHeat, kTemperature);
 }
 
 }  // namespace temperature

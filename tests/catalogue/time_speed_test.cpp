@@ -14,7 +14,9 @@ using tanikon::test::Convert;
 namespace {
 namespace time_speed {  // built in one unit with its neighbours
 
-enum Item : int { time = 4, speed = 5, acceleration = 6 };
+const int time = tanikon::test::QuantityItem(0, "time");
+const int speed = tanikon::test::QuantityItem(0, "speed");
+const int acceleration = tanikon::test::QuantityItem(0, "acceleration");
 
 const UnitRef s{0, time, " s （秒）"};
 const UnitRef d{0, time, " d （日）"};
@@ -84,67 +86,6 @@ TEST(TimeSpeed, TargetPastTheListIsNaNWithTheWayInNoteKept) {
     auto noted = Convert(0, speed, mach, 19, 1);
     EXPECT_TRUE(noted.value.IsNaN());
     EXPECT_EQ(noted.notes, (std::vector<std::string>{"1音速（15℃）=340.5m/sでSI単位にしています", "気温t℃での音速は、331.5+0.6t m/sです"}));
-}
-
-TEST(TimeSpeed, EveryUnitInTheSiUnit) {
-    tanikon::test::ExpectUnitsInBase(0, time, {
-        {" s （秒）", "1"},
-        {" min (分)", "60"},
-        {" h （時間）", "3600"},
-        {" d （日）", "86400"},
-        {" y （年）", "31536000"},
-        {" 世紀", "3153600000"},
-        {" ks", "1000"},
-        {" ms", "0.001"},
-        {" μs", "1E-6"},
-        {" ns", "1E-9"},
-        {" ps", "1E-12"},
-        {" au of time", "2.4188843265864E-17"},
-    });
-    tanikon::test::ExpectUnitsInBase(0, speed, {
-        {" m/s", "1"},
-        {" m/min", "0.0166666666666667"},
-        {" m/h", "0.000277777777777778"},
-        {" km/s", "1000"},
-        {" km/min", "16.6666666666667"},
-        {" km/h", "0.277777777777778"},
-        {" in/s", "0.0254"},
-        {" in/min", "0.000423333333333333"},
-        {" in/h", "7.05555555555556E-6"},
-        {" ft/s", "0.3048"},
-        {" ft/min", "0.00508"},
-        {" ft/h", "8.46666666666667E-5"},
-        {" mile/s", "1609.344"},
-        {" mile/min", "26.8224"},
-        {" mile/h", "0.44704"},
-        {" kt （ノット）", "0.514444444444444"},
-        {" kt（英）（英ノット）", "0.514773333333333"},
-        {" 音速（15℃）（=マッハ）", "340.5"},
-        {" 光速（真空中）", "299792458"},
-    });
-    tanikon::test::ExpectUnitsInBase(0, acceleration, {
-        {" m/s2", "1"},
-        {" m/min2", "0.000277777777777778"},
-        {" m/h2", "7.71604938271605E-8"},
-        {" km/s2", "1000"},
-        {" km/min2", "0.277777777777778"},
-        {" km/h2", "7.71604938271605E-5"},
-        {" gn（=G） （標準重力加速度）", "9.80665"},
-        {" in/s2", "0.0254"},
-        {" in/min2", "7.05555555555556E-6"},
-        {" in/h2", "1.95987654320988E-9"},
-        {" ft/s2", "0.3048"},
-        {" ft/min2", "8.46666666666667E-5"},
-        {" ft/h2", "2.35185185185185E-8"},
-        {" mile/s2", "1609.344"},
-        {" mile/min2", "0.44704"},
-        {" mile/h2", "0.000124177777777778"},
-        {" Gal（=cm/s2） （ガリレオ）", "0.01"},
-    });
-}
-
-TEST(TimeSpeed, RoundTripThroughEveryUnit) {
-    for (int item : {time, speed, acceleration}) tanikon::test::ExpectRoundTrips(0, item);
 }
 
 }  // namespace time_speed

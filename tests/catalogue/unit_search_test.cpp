@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/names.hpp"
 #include "catalogue/built_names.hpp"
 #include "catalogue/search_text.hpp"
 #include "catalogue/name_index.hpp"
@@ -18,12 +20,29 @@ using namespace tanikon::catalogue;
 namespace {
 namespace unit_search {  // built in one unit with its neighbours
 
-using UnitId = std::tuple<int, int, int>;
+using Ids = std::vector<std::string>;
 
-std::vector<UnitId> ExactHits(const std::vector<UnitHit>& hits) {
-    std::vector<UnitId> out;
+std::string IdOf(const UnitHit& h) { return UnitId({h.page, h.item}, h.unit); }
+
+Ids ExactHits(const std::vector<UnitHit>& hits) {
+    Ids out;
     for (const UnitHit& h : hits)
-        if (h.rank <= MatchRank::Exact) out.emplace_back(h.page, h.item, h.unit);
+        if (h.rank <= MatchRank::Exact) out.push_back(IdOf(h));
+    return out;
+}
+
+// Quantities by their keys.
+using K = std::vector<std::string_view>;
+K KeysOf(const std::vector<QuantityPlace>& quantities) {
+    K out;
+    for (QuantityPlace q : quantities) out.push_back(QuantityKey(q));
+    return out;
+}
+
+// Units of a quantity by their ids, as the name service answers.
+Ids IdsOf(std::string_view quantity, const std::vector<int>& units) {
+    Ids out;
+    for (int unit : units) out.push_back(UnitId(*QuantityWithKey(quantity), unit));
     return out;
 }
 
@@ -85,29 +104,29 @@ TEST(SearchText, BuiltNamesAreTheIndex) {
 TEST(UnitSearch, QueriesFindTheirUnits) {
     struct Case {
         const char* query;
-        std::vector<UnitId> exact;  // the exact hits, in order
-        const char* matched;        // the name the first hit matched
+        Ids exact;            // the exact hits, in order
+        const char* matched;  // the name the first hit matched
     };
     const Case cases[] = {
-        {"坪", {{0, 1, 19}, {0, 2, 15}}, "坪"},  // an area and a volume: ambiguous
-        {"つぼ", {{0, 1, 19}, {0, 2, 15}}, "つぼ"},
-        {"tsubo", {{0, 1, 19}, {0, 2, 15}}, "tsubo"},
-        {"ツボ", {{0, 1, 19}, {0, 2, 15}}, "つぼ"},
-        {"しゃく", {{0, 0, 19}, {0, 1, 14}, {0, 2, 10}, {0, 3, 19}}, "しゃく"},
-        {"SHAKU", {{0, 0, 19}, {0, 1, 14}, {0, 2, 10}, {0, 3, 19}}, "shaku"},
-        {"monme", {{1, 4, 13}}, "monme"},
-        {"匁", {{1, 4, 13}}, "匁"},
-        {"ft", {{0, 0, 9}, {0, 3, 9}, {3, 13, 1}}, "ft"},  // and fT, femtotesla
-        {"ＦＴ", {{0, 0, 9}, {0, 3, 9}, {3, 13, 1}}, "ft"},
-        {"foot", {{0, 0, 9}, {0, 3, 9}}, "foot"},
-        {"ﾌｨｰﾄ", {{0, 0, 9}, {0, 3, 9}}, "フィート"},
-        {"fito", {{0, 0, 9}, {0, 3, 9}}, "fito"},
-        {"ft²", {{0, 1, 9}}, "ft2"},
-        {"ｆｔ３", {{0, 2, 6}}, "ft3"},
-        {"psi", {{1, 0, 17}}, "psi"},
-        {"kgf/cm2", {{1, 0, 6}}, "kgf/cm2"},
-        {"bariki", {{1, 7, 6}}, "bariki"},
-        {"馬力", {{1, 7, 6}}, "馬力"},
+        {"坪", {"area.坪", "volume.坪"}, "坪"},  // an area and a volume: ambiguous
+        {"つぼ", {"area.坪", "volume.坪"}, "つぼ"},
+        {"tsubo", {"area.坪", "volume.坪"}, "tsubo"},
+        {"ツボ", {"area.坪", "volume.坪"}, "つぼ"},
+        {"しゃく", {"length.尺", "area.厘", "volume.勺", "wavelength.尺"}, "しゃく"},
+        {"SHAKU", {"length.尺", "area.厘", "volume.勺", "wavelength.尺"}, "shaku"},
+        {"monme", {"mass.匁"}, "monme"},
+        {"匁", {"mass.匁"}, "匁"},
+        {"ft", {"length.ft", "wavelength.ft", "magnetic_flux_density.fT"}, "ft"},  // and fT, femtotesla
+        {"ＦＴ", {"length.ft", "wavelength.ft", "magnetic_flux_density.fT"}, "ft"},
+        {"foot", {"length.ft", "wavelength.ft"}, "foot"},
+        {"ﾌｨｰﾄ", {"length.ft", "wavelength.ft"}, "フィート"},
+        {"fito", {"length.ft", "wavelength.ft"}, "fito"},
+        {"ft²", {"area.ft2"}, "ft2"},
+        {"ｆｔ３", {"volume.ft3"}, "ft3"},
+        {"psi", {"pressure.psi"}, "psi"},
+        {"kgf/cm2", {"pressure.at"}, "kgf/cm2"},
+        {"bariki", {"power.PS"}, "bariki"},
+        {"馬力", {"power.PS"}, "馬力"},
     };
     for (const Case& c : cases) {
         const std::vector<UnitHit> hits = SearchUnits(c.query);
@@ -134,37 +153,37 @@ TEST(UnitSearch, RanksEachInListOrder) {
         }
     }
     // ft2 is also "sq ft", a whole word; "lb・ft2" only contains it.
-    auto rankOf = [&](int page, int item, int unit) {
+    auto rankOf = [&](std::string_view id) {
         for (const UnitHit& h : hits)
-            if (h.page == page && h.item == item && h.unit == unit) return h.rank;
-        ADD_FAILURE() << page << ":" << item << "#" << unit << " missing";
+            if (IdOf(h) == id) return h.rank;
+        ADD_FAILURE() << id << " missing";
         return MatchRank::Contains;
     };
-    EXPECT_EQ(rankOf(0, 1, 9), MatchRank::Word);
-    EXPECT_EQ(rankOf(1, 8, 3), MatchRank::Contains);
+    EXPECT_EQ(rankOf("area.ft2"), MatchRank::Word);
+    EXPECT_EQ(rankOf("moment_of_inertia.lb.ft2"), MatchRank::Contains);
 }
 
 // Names as written before other cases, whole names and words before parts.
 TEST(UnitSearch, RanksExactCaseAndWholeWordsFirst) {
     struct Case {
         const char* query;
-        UnitId first;   // the first hit
-        UnitId before;  // a hit that ranks above
-        UnitId after;   // this one
+        std::string first;   // the first hit
+        std::string before;  // a hit that ranks above
+        std::string after;   // this one
     };
     const Case cases[] = {
-        {"PS", {1, 7, 6}, {1, 7, 6}, {0, 4, 10}},    // PS(仏), then picoseconds
-        {"ps", {0, 4, 10}, {0, 4, 10}, {1, 7, 6}},
-        {"ton", {1, 4, 3}, {1, 4, 4}, {1, 1, 0}},    // short ton before newton
-        {"Bq", {4, 11, 0}, {4, 11, 0}, {4, 11, 7}},  // the symbol before "dps (=Bq)"
+        {"PS", "power.PS", "power.PS", "time.ps"},  // PS(仏), then picoseconds
+        {"ps", "time.ps", "time.ps", "power.PS"},
+        {"ton", "mass.t", "mass.short ton", "force.N"},  // short ton before newton
+        {"Bq", "radioactivity.Bq", "radioactivity.Bq", "radioactivity.dps"},  // the symbol before "dps (=Bq)"
     };
     for (const Case& c : cases) {
         const std::vector<UnitHit> hits = SearchUnits(c.query);
         ASSERT_FALSE(hits.empty()) << c.query;
-        EXPECT_EQ(UnitId(hits.front().page, hits.front().item, hits.front().unit), c.first) << c.query;
-        auto at = [&](UnitId id) {
+        EXPECT_EQ(IdOf(hits.front()), c.first) << c.query;
+        auto at = [&](std::string_view id) {
             for (size_t i = 0; i < hits.size(); ++i)
-                if (UnitId(hits[i].page, hits[i].item, hits[i].unit) == id) return i;
+                if (IdOf(hits[i]) == id) return i;
             return hits.size();
         };
         EXPECT_LT(at(c.before), at(c.after)) << c.query;
@@ -185,91 +204,92 @@ TEST(UnitSearch, HeadingsAreNoUnits) {
 
 TEST(UnitSearch, NamesWithinAQuantity) {
     struct Case {
-        int page, item;
+        std::string_view quantity;
         const char* name;
-        std::vector<int> units;
+        Ids units;
     };
     const Case cases[] = {
-        {0, 1, "坪", {19}},
-        {0, 1, "tsubo", {19}},
-        {0, 1, "ＴＳＵＢＯ", {19}},
-        {1, 0, "MPa", {3}},
-        {1, 0, "MPA", {3}},
-        {1, 0, "megapascal", {3}},
-        {1, 0, "MegaPascal", {3}},
-        {1, 9, "N·m", {0}},
-        {1, 9, "N*m", {0}},
-        {1, 9, "N m", {0}},
-        {1, 9, "Nm", {0}},
-        {1, 9, "mN・m", {1}},
-        {4, 11, "Bq", {0}},               // the symbol, not "dps (=Bq)"
-        {4, 11, "dps", {7}},
-        {1, 0, "Torr", {10}},
-        {1, 4, "t", {3, 4, 5}},           // ambiguous: three tons
-        {1, 7, "馬力", {6}},
-        {4, 7, "lm/cm2", {1, 3}},         // ambiguous: two readings alike
-        {0, 0, "坪", {}},
+        {"area", "坪", {"area.坪"}},
+        {"area", "tsubo", {"area.坪"}},
+        {"area", "ＴＳＵＢＯ", {"area.坪"}},
+        {"pressure", "MPa", {"pressure.MPa"}},
+        {"pressure", "MPA", {"pressure.MPa"}},
+        {"pressure", "megapascal", {"pressure.MPa"}},
+        {"pressure", "MegaPascal", {"pressure.MPa"}},
+        {"torque", "N·m", {"torque.N.m"}},
+        {"torque", "N*m", {"torque.N.m"}},
+        {"torque", "N m", {"torque.N.m"}},
+        {"torque", "Nm", {"torque.N.m"}},
+        {"torque", "mN・m", {"torque.mN.m"}},
+        {"radioactivity", "Bq", {"radioactivity.Bq"}},  // the symbol, not "dps (=Bq)"
+        {"radioactivity", "dps", {"radioactivity.dps"}},
+        {"pressure", "Torr", {"pressure.mmHg"}},
+        {"mass", "t", {"mass.t"}},  // the tonne's whole label, though three labels begin with t
+        {"power", "馬力", {"power.PS"}},
+        {"luminous_exitance", "lm/cm2", {"luminous_exitance.L", "luminous_exitance.rph"}},  // ambiguous: two readings alike
+        {"length", "坪", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(UnitsNamed(c.page, c.item, c.name), c.units) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(IdsOf(c.quantity, UnitsNamed(*QuantityWithKey(c.quantity), c.name)), c.units) << c.name;
 }
 
 // A case that turns one prefix into another is never taken: the name is
 // refused with the units it would have named.
 TEST(UnitSearch, CaseNeverFlipsAPrefix) {
     struct Case {
-        int page, item;
+        std::string_view quantity;
         const char* name;
-        std::vector<int> units, refused;
+        Ids units, refused;
     };
     const Case cases[] = {
-        {1, 9, "MN・m", {}, {1}},   // mN·m
-        {1, 9, "MN·m", {}, {1}},
-        {1, 9, "Mn・m", {}, {1}},
-        {4, 11, "mBq", {}, {2}},   // MBq
-        {4, 11, "MBq", {2}, {}},
-        {4, 11, "mbq", {}, {2}},
-        {1, 4, "Mg", {}, {2}},     // mg
-        {1, 4, "mg", {2}, {}},
-        {0, 10, "mHz", {}, {2}},   // MHz
-        {0, 10, "pHz", {}, {5}},   // PHz
-        {0, 10, "zHz", {}, {7}},
-        {0, 10, "yHz", {}, {8}},
-        {0, 10, "KHZ", {1}, {}},   // no unit has K for a prefix
-        {1, 0, "mPa", {}, {3}},    // MPa
-        {1, 0, "mpa", {}, {3}},
-        {1, 0, "Mbar", {}, {2}},   // mbar, a name of hPa
-        {1, 0, "MBAR", {}, {2}},
-        {0, 0, "Mile", {14}, {}},  // a word: its first letter is no prefix
+        {"torque", "MN・m", {}, {"torque.mN.m"}},  // mN·m
+        {"torque", "MN·m", {}, {"torque.mN.m"}},
+        {"torque", "Mn・m", {}, {"torque.mN.m"}},
+        {"radioactivity", "mBq", {}, {"radioactivity.MBq"}},  // MBq
+        {"radioactivity", "MBq", {"radioactivity.MBq"}, {}},
+        {"radioactivity", "mbq", {}, {"radioactivity.MBq"}},
+        {"mass", "Mg", {}, {"mass.mg"}},  // mg
+        {"mass", "mg", {"mass.mg"}, {}},
+        {"frequency", "mHz", {}, {"frequency.MHz"}},  // MHz
+        {"frequency", "pHz", {}, {"frequency.PHz"}},  // PHz
+        {"frequency", "zHz", {}, {"frequency.ZHz"}},
+        {"frequency", "yHz", {}, {"frequency.YHz"}},
+        {"frequency", "KHZ", {"frequency.kHz"}, {}},  // no unit has K for a prefix
+        {"pressure", "mPa", {}, {"pressure.MPa"}},  // MPa
+        {"pressure", "mpa", {}, {"pressure.MPa"}},
+        {"pressure", "Mbar", {}, {"pressure.hPa"}},  // mbar, a name of hPa
+        {"pressure", "MBAR", {}, {"pressure.hPa"}},
+        {"length", "Mile", {"length.mi"}, {}},  // a word: its first letter is no prefix
     };
     for (const Case& c : cases) {
-        const UnitNameLookup found = LookUpUnitName(c.page, c.item, c.name);
-        EXPECT_EQ(found.units, c.units) << c.name;
-        EXPECT_EQ(found.refused, c.refused) << c.name;
-        EXPECT_EQ(UnitsNamed(c.page, c.item, c.name), c.units) << c.name;
+        const QuantityPlace quantity = *QuantityWithKey(c.quantity);
+        const UnitNameLookup found = LookUpUnitName(quantity, c.name);
+        EXPECT_EQ(IdsOf(c.quantity, found.units), c.units) << c.name;
+        EXPECT_EQ(IdsOf(c.quantity, found.refused), c.refused) << c.name;
+        EXPECT_EQ(IdsOf(c.quantity, UnitsNamed(quantity, c.name)), c.units) << c.name;
     }
 }
 
 TEST(UnitSearch, QuantitiesByCaptionOrPart) {
-    using Q = std::vector<QuantityId>;
-    EXPECT_EQ(QuantitiesNamed("面積"), (Q{{0, 1}}));
-    EXPECT_EQ(QuantitiesNamed("圧力"), (Q{{1, 0}}));
-    EXPECT_EQ(QuantitiesNamed("バネ定数"), (Q{{1, 3}}));
-    EXPECT_EQ(QuantitiesNamed("体積/容積"), (Q{{0, 2}}));
-    EXPECT_EQ(QuantitiesNamed("容積"), (Q{{0, 2}}));
-    EXPECT_EQ(QuantitiesNamed("ライン"), (Q{{4, 17}}));
-    EXPECT_EQ(QuantitiesNamed("ﾗｲﾝ"), (Q{{4, 17}}));
-    EXPECT_EQ(QuantitiesNamed("釣り"), (Q{{4, 16}, {4, 17}}));
+    EXPECT_EQ(KeysOf(QuantitiesNamed("面積")), (K{"area"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamed("pressure")), (K{"pressure"}));  // the key
+    EXPECT_EQ(KeysOf(QuantitiesNamed("圧力")), (K{"pressure"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamed("バネ定数")), (K{"surface_tension"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamed("体積/容積")), (K{"volume"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamed("容積")), (K{"volume"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamed("ライン")), (K{"fishing_line"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamed("ﾗｲﾝ")), (K{"fishing_line"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamed("釣り")), (K{"fishing_sinker", "fishing_line"}));
     EXPECT_GT(QuantitiesNamed("長").size(), 1u);  // 長さ, 波長, …
     EXPECT_TRUE(QuantitiesNamed("xyzzy").empty());
 }
 
 TEST(UnitSearch, QuantitiesFixedByTheirUnits) {
-    using Q = std::vector<QuantityId>;
     using N = std::vector<std::string_view>;
-    EXPECT_EQ(QuantitiesNamingUnits(N{"坪", "m2"}), (Q{{0, 1}}));
-    EXPECT_EQ(QuantitiesNamingUnits(N{"kgf/cm2", "MPa", "psi"}), (Q{{1, 0}}));
-    EXPECT_EQ(QuantitiesNamingUnits(N{"m", "ft"}), (Q{{0, 0}, {0, 3}}));  // length and wavelength
-    EXPECT_EQ(QuantitiesNamingUnits(N{"mPa", "Pa"}), (Q{{1, 0}}));        // refused there, not elsewhere
+    EXPECT_EQ(KeysOf(QuantitiesNamingUnits(N{"坪", "m2"})), (K{"area"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamingUnits(N{"kgf/cm2", "MPa", "psi"})), (K{"pressure"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamingUnits(N{"m", "ft"})), (K{"length", "wavelength"}));
+    EXPECT_EQ(KeysOf(QuantitiesNamingUnits(N{"mPa", "Pa"})), (K{"pressure"}));  // refused there, not elsewhere
     EXPECT_TRUE(QuantitiesNamingUnits(N{"m", "xyzzy"}).empty());
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/names.hpp"
 #include "catalogue/unit_search.hpp"
 #include "catalogue/user_units.hpp"
 #include "engine/messages/messages.hpp"
@@ -53,6 +54,31 @@ TEST(UserUnits, SkipsEachKindOfBadLineAndLoadsTheRest) {
     EXPECT_TRUE(CheckUserUnits("", kBuiltIn).problems.empty());
 }
 
+// The file names quantities and units by the one rule of the command line:
+// keys, text within a caption, and names in another width or case.
+TEST(UserUnits, NameThingsAsTheCommandLineDoes) {
+    const std::string path = ::testing::TempDir() + "tanikon_user_names_" + std::to_string(getpid()) + ".units";
+    std::ofstream(path) << "length: hanken = 3 Shaku\n"  // a key; a reading in another case
+                           "エネルギ: erg2 = 2E-7 J\n"     // text within one caption
+                           "長: x = 1 m\n"                 // 長さ, 波長, …
+                           "長さ: ＦＴ = 1 m\n";           // ft in another width
+    const UserUnitsReport report = LoadUserUnits(path, kBuiltIn);
+    std::remove(path.c_str());
+    EXPECT_EQ(report.loaded, 2);
+    ASSERT_EQ(report.problems.size(), 2u);
+    EXPECT_EQ(report.problems[0].reason, "「長」" + std::string(messages::kUserUnitsAmbiguousQuantity));
+    EXPECT_EQ(report.problems[1].reason, "「ＦＴ」はこの量（長さ）の単位にすでにあります");
+
+    // The user's units answer in another width and case too, and keep an id.
+    const QuantityPlace length{0, 0};
+    const std::vector<int> hanken = UnitsNamed(length, "ＨＡＮＫＥＮ");
+    ASSERT_EQ(hanken.size(), 1u);
+    EXPECT_EQ(UnitsNamed(length, "hanken ［ユーザー］"), hanken);
+    EXPECT_EQ(UnitId(length, hanken[0]), "length.~hanken");
+    EXPECT_EQ(UnitWithId("length.~hanken"), (UnitPlace{length, hanken[0]}));
+    ClearUserUnits();
+}
+
 TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
     const std::string path = ::testing::TempDir() + "tanikon_user_units_" + std::to_string(getpid()) + ".units";
     std::ofstream(path) << "面積: 畳（団地・実測） = 1.445 m2\n長さ: 半間 = 3尺\n";
@@ -60,9 +86,9 @@ TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
     EXPECT_TRUE(report.found);
     EXPECT_EQ(report.loaded, 2);
 
-    const std::vector<QuantityId> area = QuantitiesNamed("面積");
+    const std::vector<QuantityPlace> area = QuantitiesNamed("面積");
     ASSERT_EQ(area.size(), 1u);
-    const int first = CatalogueUnitCount(area[0].page, area[0].item);
+    const int first = static_cast<int>(BaseConverter(area[0].page, area[0].item)->labels().size());
     const UnitConverter* converter = FindConverter(area[0].page, area[0].item);
     ASSERT_EQ(converter->labels().size(), static_cast<size_t>(first) + 1);
     EXPECT_EQ(converter->labels().back(), " 畳（団地・実測） ［ユーザー］");

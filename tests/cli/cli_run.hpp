@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
+
+#include "catalogue/catalogue.hpp"
 
 namespace tanikon::test {
 
@@ -38,6 +41,13 @@ inline CliRun Cli(const std::string& args, const std::string& input = "") {
     std::ifstream err(errPath);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
     return run;
+}
+
+// A unit's number in its list, as #INDEX, the batch protocol and the
+// messages count it, found by its id so that a row added above it moves it
+// along.
+inline std::string UnitNumber(std::string_view id) {
+    return std::to_string(tanikon::catalogue::UnitWithId(id)->unit);
 }
 
 // `convert --defaults ARGS` succeeds and prints OUT, for each case.

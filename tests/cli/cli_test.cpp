@@ -8,11 +8,20 @@
 #include <string_view>
 #include <utility>
 
+#include "catalogue/catalogue.hpp"
 #include "cli/cli_run.hpp"
 
 using namespace tanikon::test;
 
 namespace {
+
+// The numbers the index protocols use, from the catalogue, so that a unit
+// added to 長さ moves them along: a unit of 長さ by its key, and the first
+// number past the list.
+std::string LengthUnitNumber(std::string_view key) {
+    return std::to_string(tanikon::catalogue::UnitWithKey({0, 0}, key));
+}
+std::string PastLengthUnits() { return std::to_string(tanikon::catalogue::UnitLabels(0, 0).size()); }
 
 TEST(CliList, JsonHoldsEveryTabQuantityAndUnit) {
     CliRun r = Cli("list --json");
@@ -22,7 +31,7 @@ TEST(CliList, JsonHoldsEveryTabQuantityAndUnit) {
     EXPECT_EQ(pages[0]["caption"], "長さ・時間");
     EXPECT_EQ(pages[0]["items"][0]["caption"], "長さ");
     EXPECT_EQ(pages[0]["items"][0]["units"][0], " m");
-    EXPECT_EQ(pages[0]["items"][0]["units"].size(), 31u);
+    EXPECT_EQ(pages[0]["items"][0]["units"].size(), tanikon::catalogue::UnitLabels(0, 0).size());
     size_t quantities = 0;
     for (auto& page : pages) quantities += page["items"].size();
     EXPECT_EQ(quantities, 74u);
@@ -31,9 +40,10 @@ TEST(CliList, JsonHoldsEveryTabQuantityAndUnit) {
 }
 
 TEST(CliConvert, OneValue) {
+    const std::string ftByNumber = "--quantity 0:0 --from '#" + LengthUnitNumber("ft") + "' --to in 1";
     ExpectConversions({
         {"--quantity 長さ --from m --to km 1", "0.001\n"},
-        {"--quantity 0:0 --from '#9' --to in 1", "12\n"},
+        {ftByNumber.c_str(), "12\n"},
         {"--quantity 長さ --from ' ft （フィート）' --to m --format fixed --digits 5 1", "0.30480\n"},
         {"--quantity 長さ --from m --to m --format exponent --digits 3 1234.5", "1.23E+003\n"},
         {"--quantity 長さ --from mm --to m --format engineering 25", "25E-3\n"},
@@ -73,9 +83,9 @@ TEST(CliConvert, FailuresAndUsageErrors) {
     EXPECT_EQ(zero.status, 1);
     EXPECT_EQ(zero.err, "tanikon-cli: '1': 0 による浮動小数点数除算.\n");
 
+    const std::string pastByNumber = "--quantity 長さ --from '#" + PastLengthUnits() + "' --to m 1";
     for (const char* args : {"--quantity 長さ --from m --to km", "--quantity 重さ --from m --to km 1",
-                             "--quantity 長さ --from xyzzy --to m 1",
-                             "--quantity 長さ --from '#31' --to m 1",
+                             "--quantity 長さ --from xyzzy --to m 1", pastByNumber.c_str(),
                              "--quantity 長さ --from m --to m --const Nope=1 1",
                              "--quantity 長さ --from m --to m --format round 1"}) {
         CliRun r = Cli(std::string("convert --defaults ") + args);
@@ -102,8 +112,9 @@ TEST(CliDisplay, FifteenSignificantDigitsByDefaultInEverySubcommand) {
               "3280.83989501312\n0.328083989501312\n");
     const std::string table = Cli("table --defaults" + metres + " 1000 --tsv").out;
     EXPECT_NE(table.find("\t3280.83989501312\n"), std::string::npos) << table;
-    const CliRun batch = Cli("batch --defaults", R"({"page":0,"item":0,"from":0,"to":9,"input":"1000"})" "\n"
-                                                 R"({"page":0,"item":0,"from":0,"to":9,"input":"1000","digits":3})" "\n");
+    const std::string toFt = R"({"page":0,"item":0,"from":0,"to":)" + LengthUnitNumber("ft");
+    const CliRun batch = Cli("batch --defaults", toFt + R"(,"input":"1000"})" "\n" + toFt +
+                                                     R"(,"input":"1000","digits":3})" "\n");
     EXPECT_NE(batch.out.find(R"("result":"3280.83989501312")"), std::string::npos) << batch.out;
     EXPECT_NE(batch.out.find(R"("result":"3.28E003")"), std::string::npos) << batch.out;
 }
@@ -160,12 +171,14 @@ TEST(CliBatch, RefusesEveryIndexOutsideItsRange) {
         const char* field;
         const char* value;
     };
+    const std::string pastTab = std::to_string(tanikon::catalogue::Pages()[0].items.size());
+    const std::string pastUnits = PastLengthUnits();
     const Case cases[] = {
         {"page", "4294967296"}, {"page", "9223372036854775808"}, {"page", "-9223372036854775808"},
         {"page", "18446744073709551616"}, {"page", "-1"}, {"page", "5"}, {"page", "2147483648"},
         {"page", "1.5"}, {"page", "\"3\""}, {"page", "true"}, {"page", "null"},
-        {"item", "4294967300"}, {"item", "99"}, {"item", "12"}, {"item", "-1"},
-        {"from", "4294967297"}, {"from", "-1"}, {"from", "999"}, {"from", "31"},
+        {"item", "4294967300"}, {"item", "99"}, {"item", pastTab.c_str()}, {"item", "-1"},
+        {"from", "4294967297"}, {"from", "-1"}, {"from", "999"}, {"from", pastUnits.c_str()},
         {"to", "4294967297"}, {"to", "-1"}, {"to", "999"},
         {"digits", "4294967301"}, {"digits", "-1"}, {"digits", "100"}, {"digits", "2.0"},
         {"format", "4294967301"}, {"format", "4"}, {"format", "-1"}, {"format", "\"1\""},
@@ -198,9 +211,11 @@ TEST(CliBatch, RefusesEveryIndexOutsideItsRange) {
     EXPECT_EQ(start, r.out.size());
 
     // The last of each range still converts.
+    const std::string lastItem = std::to_string(tanikon::catalogue::Pages()[4].items.size() - 1);
+    const std::string lastUnit = std::to_string(tanikon::catalogue::UnitLabels(0, 0).size() - 1);
     CliRun edges = Cli("batch --defaults",
-                       R"({"page":4,"item":17,"from":0,"to":0,"input":"1"})" "\n"
-                       R"({"page":0,"item":0,"from":30,"to":0,"input":"1","format":3,"digits":99})" "\n");
+                       R"({"page":4,"item":)" + lastItem + R"(,"from":0,"to":0,"input":"1"})" "\n"
+                       R"({"page":0,"item":0,"from":)" + lastUnit + R"(,"to":0,"input":"1","format":3,"digits":99})" "\n");
     ASSERT_EQ(edges.status, 0) << edges.err;
     const size_t nl = edges.out.find('\n');
     EXPECT_EQ(nlohmann::json::parse(edges.out.substr(0, nl))["result"], "1");
@@ -208,16 +223,17 @@ TEST(CliBatch, RefusesEveryIndexOutsideItsRange) {
 }
 
 TEST(CliBatch, AnswersEveryLineInOrder) {
+    const std::string km = LengthUnitNumber("km"), ft = LengthUnitNumber("ft");
     std::string input =
-        R"({"page":0,"item":0,"from":0,"to":3,"input":"1","format":0,"digits":3})" "\n"
-        R"({"page":0,"item":0,"from":9,"to":0,"input":"1","constants":{"Feet":"0.3"}})" "\n"
-        R"({"page":0,"item":0,"from":0,"to":9,"input":"1","constants":{"Feet":"0"}})" "\n"
+        R"({"page":0,"item":0,"from":0,"to":)" + km + R"(,"input":"1","format":0,"digits":3})" "\n"
+        R"({"page":0,"item":0,"from":)" + ft + R"(,"to":0,"input":"1","constants":{"Feet":"0.3"}})" "\n"
+        R"({"page":0,"item":0,"from":0,"to":)" + ft + R"(,"input":"1","constants":{"Feet":"0"}})" "\n"
         R"({"page":0,"item":0,"from":0,"to":3,"input":"abc"})" "\n"
         R"({"page":0,"item":-1,"from":0,"to":3,"input":"1"})" "\n"
         "not json\n"
         R"({"page":0,"item":0,"from":0,"to":3})" "\n"
         R"({"page":0,"item":0,"from":0,"to":3,"input":"1","constants":{"Nope":"1"}})" "\n"
-        R"({"page":0,"item":0,"from":0,"to":31,"input":"1"})" "\n";
+        R"({"page":0,"item":0,"from":0,"to":)" + PastLengthUnits() + R"(,"input":"1"})" "\n";
     CliRun r = Cli("batch --defaults", input);
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<nlohmann::json> answers;
@@ -303,9 +319,12 @@ TEST(CliDump, ListsEveryUnitWithItsValueAndNotes) {
         if (r.out.compare(start, 3, "== ") == 0) ++quantities;
         if (r.out[start] == '#') ++units;
     }
+    size_t catalogueUnits = 0;
+    for (const tanikon::QuantityPlace q : tanikon::catalogue::AllQuantities())
+        catalogueUnits += tanikon::catalogue::BaseConverter(q.page, q.item)->labels().size();
     EXPECT_EQ(quantities, 74u);
-    EXPECT_EQ(units, 749u);
-    EXPECT_NE(r.out.find("#9 \" ft （フィート）\" = 0.3048\n"
+    EXPECT_EQ(units, catalogueUnits);
+    EXPECT_NE(r.out.find("#" + LengthUnitNumber("ft") + " \" ft （フィート）\" = 0.3048\n"
                          "    names: ft, foot, feet\n"
                          "    > 1ft=12in=0.3048mでSI単位にしています\n"
                          "    < 1m=1/0.3048ftで計算しています\n"),

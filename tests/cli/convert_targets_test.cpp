@@ -33,14 +33,14 @@ TEST(CliConvertTargets, QuantityFromTheUnits) {
 TEST(CliConvertTargets, CaseThatFlipsAPrefixIsRefused) {
     struct Case {
         const char* args;
-        const char* candidate;
+        std::string candidate;
     };
     const Case cases[] = {
-        {"--quantity トルク --from 'MN・m' --to 'N・m' 1", "#1 \" mN・m\""},
-        {"--from mBq --to Bq 1", "#2 \" MBq\""},
-        {"--from Mg --to kg 1", "#2 \" mg\""},
-        {"--from mHz --to Hz 1", "#2 \" MHz\""},
-        {"--from Pa --to mPa 1", "#3 \" MPa (=N/mm2)\""},
+        {"--quantity トルク --from 'MN・m' --to 'N・m' 1", "#" + UnitNumber("torque.mN.m") + " \" mN・m\""},
+        {"--from mBq --to Bq 1", "#" + UnitNumber("radioactivity.MBq") + " \" MBq\""},
+        {"--from Mg --to kg 1", "#" + UnitNumber("mass.mg") + " \" mg\""},
+        {"--from mHz --to Hz 1", "#" + UnitNumber("frequency.MHz") + " \" MHz\""},
+        {"--from Pa --to mPa 1", "#" + UnitNumber("pressure.MPa") + " \" MPa (=N/mm2)\""},
     };
     for (const Case& c : cases) {
         CliRun r = Cli(std::string("convert --defaults ") + c.args);
@@ -62,7 +62,7 @@ TEST(CliConvertTargets, OneLinePerTarget) {
     ASSERT_EQ(r.status, 0) << r.err;
     const size_t nl = r.out.find('\n');
     const json first = json::parse(r.out.substr(0, nl)), second = json::parse(r.out.substr(nl + 1));
-    EXPECT_EQ(first["unit"], 3);
+    EXPECT_EQ(first["unit"], tanikon::catalogue::UnitWithId("pressure.MPa")->unit);
     EXPECT_EQ(first["result"], "0.343");
     EXPECT_EQ(first["dual"], "0.343 MPa {3.5 kgf/cm2}");
     EXPECT_EQ(second["label"], " psi  (=lbf/in2)");

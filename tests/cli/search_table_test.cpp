@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "catalogue/catalogue.hpp"
 #include "cli/cli_run.hpp"
 
 using namespace tanikon::test;
 using nlohmann::json;
 
 namespace {
+
+// A unit's number in its list, as the table's rows count it.
+size_t RowOf(std::string_view id) { return static_cast<size_t>(tanikon::catalogue::UnitWithId(id)->unit); }
 
 TEST(CliNames, ConvertAcceptsAnyUnambiguousName) {
     ExpectConversions({
@@ -29,7 +33,8 @@ TEST(CliNames, AmbiguousNamesListTheirCandidates) {
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find("ambiguous"), std::string::npos) << r.err;
-    for (const char* candidate : {"#1 \" L (ランベルト)(=lm/cm2)\"", "#3 \" rph (ラドフォト) (=lm/cm2)\""})
+    for (const std::string& candidate : {"#" + UnitNumber("luminous_exitance.L") + " \" L (ランベルト)(=lm/cm2)\"",
+                                         "#" + UnitNumber("luminous_exitance.rph") + " \" rph (ラドフォト) (=lm/cm2)\""})
         EXPECT_NE(r.err.find(candidate), std::string::npos) << r.err;
 
     CliRun tab = Cli("convert --defaults --quantity 熱 --from K --to K 1");  // a tab, and in many captions
@@ -42,13 +47,13 @@ TEST(CliSearch, HitsInRankOrder) {
     ASSERT_EQ(r.status, 0) << r.err;
     const json hits = json::parse(r.out);
     ASSERT_GE(hits.size(), 2u);
-    EXPECT_EQ(hits[0], json::parse(R"j({"page":0,"item":1,"unit":19,"quantity":"面積",)j"
-                                   R"j("label":" 坪（=歩,平方間）","matched":"tsubo"})j"));
+    EXPECT_EQ(hits[0], json::parse(R"j({"page":0,"item":1,"unit":)j" + UnitNumber("area.坪") +
+                                   R"j(,"quantity":"面積","label":" 坪（=歩,平方間）","matched":"tsubo"})j"));
     EXPECT_EQ(hits[1]["quantity"], "体積/容積");
 
     CliRun text = Cli("search 坪");
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "0:1 #19\t長さ・時間 › 面積 › 坪（=歩,平方間）\t坪");
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "0:1 #" + UnitNumber("area.坪") + "\t長さ・時間 › 面積 › 坪（=歩,平方間）\t坪");
 
     CliRun miss = Cli("search xyzzy --json");
     EXPECT_EQ(miss.status, 1);
@@ -60,9 +65,11 @@ TEST(CliTable, OneLinePerUnit) {
     CliRun r = Cli("table --defaults --quantity 圧力 --from kgf/cm2 1 --json");
     ASSERT_EQ(r.status, 0) << r.err;
     const json rows = json::parse(r.out);
-    ASSERT_EQ(rows.size(), 25u);
-    EXPECT_EQ(rows[3], json::parse(R"j({"unit":3,"label":" MPa (=N/mm2)","result":"0.0980665",)j"
-                                   R"j("value":"9.80665000000000000E-2","error":null})j"));
+    ASSERT_EQ(rows.size(), tanikon::catalogue::UnitLabels(1, 0).size());
+    const size_t mpa = RowOf("pressure.MPa");
+    EXPECT_EQ(rows[mpa], json::parse(R"j({"unit":)j" + std::to_string(mpa) +
+                                     R"j(,"label":" MPa (=N/mm2)","result":"0.0980665",)j"
+                                     R"j("value":"9.80665000000000000E-2","error":null})j"));
 
     CliRun tsv = Cli("table --defaults --quantity 圧力 --from kgf/cm2 1 --tsv");
     EXPECT_EQ(tsv.status, 0);
@@ -73,17 +80,18 @@ TEST(CliTable, OneLinePerUnit) {
 
     // A heading row has no result; the rows after it still convert.
     const json exitance = json::parse(Cli("table --defaults --quantity 光束発散度 --from '#0' 1 --json").out);
-    EXPECT_EQ(exitance[6]["heading"], true);
-    EXPECT_TRUE(exitance[6]["result"].is_null());
-    EXPECT_EQ(exitance[7]["result"], "0.318309886183791");
+    const size_t heading = RowOf("luminous_exitance.cd/m2") - 1;
+    EXPECT_EQ(exitance[heading]["heading"], true);
+    EXPECT_TRUE(exitance[heading]["result"].is_null());
+    EXPECT_EQ(exitance[heading + 1]["result"], "0.318309886183791");
 
     // Rows that divide by a zero foot fail; the others stand.
     CliRun zero = Cli("table --defaults --quantity 長さ --from m 1 --const Feet=0 --json");
     EXPECT_EQ(zero.status, 1);
     const json lengths = json::parse(zero.out);
-    EXPECT_EQ(lengths[9]["error"]["kind"], "EZeroDivide");
-    EXPECT_TRUE(lengths[9]["result"].is_null());
-    EXPECT_EQ(lengths[3]["result"], "0.001");
+    EXPECT_EQ(lengths[RowOf("length.ft")]["error"]["kind"], "EZeroDivide");
+    EXPECT_TRUE(lengths[RowOf("length.ft")]["result"].is_null());
+    EXPECT_EQ(lengths[RowOf("length.km")]["result"], "0.001");
 }
 
 // As convert: the units fix the quantity, or the choice is asked for.

@@ -98,9 +98,9 @@ TEST(ConversionTable, DisplayFormHeadingsAndFailingRows) {
 
 TEST(CopyFormats, RowsAsText) {
     // 1 kgf/cm2 (" at  (=kgf/cm2)") in every pressure unit.
-    const std::vector<TableRow> rows = BuildConversionTable(From(1, 0, 6, "1"));
-    const TableRow& mpa = rows[3];
-    const TableRow& at = rows[6];
+    const std::vector<TableRow> rows = BuildConversionTable(From(1, 0, catalogue::UnitWithId("pressure.at")->unit, "1"));
+    const TableRow& mpa = rows[catalogue::UnitWithId("pressure.MPa")->unit];
+    const TableRow& at = rows[catalogue::UnitWithId("pressure.at")->unit];
     ASSERT_EQ(mpa.result, "0.0981");
 
     struct Case {
@@ -132,20 +132,23 @@ TEST(CopyFormats, RowsAsText) {
 // where the unit answers to it, else with the label's own.
 TEST(CopyFormats, BothNotationsForEachPressureLabel) {
     const UnitConverter& pressure = *catalogue::FindConverter(1, 0);
-    const std::pair<int, const char*> cases[] = {
-        {0, "N/m2"},      // " Pa  (=N/m2)"
-        {1, "kPa"},       // " kPa": no brackets
-        {3, "N/mm2"},     // " MPa (=N/mm2)"
-        {6, "kgf/cm2"},   // " at  (=kgf/cm2)"
-        {9, "bar"},       // " bar (=Mdyn/cm2)": another unit's symbol
-        {10, "Torr"},     // " mmHg (=Torr)"
-        {14, "mH2O"},     // " mAq  (=mH2O)"
-        {17, "lbf/in2"},  // " psi  (=lbf/in2)"
+    const std::pair<const char*, const char*> cases[] = {
+        {"pressure.Pa", "N/m2"},       // " Pa  (=N/m2)"
+        {"pressure.kPa", "kPa"},       // " kPa": no brackets
+        {"pressure.MPa", "N/mm2"},     // " MPa (=N/mm2)"
+        {"pressure.at", "kgf/cm2"},    // " at  (=kgf/cm2)"
+        {"pressure.bar", "bar"},       // " bar (=Mdyn/cm2)": another unit's symbol
+        {"pressure.mmHg", "Torr"},     // " mmHg (=Torr)"
+        {"pressure.mAq", "mH2O"},      // " mAq  (=mH2O)"
+        {"pressure.psi", "lbf/in2"},   // " psi  (=lbf/in2)"
     };
-    for (auto [unit, symbol] : cases)
-        EXPECT_EQ(BothNotations("0.343", pressure.labels()[3], "3.5", pressure.labels()[unit], pressure.names(unit)),
+    const std::string_view mpa = pressure.labels()[catalogue::UnitWithId("pressure.MPa")->unit];
+    for (auto [id, symbol] : cases) {
+        const int unit = catalogue::UnitWithId(id)->unit;
+        EXPECT_EQ(BothNotations("0.343", mpa, "3.5", pressure.labels()[unit], pressure.names(unit)),
                   std::string("0.343 MPa {3.5 ") + symbol + "}")
             << pressure.labels()[unit];
+    }
 }
 
 }  // namespace conversion_table

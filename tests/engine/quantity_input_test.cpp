@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/unit_search.hpp"
+#include "catalogue/names.hpp"
 #include "engine/formula_library/formula_library.hpp"
 #include "engine/messages/messages.hpp"
 #include "engine/request/request.hpp"
@@ -22,8 +22,8 @@ ConversionRequest In(std::string_view caption, std::string_view from, std::strin
                 r.item = static_cast<int>(i);
             }
     EXPECT_GE(r.item, 0) << caption;
-    const std::vector<int> f = catalogue::UnitsNamed(r.page, r.item, from);
-    const std::vector<int> t = catalogue::UnitsNamed(r.page, r.item, to);
+    const std::vector<int> f = catalogue::UnitsNamed({r.page, r.item}, from);
+    const std::vector<int> t = catalogue::UnitsNamed({r.page, r.item}, to);
     EXPECT_EQ(f.size(), 1u) << from;
     EXPECT_EQ(t.size(), 1u) << to;
     r.from = f.empty() ? -1 : f.front();

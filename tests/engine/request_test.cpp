@@ -12,7 +12,11 @@ namespace msg = tanikon::messages;
 namespace {
 namespace request {  // built in one unit with its neighbours
 
-ConversionRequest Length(std::string input, int from = 0, int to = 3) {
+// A unit of 長さ by its key, and the first number past the list.
+int LengthUnit(std::string_view key) { return catalogue::UnitWithKey({0, 0}, key); }
+int PastLength() { return static_cast<int>(catalogue::UnitLabels(0, 0).size()); }
+
+ConversionRequest Length(std::string input, int from = LengthUnit("m"), int to = LengthUnit("km")) {
     ConversionRequest r;
     r.quantities = &catalogue::Directory();
     r.page = 0;
@@ -45,7 +49,7 @@ TEST(ConversionRequest, DisplayForms) {
                           {Fixed, 0, "1235"},       {General, 25, "1234.5"}, {Fixed, 25, "1234.50"},
                           {Exponent, 1, "1.2E+003"}};
     for (const Case& c : cases) {
-        ConversionRequest r = Length("1234.5", 0, 0);
+        ConversionRequest r = Length("1234.5", LengthUnit("m"), LengthUnit("m"));
         r.display.format = c.format;
         r.display.digits = c.digits;
         EXPECT_EQ(RunConversion(r).resultText, c.text) << static_cast<int>(c.format) << "/" << c.digits;
@@ -144,7 +148,7 @@ TEST(ConversionRequest, HistoryOffMakesTheLineButNotForTheList) {
 }
 
 TEST(ConversionRequest, ConverterErrorLeavesResultAndHistoryAlone) {
-    ConversionRequest r = Length("1", 0, 9);  // m -> ft, with Feet = 0
+    ConversionRequest r = Length("1", LengthUnit("m"), LengthUnit("ft"));  // with Feet = 0
     r.constants.Feet = Extended(0);
     ConversionOutcome o = RunConversion(r);
     ASSERT_TRUE(o.error);
@@ -161,7 +165,7 @@ TEST(ConversionRequest, ConverterErrorLeavesResultAndHistoryAlone) {
 }
 
 TEST(ConversionRequest, TargetWithoutACase) {
-    ConversionOutcome o = RunConversion(Length("1", 9, 31));
+    ConversionOutcome o = RunConversion(Length("1", LengthUnit("ft"), PastLength()));
     ASSERT_TRUE(o.message);
     EXPECT_EQ(o.message->text, msg::kNoCase);
     EXPECT_EQ(o.notes.size(), 1u);  // the way-in note stays

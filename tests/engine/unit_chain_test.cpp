@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/names.hpp"
 #include "catalogue/unit_chains.hpp"
-#include "catalogue/unit_search.hpp"
 #include "engine/quantity_input/unit_chain.hpp"
 #include "engine/table/conversion_table.hpp"
 #include "engine/table/copy_formats.hpp"
@@ -26,7 +26,7 @@ Place QuantityOf(std::string_view caption) {
 }
 
 int UnitOf(Place q, std::string_view name) {
-    const std::vector<int> hits = catalogue::UnitsNamed(q.page, q.item, name);
+    const std::vector<int> hits = catalogue::UnitsNamed({q.page, q.item}, name);
     EXPECT_EQ(hits.size(), 1u) << name;
     return hits.empty() ? -1 : hits.front();
 }

@@ -56,11 +56,10 @@ TEST_F(RecentUnits, UsedUnitsHeadTheListsAndKeepTheirIndexes) {
     form->ui().targetUnitCombo->setCurrentIndex(2);  // the separator names no unit
     EXPECT_EQ(form->ui().unitChooser->targetUnit(), -1);
 
-    // Kept in the settings file's own section at close, most recent first.
-    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, RecentUnitsKey(0, kLength), ""), "");
+    // Kept by key in the settings file's own section at close, most recent first.
+    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, "length", ""), "");
     form->close();
-    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, RecentUnitsKey(0, kLength), ""),
-              std::to_string(in) + "," + std::to_string(ft));
+    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, "length", ""), "in,ft");
     Open();
     Choose(0, kLength);
     EXPECT_EQ(Rows(form->ui().sourceUnitCombo, 2),
@@ -81,7 +80,7 @@ TEST_F(RecentUnits, FiveAtMostAndNoneWhenTurnedOff) {
     PickSource(9);
     ConvertInput("1");
     form->close();
-    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, RecentUnitsKey(0, kLength), ""), "1,2,3,4,5,6,7");
+    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, RecentUnitsKey({0, kLength}), ""), "1,2,3,4,5,6,7");
 
     WriteSettings("[Recent Units]\r\nShow=0\r\n0:0=1,2\r\n");
     Open();
@@ -115,8 +114,8 @@ TEST_F(RecentUnits, StepsThroughAListAreNotUsesUntilAUnitIsKept) {
     QTest::keyClick(form->ui().sourceUnitCombo, Qt::Key_End);
     const int last = form->ui().unitChooser->sourceUnit();
     form->close();
-    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, RecentUnitsKey(0, kLength), ""),
-              std::to_string(last) + ",0,4,2");
+    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, "length", ""),
+              FormatRecentUnitKeys({last, 0, 4, 2}, *catalogue::FindConverter(0, kLength)));
 }
 
 }  // namespace recent_units

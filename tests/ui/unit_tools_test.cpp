@@ -45,6 +45,8 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
+    // A unit's row in the lists, found by its id (no recent units are shown).
+    static int Unit(std::string_view id) { return catalogue::UnitWithId(id)->unit; }
     std::tuple<int, int, int, int> Choice() const {
         const int page = form->ui().unitChooser->tabs()->currentIndex();
         return {page, form->ui().unitChooser->selectedItem(page), form->ui().sourceUnitCombo->currentIndex(),
@@ -59,23 +61,23 @@ TEST_F(UnitTools, SearchByKeyboardSetsSourceOrTarget) {
     EXPECT_EQ(box.hitList()->item(0)->text().toStdString(), "長さ・時間 › 面積 › 坪（=歩,平方間）");
     Press(Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Choice(), std::make_tuple(0, 1, 19, 0));
+    EXPECT_EQ(Choice(), std::make_tuple(0, 1, Unit("area.坪"), 0));
 
     // Down, then Enter: the second hit, 坪 of volume.
     Search("tsubo");
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
-    EXPECT_EQ(Choice(), std::make_tuple(0, 2, 15, 0));
+    EXPECT_EQ(Choice(), std::make_tuple(0, 2, Unit("volume.坪"), 0));
 
     // Shift+Enter: the target, on another tab; both lists start afresh.
     Search("psi");
     Press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 0, 17));
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 0, Unit("pressure.psi")));
 
     // Within the same quantity the other list keeps its unit.
     Search("kgf/cm2");
     Press(Qt::Key_Enter);
-    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 6, 17));
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, Unit("pressure.at"), Unit("pressure.psi")));
 
     // Escape closes and changes nothing; a miss lists nothing.
     Search("xyzzy");
@@ -83,7 +85,7 @@ TEST_F(UnitTools, SearchByKeyboardSetsSourceOrTarget) {
     Press(Qt::Key_Return);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Choice(), std::make_tuple(1, 0, 6, 17));
+    EXPECT_EQ(Choice(), std::make_tuple(1, 0, Unit("pressure.at"), Unit("pressure.psi")));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -100,12 +102,12 @@ TEST_F(UnitTools, SearchByMouseAndAMiss) {
     EXPECT_EQ(Choice(), before);
     box.targetButton()->click();
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Choice(), std::make_tuple(0, 2, 0, 15));  // 坪 of volume as the target
+    EXPECT_EQ(Choice(), std::make_tuple(0, 2, 0, Unit("volume.坪")));  // as the target
 
     Search("tsubo");
     emit list->itemDoubleClicked(list->item(0));
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Choice(), std::make_tuple(0, 1, 19, 0));
+    EXPECT_EQ(Choice(), std::make_tuple(0, 1, Unit("area.坪"), 0));
 
     Search("xyzzy");
     EXPECT_TRUE(box.noMatchLabel()->isVisible());
@@ -153,21 +155,22 @@ TEST_F(UnitTools, TableClosesWithEscapeAndCtrlW) {
 
 TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     Choose(1, 0);  // 応力/圧力/弾性率
-    PickSource(6);  // at (=kgf/cm2)
-    PickTarget(3);  // MPa
+    const int at = Unit("pressure.at"), mpa = Unit("pressure.MPa");
+    PickSource(at);
+    PickTarget(mpa);
     ConvertInput("1");
     QTest::keyClick(form->ui().inputEdit, Qt::Key_T, Qt::ControlModifier);
     ui::ConversionTableWindow* window = form->conversionTableWindow();
     ASSERT_TRUE(window && window->isVisible());
     QTableWidget* table = window->table();
-    ASSERT_EQ(table->rowCount(), 25);
-    EXPECT_EQ(table->item(3, 0)->text().toStdString(), "MPa (=N/mm2)");
-    EXPECT_EQ(table->item(3, 1)->text().toStdString(), "0.0981");
+    ASSERT_EQ(table->rowCount(), static_cast<int>(catalogue::UnitLabels(1, 0).size()));
+    EXPECT_EQ(table->item(mpa, 0)->text().toStdString(), "MPa (=N/mm2)");
+    EXPECT_EQ(table->item(mpa, 1)->text().toStdString(), "0.0981");
 
     // Selecting a row shows the notes of its conversion, as the message
     // panel showed them for the same conversion.
     EXPECT_TRUE(window->notesPanel()->toPlainText().isEmpty());
-    table->selectRow(3);
+    table->selectRow(mpa);
     EXPECT_FALSE(window->notesPanel()->toPlainText().isEmpty());
     EXPECT_EQ(window->notesPanel()->toPlainText(), form->ui().messagePanel->toPlainText());
 
@@ -179,15 +182,16 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
 
     // The next conversion refreshes the table and keeps the selection.
     ConvertInput("2");
-    EXPECT_EQ(table->item(3, 1)->text().toStdString(), "0.196");
-    EXPECT_TRUE(table->selectionModel()->isRowSelected(3));
+    EXPECT_EQ(table->item(mpa, 1)->text().toStdString(), "0.196");
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(mpa));
 
     // A heading spans the table and has no value.
     Choose(4, 7);  // 光束発散度
     ConvertInput("1");
-    EXPECT_EQ(table->columnSpan(6, 0), 2);
-    EXPECT_TRUE(table->item(6, 1)->text().isEmpty());
-    EXPECT_EQ(table->item(7, 1)->text().toStdString(), "0.318");
+    const int heading = Unit("luminous_exitance.cd/m2") - 1;
+    EXPECT_EQ(table->columnSpan(heading, 0), 2);
+    EXPECT_TRUE(table->item(heading, 1)->text().isEmpty());
+    EXPECT_EQ(table->item(heading + 1, 1)->text().toStdString(), "0.318");
 }
 
 }  // namespace unit_tools

@@ -186,13 +186,18 @@ void UnitChooser::quantityChosen(int page) {
     widenUnitListPopups();
 }
 
+namespace {
+// A quantity's stored recent units, found by its key.
+RecentUnitsOf StoredRecent(QuantityPlace place) {
+    return {catalogue::QuantityKey(place), place, *catalogue::FindConverter(place.page, place.item)};
+}
+}  // namespace
+
 std::vector<int>& UnitChooser::recentUnits(int page, int item) {
-    const auto key = std::make_pair(page, item);
-    auto found = recent_.find(key);
-    if (found == recent_.end()) {
-        const int count = static_cast<int>(catalogue::UnitLabels(page, item).size());
-        found = recent_.emplace(key, ReadRecentUnits(session_.settings, page, item, count)).first;
-    }
+    const QuantityPlace place{page, item};
+    auto found = recent_.find(place);
+    if (found == recent_.end())
+        found = recent_.emplace(place, ReadRecentUnits(session_.settings, StoredRecent(place))).first;
     return found->second;
 }
 
@@ -223,7 +228,7 @@ void UnitChooser::unitsUsed(int page, int item, int sourceUnit, int targetUnit) 
 void UnitChooser::saveRecentUnits() {
     keepTriedUnits();
     for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it))
-        WriteRecentUnits(session_.settings, it->first, it->second, recent_.at(*it));
+        WriteRecentUnits(session_.settings, StoredRecent(*it), recent_.at(*it));
 }
 
 int UnitChooser::unitAtRow(int row) const {

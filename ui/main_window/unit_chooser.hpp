@@ -109,8 +109,8 @@ private:
     Session& session_;
     // Each quantity's recent units as last read or written, and those the
     // lists show now above their separator.
-    std::map<std::pair<int, int>, std::vector<int>> recent_;
-    std::set<std::pair<int, int>> unsaved_;
+    std::map<QuantityPlace, std::vector<int>> recent_;
+    std::set<QuantityPlace> unsaved_;
     std::vector<int> shownRecent_;
     std::optional<TriedUnits> tried_;
     std::array<QGroupBox*, kQuantityPages> quantityGroups_{};

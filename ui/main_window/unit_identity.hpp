@@ -1,16 +1,16 @@
 #pragma once
 // What a chosen unit is, beyond its place in the list: the user's units are
 // read anew while the window runs, and a line added to or taken from the
-// file moves the units after it. A unit of the catalogue keeps its place; a
-// user's unit is known by its label, which no other unit of its quantity
-// has.
+// file moves the units after it. A unit is known by its key within its
+// quantity; a heading row, which has none, by its place in the catalogue's
+// own rows, which never move.
 #include <string>
 
 namespace tanikon::ui {
 
 struct UnitIdentity {
-    int catalogueIndex = -1;  // a unit of the catalogue's own
-    std::string userLabel;    // otherwise a user's unit; both empty: none
+    std::string key;
+    int headingIndex = -1;
     bool operator==(const UnitIdentity&) const = default;
 };
 

@@ -1,0 +1,189 @@
+#include "catalogue/names.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue/name_keys.hpp"
+#include "catalogue/search_text.hpp"
+#include "catalogue/user_units.hpp"
+#include "catalogue/user_units_table.hpp"
+#include "engine/text/unit_label.hpp"
+
+namespace tanikon::catalogue {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+Query::Query(std::string_view name) : written(name), normal(NormalName(name)), folded(FoldForSearch(name)) {}
+
+Keys KeysOf(Keys all, QuantityPlace quantity) {
+    const auto place = [](const BuiltKey& k) { return QuantityPlace{k.page, k.item}; };
+    auto first = std::lower_bound(all.begin(), all.end(), quantity,
+                                  [&](const BuiltKey& k, QuantityPlace q) { return place(k) < q; });
+    auto last = std::upper_bound(first, all.end(), quantity,
+                                 [&](QuantityPlace q, const BuiltKey& k) { return q < place(k); });
+    return Keys(first, last);
+}
+
+std::vector<BuiltKey> UserUnitKeys(QuantityPlace quantity) {
+    std::vector<BuiltKey> keys;
+    const auto* table = dynamic_cast<const UserUnitsTable*>(UserConverter(quantity.page, quantity.item));
+    if (!table) return keys;
+    int unit = table->firstUserUnit();
+    for (const UserUnitsTable::LabelForms& label : table->labelForms())
+        keys.push_back({static_cast<short>(quantity.page), static_cast<short>(quantity.item),
+                        static_cast<short>(unit++), false, false, label.written, label.normal, label.folded});
+    return keys;
+}
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsSymbol(std::string_view s) {
+    const std::span<const std::string_view> symbols = BuiltSymbols();
+    return !s.empty() && std::binary_search(symbols.begin(), symbols.end(), s);
+}
+
+// Whether reading the query as the key changes the case of a letter that
+// begins a prefix: "mBq" read as "MBq" (the rest, "Bq", is a unit) is
+// another unit, "Mile" read as "mile" is not.
+bool FlipsPrefix(std::string_view query, std::string_view key) {
+    if (query.size() != key.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char q = query[i], k = key[i];
+        if (q == k || !IsLetter(q) || !IsLetter(k) || Lower(q) != Lower(k)) continue;
+        if (i > 0 && IsLetter(key[i - 1])) continue;
+        if (BuiltPrefixLetters().find(Lower(k)) == std::string_view::npos) continue;
+        const std::string_view rest = key.substr(i + 1);
+        size_t word = 0;
+        while (word < rest.size() && IsLetter(rest[word])) ++word;
+        if (IsSymbol(rest) || IsSymbol(rest.substr(0, word))) return true;
+    }
+    return false;
+}
+
+template <typename Id>
+struct Lookup {
+    std::vector<Id> found;
+    std::vector<Id> refused;
+};
+
+// Exact names first, then the same letters in other widths and product
+// signs, then any case; within each, the candidates' own names before the
+// readings in their labels' brackets. The first step that matches anything
+// decides. candidates(f) calls f(id, keys) for each candidate.
+template <typename Id, typename Candidates>
+Lookup<Id> LookUp(Candidates candidates, const Query& q) {
+    if (q.folded.empty()) return {};
+    enum Step { Written, Normal, Folded };
+    for (Step step : {Written, Normal, Folded}) {
+        for (bool reading : {false, true}) {
+            Lookup<Id> out;
+            candidates([&](Id id, Keys keys) {
+                bool hit = false, flip = false;
+                for (const BuiltKey& k : keys) {
+                    if (k.reading != reading) continue;
+                    const bool same = step == Written  ? k.written == q.written
+                                      : step == Normal ? k.normal == q.normal
+                                                       : k.folded == q.folded;
+                    if (!same) continue;
+                    if (step == Folded && FlipsPrefix(q.normal, k.normal)) flip = true;
+                    else hit = true;
+                }
+                if (hit) out.found.push_back(id);
+                else if (flip) out.refused.push_back(id);
+            });
+            if (!out.found.empty() || !out.refused.empty()) return out;
+        }
+    }
+    return {};
+}
+
+UnitNameLookup Found(Lookup<int> found) {
+    if (!found.found.empty()) found.refused.clear();
+    return {std::move(found.found), std::move(found.refused)};
+}
+
+UnitNameLookup LookUpIn(QuantityPlace quantity, const Query& q, bool withUsers) {
+    const Keys keys = KeysOf(BuiltUnitKeys(), quantity);
+    const std::vector<BuiltKey> users = withUsers ? UserUnitKeys(quantity) : std::vector<BuiltKey>{};
+    return Found(LookUp<int>(
+        [&](auto f) {
+            ForEachUnit(keys, [&](Keys unit) { f(unit.front().unit, unit); });
+            for (const BuiltKey& user : users) f(user.unit, Keys(&user, 1));
+        },
+        q));
+}
+
+// Each quantity once, in tab and list order.
+template <typename F>
+void ForEachQuantity(F f) {
+    const Keys keys = BuiltQuantityKeys();
+    for (size_t start = 0; start < keys.size();) {
+        size_t end = start + 1;
+        while (end < keys.size() && keys[end].page == keys[start].page && keys[end].item == keys[start].item) ++end;
+        f(QuantityPlace{keys[start].page, keys[start].item}, keys.subspan(start, end - start));
+        start = end;
+    }
+}
+
+// A whole label as the list shows it, with or without its blanks.
+std::vector<int> UnitsLabelled(QuantityPlace quantity, std::string_view name) {
+    const std::vector<std::string_view>& labels = UnitLabels(quantity.page, quantity.item);
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i] == name) return {static_cast<int>(i)};
+    const std::string_view wanted = TrimLabel(name);
+    if (wanted.empty()) return {};
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (TrimLabel(labels[i]) == wanted) return {static_cast<int>(i)};
+    return {};
+}
+
+}  // namespace
+
+std::vector<QuantityPlace> QuantitiesNamed(std::string_view name) {
+    name = TrimLabel(name);
+    if (const std::optional<QuantityPlace> keyed = QuantityWithKey(name)) return {*keyed};
+    const Query q(name);
+    std::vector<QuantityPlace> out = LookUp<QuantityPlace>([](auto f) { ForEachQuantity(f); }, q).found;
+    if (!out.empty() || q.folded.empty()) return out;
+    // Any part of a caption: "ライン" of "釣りのライン径".
+    ForEachQuantity([&](QuantityPlace place, Keys keys) {
+        if (keys.front().folded.find(q.folded) != std::string_view::npos) out.push_back(place);
+    });
+    return out;
+}
+
+UnitNameLookup LookUpUnitName(QuantityPlace quantity, std::string_view name) {
+    if (std::vector<int> labelled = UnitsLabelled(quantity, name); !labelled.empty()) return {labelled, {}};
+    std::string_view wanted = TrimLabel(name);
+    // A user's unit as its label shows it, with the mark.
+    if (wanted.ends_with(kUserUnitMark)) wanted = TrimLabel(wanted.substr(0, wanted.size() - kUserUnitMark.size()));
+    return LookUpIn(quantity, Query(wanted), true);
+}
+
+std::vector<int> UnitsNamed(QuantityPlace quantity, std::string_view name) {
+    return LookUpUnitName(quantity, name).units;
+}
+
+std::vector<int> CatalogueUnitsNamed(QuantityPlace quantity, std::string_view name) {
+    return LookUpIn(quantity, Query(TrimLabel(name)), false).units;
+}
+
+std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_view>& names) {
+    std::vector<Query> queries;
+    for (std::string_view name : names) queries.emplace_back(TrimLabel(name));
+    std::vector<QuantityPlace> out;
+    if (queries.empty()) return out;
+    ForEachQuantity([&](QuantityPlace place, Keys) {
+        for (const Query& q : queries) {
+            const UnitNameLookup found = LookUpIn(place, q, true);
+            if (found.units.empty() && found.refused.empty()) return;
+        }
+        out.push_back(place);
+    });
+    return out;
+}
+
+}  // namespace tanikon::catalogue
