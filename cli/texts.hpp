@@ -31,7 +31,8 @@ inline constexpr const char* kWindowFormatHelp =
     "Use the window's display form from the settings file (before --format/--digits)";
 inline constexpr const char* kNotesHelp = "Also print the explanatory lines";
 inline constexpr const char* kConstHelp = "NAME=TEXT: set a constant (e.g. Feet=0.3)";
-inline constexpr const char* kLibraryHelp = "Path of the formula library";
+inline constexpr const char* kLibraryHelp = "Path of the formula library (default: the one installed with the program)";
+inline constexpr const char* kNoLibraryHelp = "Load no formula library: read plain numbers only";
 inline constexpr const char* kDefaultsHelp = "Ignore the settings file";
 inline constexpr const char* kSettingsHelp = "Read this settings file instead of the user's";
 inline constexpr const char* kValueHelp = "The value, or - to read one value per line";

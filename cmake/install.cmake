@@ -7,7 +7,7 @@ install(TARGETS tanikon-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET tanikon)
   install(TARGETS tanikon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(TARGETS Formulon LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS Formulon LIBRARY DESTINATION ${TANIKON_PRIVATE_LIBDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/formulon/formulon.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # Help finds the guides here, relative to the executable.

@@ -1,6 +1,7 @@
 #pragma once
 // The one text-to-number rule of the input box, the constants and a
-// selection: the formula library when it is in use, else a plain number.
+// selection: a plain number, else the formula library's value when it is in
+// use.
 #include <string_view>
 
 #include "engine/formula_library/formula_library.hpp"
@@ -13,8 +14,8 @@ namespace tanikon {
 double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary* library);
 
 // The same rule for a value to convert: a plain number keeps all its
-// extended digits (-273.15 stays -273.15, not its nearest double); a
-// formula's result is the library's double.
+// extended digits (-273.15 stays -273.15, not its nearest double), with or
+// without a library; a formula's result is the library's double.
 Extended EvaluateInput(std::string_view text, bool valueOnly, const FormulaLibrary* library);
 
 }  // namespace tanikon

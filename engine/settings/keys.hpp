@@ -64,6 +64,10 @@ constexpr SettingsKey ConstKey(const ConstantInfo& info) {
 
 // Defaults. Where the start-up, the options dialog and the close read a key
 // with different defaults, each has its own name.
+// No "Path" key: the formula library shipped with the programs (a bare
+// name is looked for in their own library directory). A stored empty path
+// still means no library.
+inline constexpr std::string_view kDefaultLibraryPath = "libFormulon.so";
 inline constexpr int kDefaultFormTop = 300;
 inline constexpr int kDefaultFormLeft = 300;
 inline constexpr int kDefaultFormWidth = 480;

@@ -94,6 +94,11 @@ std::string FormulaLibraryDirectory(const std::string& executableDirectory) {
     return (fs::path(executableDirectory) / TANIKON_LIBRARY_DIR_FROM_BIN).lexically_normal().string();
 }
 
+std::string FormerFormulaLibraryDirectory(const std::string& executableDirectory) {
+    if (IsPortableCopy(executableDirectory)) return {};
+    return (fs::path(executableDirectory) / TANIKON_FORMER_LIBRARY_DIR_FROM_BIN).lexically_normal().string();
+}
+
 std::string SettingsDirectory() {
     const std::string executableDirectory = ExecutableDirectory();
     const std::string configDirectory = ConfigDirectory();

@@ -32,8 +32,12 @@ inline constexpr std::string_view kPortableMarker = "tanikon.portable";
 bool IsPortableCopy(const std::string& executableDirectory);
 
 // Where a bare library name is looked for: beside a copy from its build
-// tree, in the installed library directory for an installed copy.
+// tree, in the program's private library directory (<libdir>/tanikon) for
+// an installed copy.
 std::string FormulaLibraryDirectory(const std::string& executableDirectory);
+// Where earlier installed copies put the library (<libdir> itself); empty
+// for a copy from its build tree. Settings may still name a file there.
+std::string FormerFormulaLibraryDirectory(const std::string& executableDirectory);
 
 // A copy from its build tree: its own directory when this user can write
 // it, else the configuration directory. An installed copy: always the

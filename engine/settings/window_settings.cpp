@@ -70,7 +70,7 @@ StartUpSettings ReadStartUpSettings(const ProfileFile& file) {
 
 StartUpSettings ReadStartUpSettingsFrom(const ProfileReader& profile) {
     StartUpSettings s;
-    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
+    s.libraryPath = profile.ReadString(kLibraryPathKey, kDefaultLibraryPath);
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
     s.formTop = profile.ReadInteger(kFormTopKey, kDefaultFormTop);
     s.formLeft = profile.ReadInteger(kFormLeftKey, kDefaultFormLeft);
@@ -96,7 +96,7 @@ DialogSettings ReadDialogSettings(const ProfileFile& file) {
     s.resizeNg = profile.ReadInteger(kResizeNgKey, kDefaultResizeNg);
     s.logSelection = profile.ReadInteger(kLogSelectionKey, kDefaultLogSelection);
     s.logNumber = profile.ReadInteger(kLogNumberKey, kDefaultLogNumber);
-    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
+    s.libraryPath = profile.ReadString(kLibraryPathKey, kDefaultLibraryPath);
     s.display.digits = profile.ReadInteger(kResultDigitsKey, kDefaultResultDigits);
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::Dialog);
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kDialogDefaultValueOnly);
@@ -130,7 +130,7 @@ ConversionSettings ReadConversionSettings(const std::string& path) {
     ConversionSettings s;
     s.constantTexts = ReadConstantTexts(profile, ConstantDefaults::StartUp);
     s.display = ReadDisplayForm(profile);
-    s.libraryPath = profile.ReadString(kLibraryPathKey, "");
+    s.libraryPath = profile.ReadString(kLibraryPathKey, kDefaultLibraryPath);
     s.valueOnly = profile.ReadBool(kValueOnlyKey, kStartUpDefaultValueOnly);
     return s;
 }

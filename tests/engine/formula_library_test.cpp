@@ -18,6 +18,7 @@
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
+#include "engine/settings/paths.hpp"
 #include "formulon/formulon.h"
 
 namespace tanikon {
@@ -353,6 +354,35 @@ TEST_F(FormulaLibraryLoad, ARelativePathIsTakenFromTheGivenDirectory) {
     EXPECT_EQ(FormulaLibrary::Open("./lib/libFormulon.so").library, nullptr);
     EXPECT_NE(FormulaLibrary::Open("./lib/libFormulon.so", (dir_ / "settings").string()).library, nullptr);
     EXPECT_NE(FormulaLibrary::Open("lib/libFormulon.so", (dir_ / "settings").string()).library, nullptr);
+}
+
+// An installed copy keeps its library in <libdir>/tanikon; settings written
+// when it lay in <libdir> itself still find it, while a file that is still
+// at the old place, or any other path, is taken as written.
+TEST_F(FormulaLibraryLoad, AnInstalledCopyFindsTheLibraryItsSettingsNamedAtTheFormerPlace) {
+    const fs::path bin = dir_ / "usr" / "bin", lib = dir_ / "usr" / "lib";
+    fs::create_directories(bin);
+    fs::create_directories(lib / "tanikon");
+    std::ofstream(lib / "tanikon" / "libFormulon.so") << "";
+    const std::string installed = (lib / "tanikon" / "libFormulon.so").string();
+    EXPECT_EQ(FormulaLibraryDirectory(bin.string()), (lib / "tanikon").string());
+    const struct {
+        std::string path;
+        std::string file;
+    } cases[] = {
+        {"libFormulon.so", installed},
+        {(lib / "libFormulon.so").string(), installed},
+        {(lib / "." / "libFormulon.so").string(), installed},
+        {(lib / "libOther.so").string(), (lib / "libOther.so").string()},
+        {(dir_ / "libFormulon.so").string(), (dir_ / "libFormulon.so").string()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolveLibraryPath(c.path, "", bin.string()), c.file) << c.path;
+    std::ofstream(lib / "libFormulon.so") << "";
+    EXPECT_EQ(ResolveLibraryPath((lib / "libFormulon.so").string(), "", bin.string()), (lib / "libFormulon.so").string());
+    // A copy from its build tree has no former place.
+    std::ofstream(bin / "tanikon.portable") << "";
+    fs::remove(lib / "libFormulon.so");
+    EXPECT_EQ(ResolveLibraryPath((lib / "libFormulon.so").string(), "", bin.string()), (lib / "libFormulon.so").string());
 }
 
 // A text of megabytes from the library would freeze whatever shows it.

@@ -131,7 +131,7 @@ TEST(CloseWrites, ARefusedWriteStopsTheClose) {
 TEST(StartUpReads, WithoutAFileEverythingIsItsDefault) {
     TempDir dir;
     StartUpSettings s = ReadStartUpSettings(ProfileFile(dir.File("none.ini")));
-    EXPECT_EQ(s.libraryPath, "");
+    EXPECT_EQ(s.libraryPath, "libFormulon.so");  // the shipped library
     EXPECT_FALSE(s.valueOnly);
     EXPECT_EQ(s.formTop, 300);
     EXPECT_EQ(s.formLeft, 300);
@@ -162,7 +162,7 @@ TEST(DialogReads, WithoutAFileTheDialogsOwnDefaults) {
     EXPECT_EQ(s.logNumber, 100);
     EXPECT_TRUE(s.valueOnly);
     EXPECT_FALSE(s.editBoxFocus);
-    EXPECT_EQ(s.libraryPath, "");
+    EXPECT_EQ(s.libraryPath, "libFormulon.so");
     for (size_t i = 0; i < kConstantTable.size(); ++i)
         EXPECT_EQ(s.constantTexts[i], kConstantTable[i].dialogDefaultText);
     EXPECT_EQ(s.constantTexts[7], "0.3030303030303030303030");
@@ -190,6 +190,27 @@ TEST(StartUpReads, StoredValues) {
     EXPECT_EQ(c.display.digits, 10);
     EXPECT_EQ(c.libraryPath, "/opt/f/libFormulon.so");
     EXPECT_TRUE(c.valueOnly);
+}
+
+// Only a file without the key gets the shipped library; a stored path,
+// even an empty one (no library), is taken as it stands by every reader.
+TEST(StartUpReads, OnlyAMissingLibraryKeyMeansTheShippedLibrary) {
+    const struct {
+        const char* file;
+        const char* path;
+    } cases[] = {
+        {"[EditBox]\r\nFormat=1\r\n", "libFormulon.so"},
+        {"[Formulon]\r\nPath=\r\n", ""},
+        {"[Formulon]\r\nPath=/opt/f/libFormulon.so\r\n", "/opt/f/libFormulon.so"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        WriteBytes(dir.File("p.ini"), c.file);
+        ProfileFile profile(dir.File("p.ini"));
+        EXPECT_EQ(ReadStartUpSettings(profile).libraryPath, c.path) << c.file;
+        EXPECT_EQ(ReadDialogSettings(profile).libraryPath, c.path) << c.file;
+        EXPECT_EQ(ReadConversionSettings(profile.path()).libraryPath, c.path) << c.file;
+    }
 }
 
 // A hand-edited display form outside what the options offer gave empty

@@ -53,6 +53,10 @@ bool Session::reloadFormulaLibrary(const std::string& path) {
     return loadFormulaLibrary();
 }
 
+std::string Session::libraryFile() const {
+    return ResolveLibraryPath(libraryPath, environment.settingsDirectory, ExecutableDirectory());
+}
+
 bool Session::loadFormulaLibrary() {
     library.reset();
     libraryFailure.clear();

@@ -63,6 +63,9 @@ struct Session {
     // part is taken from the settings file's directory) unless only
     // numbers are accepted; libraryFailure says why it did not load.
     bool loadFormulaLibrary();
+    // The file libraryPath names (a bare name is the program's own library),
+    // for what sits beside it: its help and whether it is there at all.
+    std::string libraryFile() const;
 
     // Whether the run has a place for its files; without one it keeps the
     // built-in settings and writes nothing.

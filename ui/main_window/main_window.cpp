@@ -189,7 +189,8 @@ bool MainWindow::loadStartUpLibrary() {
         session_.libraryFailure = CannotLoadLibraryMessage(session_.libraryPath, texts::kStartedWithoutLibrary);
         return false;
     }
-    if (std::string refusal = UntrustedSettingsReason(session_.settings.path()); !refusal.empty()) {
+    std::string refusal = IsBareLibraryName(session_.libraryPath) ? std::string() : UntrustedSettingsReason(session_.settings.path());
+    if (!refusal.empty()) {
         session_.libraryFailure = CannotLoadLibraryMessage(session_.libraryPath, refusal);
         return false;
     }

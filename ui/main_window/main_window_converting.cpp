@@ -39,7 +39,7 @@ ConversionRequest MainWindow::currentRequest() const {
     request.historyLimit = session_.history.limit();
     request.valueOnly = session_.valueOnly;
     request.library = session_.library.get();
-    request.libraryPath = session_.libraryPath;
+    request.libraryPath = session_.libraryFile();
     request.libraryFailure = session_.libraryFailure;
     request.constants = session_.constants;
     request.previousResult = resultEdit_->text().toStdString();

@@ -115,7 +115,7 @@ void MainWindow::reloadFormulaLibrary(const std::string& path) {
 
 void MainWindow::updateHelpMenu() {
     // The library's items only when there is a library file to speak of.
-    const bool libraryFile = FileExists(session_.libraryPath);
+    const bool libraryFile = FileExists(session_.libraryFile());
     for (QAction* item : {mainMenu_.libraryGuideAction, mainMenu_.libraryVersionAction}) {
         item->setVisible(libraryFile);
         item->setEnabled(libraryFile);
@@ -132,13 +132,14 @@ void MainWindow::openUserGuide() {
 }
 
 void MainWindow::openLibraryGuide() {
-    const LibraryHelp help = FindLibraryHelp(session_.libraryPath);
+    const std::string libraryFile = session_.libraryFile();
+    const LibraryHelp help = FindLibraryHelp(libraryFile);
     switch (help.kind) {
         case LibraryHelp::OldHelpOnly: showBox(InformationBox(texts::kInstallHtmlHelp)); return;
         case LibraryHelp::Found: session_.dialogs.OpenHelp(this, HelpTarget{help.path}); return;
         case LibraryHelp::Missing:
             showBox(
-                ErrorBox(WithPlacesLookedIn(texts::kLibraryHelpMissing, LibraryHelpPlaces(session_.libraryPath))));
+                ErrorBox(WithPlacesLookedIn(texts::kLibraryHelpMissing, LibraryHelpPlaces(libraryFile))));
             return;
     }
 }
@@ -149,7 +150,7 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::showLibraryVersion() {
-    if (!session_.library || !FileExists(session_.libraryPath)) return;
+    if (!session_.library || !FileExists(session_.libraryFile())) return;
     if (const std::optional<std::string> version = session_.library->Version()) {
         showBox(PlainMessage(Joined({texts::kLibraryVersionPrefix, *version, texts::kLibraryVersionBreak,
                                      texts::kLibraryVersionBreak, texts::kLibraryCredit})));
