@@ -14,6 +14,12 @@ inline constexpr std::string_view kProgramPrefix = "tanikon-cli: ";
 inline constexpr const char* kProgramHelp = "Tanikon unit converter, command line";
 inline constexpr const char* kListHelp = "List every tab, quantity and unit label";
 inline constexpr const char* kJsonHelp = "Print JSON";
+inline constexpr const char* kCaptionsHelp =
+    "Print every quantity caption and each part of one, one a line (for shell completion)";
+inline constexpr const char* kNamesHelp =
+    "Print the names the units answer to, one a line: of --quantity, else of every quantity "
+    "(for shell completion)";
+inline constexpr const char* kListQuantityHelp = "With --names: only this quantity's units";
 inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
 inline constexpr const char* kQuantityHelp =
     "Caption (長さ), a part of one (圧力) or PAGE:ITEM; optional when the units fix one";

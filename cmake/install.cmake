@@ -17,6 +17,29 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/docs/images)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/images DESTINATION ${TANIKON_DOCDIR})
 endif()
 
+# The manual pages, generated from the programs' help (docs/man).
+install(FILES ${CMAKE_BINARY_DIR}/man/tanikon-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARGET tanikon)
+  install(FILES ${CMAKE_BINARY_DIR}/man/tanikon.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# Shell completion; it asks tanikon-cli for captions and unit names as it
+# completes.
+install(FILES ${CMAKE_SOURCE_DIR}/data/completion/tanikon-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tanikon-cli)
+install(FILES ${CMAKE_SOURCE_DIR}/data/completion/_tanikon-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+
+# The copyright file and the changelog a Debian package carries.
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+  COMMAND sh -c "gzip -9nc changelog > changelog.gz"
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/debian
+  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog)
+add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+        DESTINATION ${TANIKON_DOCDIR})
+
 install(FILES ${CMAKE_SOURCE_DIR}/data/${TANIKON_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The release in the metadata is the project's version.

@@ -115,6 +115,7 @@ TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
 }
 
 TEST_F(Converting, RequestMessagesWithTheirFocus) {
+    WriteSettings("[Formulon]\r\nPath=\r\n");
     Open();
     form->convertButton()->click();
     Choose(0, 0);

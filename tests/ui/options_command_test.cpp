@@ -101,7 +101,7 @@ TEST_F(OptionsCommand, CancelKeepsTheWindowsStateWhileSetHasWritten) {
 }
 
 TEST_F(OptionsCommand, OkEvaluatesTheConstantsAndReloadsTheLibrary) {
-    WriteSettings("[DLL]\r\nValue Only=0\r\n");
+    WriteSettings("[DLL]\r\nValue Only=0\r\n[Formulon]\r\nPath=\r\n");
     Open();
     ASSERT_EQ(form->session().library.get(), nullptr);
     OpenOptions([](OptionsDialog& d) {

@@ -190,7 +190,7 @@ TEST_F(Options, WithoutSettingsFileShowsTheDialogsDefaults) {
     EXPECT_EQ(Text(dialog->historyCountEdit()), "100");
     EXPECT_TRUE(dialog->valueOnlyCheck()->isChecked());
     EXPECT_FALSE(dialog->focusInputCheck()->isChecked());
-    EXPECT_EQ(Text(dialog->libraryPathEdit()), "");
+    EXPECT_EQ(Text(dialog->libraryPathEdit()), "libFormulon.so");  // the shipped library
     EXPECT_EQ(dialog->constantPicker()->currentIndex(), -1);
     EXPECT_EQ(Text(dialog->constantEdit()), "");
     EXPECT_EQ(dialog->constantUnitLabel()->text(), "m/s2");
@@ -578,7 +578,7 @@ TEST_F(Options, BrowsingPutsTheChosenLibraryIntoThePath) {
     Open();
     dialogs.fileNames = {std::nullopt, "/opt/formulon/libFormulon.so", std::nullopt};
     dialog->browseButton()->click();  // cancelled
-    EXPECT_EQ(Text(dialog->libraryPathEdit()), "");
+    EXPECT_EQ(Text(dialog->libraryPathEdit()), "libFormulon.so");
     EXPECT_EQ(dialogs.initialPath, dir.path());  // beside the program
     ASSERT_EQ(dialogs.filters.size(), 2u);
     EXPECT_EQ(dialogs.filters[0].description, "Formulon library");

@@ -376,6 +376,7 @@ TEST_F(PopupMenu, EvaluateSelectionErrorsLeaveTheBoxAlone) {
 }
 
 TEST_F(PopupMenu, AReloadSaysSoInTheMessagePanel) {
+    WriteSettings("[Formulon]\r\nPath=\r\n");
     Open();
     form->reloadFormulaLibrary(dir.File("missing.so"));
     EXPECT_EQ(form->session().libraryPath, dir.File("missing.so"));
