@@ -33,7 +33,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/completion/_tanikon-cli
 # The copyright file and the changelog a Debian package carries.
 configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
-  COMMAND sh -c "gzip -9nc changelog > changelog.gz"
+  COMMAND gzip -9nkf changelog
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/debian
   DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog)
 add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
@@ -63,6 +63,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The programs stripped; their debugging symbols go to tanikon-dbgsym.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Japanese captions need a font that has them; Qt's own dialogs and menus
 # speak Japanese with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
