@@ -39,6 +39,11 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
 add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
         DESTINATION ${TANIKON_DOCDIR})
+# The guides registered with doc-base, under the prefix they are installed to.
+cmake_path(ABSOLUTE_PATH TANIKON_DOCDIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE TANIKON_FULL_DOCDIR)
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/doc-base.in ${CMAKE_BINARY_DIR}/debian/tanikon.doc-base @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/debian/tanikon.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+        RENAME tanikon)
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/${TANIKON_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

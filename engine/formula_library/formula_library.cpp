@@ -5,6 +5,7 @@
 #include <link.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -59,10 +60,11 @@ std::string ResolveLibraryPath(const std::string& path, const std::string& relat
     std::string exact = path.front() != '/' && !relativeTo.empty() ? relativeTo + "/" + path : path;
     // Settings written while the library sat directly in the library
     // directory name it there; it has moved to the private directory.
-    const std::string former = FormerFormulaLibraryDirectory(executableDirectory);
+    const std::vector<std::string> former = FormerFormulaLibraryDirectories(executableDirectory);
     std::error_code error;
     const fs::path file = fs::path(exact).lexically_normal();
-    if (!former.empty() && file.parent_path() == fs::path(former) && !fs::exists(file, error)) {
+    if (std::find(former.begin(), former.end(), file.parent_path().string()) != former.end() &&
+        !fs::exists(file, error)) {
         const fs::path moved = fs::path(FormulaLibraryDirectory(executableDirectory)) / file.filename();
         if (fs::exists(moved, error)) return moved.string();
     }

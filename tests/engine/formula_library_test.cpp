@@ -357,32 +357,37 @@ TEST_F(FormulaLibraryLoad, ARelativePathIsTakenFromTheGivenDirectory) {
 }
 
 // An installed copy keeps its library in <libdir>/tanikon; settings written
-// when it lay in <libdir> itself still find it, while a file that is still
-// at the old place, or any other path, is taken as written.
+// when it lay in <libdir> itself, or in lib/ beside bin/, still find it,
+// while a file still at the old place, or any other path, is taken as written.
 TEST_F(FormulaLibraryLoad, AnInstalledCopyFindsTheLibraryItsSettingsNamedAtTheFormerPlace) {
-    const fs::path bin = dir_ / "usr" / "bin", lib = dir_ / "usr" / "lib";
+    const fs::path bin = dir_ / "usr" / "bin";
+    const fs::path own = FormulaLibraryDirectory(bin.string());
+    ASSERT_EQ(own.filename(), "tanikon");
     fs::create_directories(bin);
-    fs::create_directories(lib / "tanikon");
-    std::ofstream(lib / "tanikon" / "libFormulon.so") << "";
-    const std::string installed = (lib / "tanikon" / "libFormulon.so").string();
-    EXPECT_EQ(FormulaLibraryDirectory(bin.string()), (lib / "tanikon").string());
+    fs::create_directories(own);
+    std::ofstream(own / "libFormulon.so") << "";
+    const std::string installed = (own / "libFormulon.so").string();
+    const fs::path libdir = own.parent_path(), lib = dir_ / "usr" / "lib";
     const struct {
         std::string path;
         std::string file;
     } cases[] = {
         {"libFormulon.so", installed},
+        {(libdir / "libFormulon.so").string(), installed},
+        {(libdir / "." / "libFormulon.so").string(), installed},
         {(lib / "libFormulon.so").string(), installed},
-        {(lib / "." / "libFormulon.so").string(), installed},
-        {(lib / "libOther.so").string(), (lib / "libOther.so").string()},
+        {(libdir / "libOther.so").string(), (libdir / "libOther.so").string()},
         {(dir_ / "libFormulon.so").string(), (dir_ / "libFormulon.so").string()},
     };
     for (const auto& c : cases) EXPECT_EQ(ResolveLibraryPath(c.path, "", bin.string()), c.file) << c.path;
-    std::ofstream(lib / "libFormulon.so") << "";
-    EXPECT_EQ(ResolveLibraryPath((lib / "libFormulon.so").string(), "", bin.string()), (lib / "libFormulon.so").string());
+    std::ofstream(libdir / "libFormulon.so") << "";
+    EXPECT_EQ(ResolveLibraryPath((libdir / "libFormulon.so").string(), "", bin.string()),
+              (libdir / "libFormulon.so").string());
     // A copy from its build tree has no former place.
     std::ofstream(bin / "tanikon.portable") << "";
-    fs::remove(lib / "libFormulon.so");
-    EXPECT_EQ(ResolveLibraryPath((lib / "libFormulon.so").string(), "", bin.string()), (lib / "libFormulon.so").string());
+    fs::remove(libdir / "libFormulon.so");
+    EXPECT_EQ(ResolveLibraryPath((libdir / "libFormulon.so").string(), "", bin.string()),
+              (libdir / "libFormulon.so").string());
 }
 
 // A text of megabytes from the library would freeze whatever shows it.
