@@ -21,7 +21,7 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}"
 # The compilers' version stamps (.comment), which Debian's own stripping
 # drops and CPack's keeps.
 for program in "$build"/tanikon "$build"/tanikon-cli "$build"/libFormulon.so; do
-  [ -f "$program" ] && objcopy --remove-section=.comment "$program"
+  if [ -f "$program" ]; then objcopy --remove-section=.comment "$program"; fi
 done
 rm -f "$build"/tanikon_*.deb "$build"/tanikon-dbgsym_*.ddeb
 (cd "$build" && cpack -G DEB >/dev/null)
