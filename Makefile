@@ -4,6 +4,7 @@ BUILD_DIR ?= build
 TEST_DIR ?= build/test
 BENCH_DIR ?= build/bench
 FUZZ_DIR ?= build/fuzz
+PACKAGE_DIR ?= build/package
 FUZZ_SECONDS ?= 60
 # What a user runs: the window, the command line and the formula library
 # (the guides are copied when the build is configured).
@@ -11,7 +12,7 @@ PROGRAMS = tanikon tanikon-cli Formulon
 # Ninja for a new build directory; one made earlier keeps its generator.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
-.PHONY: deps run test bench bench-build fuzz configure build clean
+.PHONY: deps run test bench bench-build fuzz configure build package clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -45,6 +46,11 @@ bench: bench-build
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tanikon-cli
 	@./bench/stream_throughput.sh $(BENCH_DIR)
 	@./bench/convert_by_name.sh $(BENCH_DIR)
+
+# The Debian package, built with Debian's flags into build/package and
+# checked with lintian.
+package: deps
+	@JOBS=$(JOBS) ./scripts/build-package.sh $(PACKAGE_DIR)
 
 # Every parser under libFuzzer with ASan and UBSan, FUZZ_SECONDS each.
 fuzz: deps

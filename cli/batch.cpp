@@ -62,7 +62,8 @@ void AddBatch(CLI::App& app, int& status) {
     CLI::App* batch = app.add_subcommand("batch", texts::kBatchHelp);
     // Where the constants and the display form come from; a request sets its own.
     batch->add_flag("--defaults", settings->defaults, texts::kDefaultsHelp);
-    batch->add_option("--library", settings->library, texts::kLibraryHelp);
+    CLI::Option* library = batch->add_option("--library", settings->library, texts::kLibraryHelp);
+    batch->add_flag("--no-library", settings->noLibrary, texts::kNoLibraryHelp)->excludes(library);
     batch->add_option("--settings", settings->settingsPath, texts::kSettingsHelp);
     batch->add_flag("--window-format", settings->windowFormat, texts::kWindowFormatHelp);
     batch->callback([settings, &status] {

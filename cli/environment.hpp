@@ -20,6 +20,7 @@ struct Environment {
     std::unique_ptr<FormulaLibrary> library;
     std::string libraryPath;
     std::string libraryFailure;  // why the settings' library is not loaded
+    bool numbersOnly = false;    // no formula library, whatever the settings say
 };
 
 // Sets a constant from its text as the start-up does (through the input

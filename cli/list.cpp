@@ -3,11 +3,17 @@
 
 #include <iostream>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/built_names.hpp"
+#include "catalogue/unit_names.hpp"
 #include "cli/json_io.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
+#include "cli/unit_lookup.hpp"
+#include "engine/text/unit_label.hpp"
 
 namespace tanikon::cli {
 
@@ -32,13 +38,72 @@ int RunList(bool json, std::ostream& out) {
     return 0;
 }
 
+// What a shell completes a word from: one a line, each once, in list order.
+class Lines {
+public:
+    explicit Lines(std::ostream& out) : out_(out) {}
+    void Add(std::string_view line) {
+        if (!line.empty() && seen_.emplace(line).second) out_ << line << '\n';
+    }
+
+private:
+    std::ostream& out_;
+    std::set<std::string, std::less<>> seen_;
+};
+
+int RunCaptions(std::ostream& out) {
+    Lines lines(out);
+    for (const catalogue::Page& page : catalogue::Pages())
+        for (std::string_view caption : page.items)
+            for (std::string_view part : catalogue::CaptionParts(caption)) lines.Add(part);
+    return 0;
+}
+
+// Every name the units answer to, romaji included; a label whole, with its
+// blanks and brackets, is no word to complete. item -1: every quantity.
+void AddUnitNames(int page, int item, Lines& lines) {
+    for (const catalogue::BuiltKey& key : catalogue::BuiltUnitKeys()) {
+        if (item >= 0 && (key.page != page || key.item != item)) continue;
+        const UnitConverter* converter = catalogue::FindConverter(key.page, key.item);
+        if (converter && key.written == TrimLabel(converter->labels()[key.unit])) continue;
+        lines.Add(key.written);
+    }
+}
+
+int RunNames(const std::string& quantityText, std::ostream& out) {
+    Lines lines(out);
+    if (!quantityText.empty()) {
+        QuantityPlace quantity;
+        std::string error;
+        if (!FindQuantity(quantityText, quantity, error)) return Usage(error);
+        AddUnitNames(quantity.page, quantity.item, lines);
+        return 0;
+    }
+    AddUnitNames(-1, -1, lines);
+    return 0;
+}
+
+struct ListOptions {
+    bool json = false;
+    bool captions = false;
+    bool names = false;
+    std::string quantity;
+};
+
 }  // namespace
 
 void AddList(CLI::App& app, int& status) {
-    auto json = std::make_shared<bool>(false);
+    auto options = std::make_shared<ListOptions>();
     CLI::App* list = app.add_subcommand("list", texts::kListHelp);
-    list->add_flag("--json", *json, texts::kJsonHelp);
-    list->callback([json, &status] { status = RunList(*json, std::cout); });
+    CLI::Option* json = list->add_flag("--json", options->json, texts::kJsonHelp);
+    CLI::Option* captions = list->add_flag("--captions", options->captions, texts::kCaptionsHelp)->excludes(json);
+    CLI::Option* names = list->add_flag("--names", options->names, texts::kNamesHelp)->excludes(json, captions);
+    list->add_option("--quantity", options->quantity, texts::kListQuantityHelp)->needs(names);
+    list->callback([options, &status] {
+        if (options->captions) status = RunCaptions(std::cout);
+        else if (options->names) status = RunNames(options->quantity, std::cout);
+        else status = RunList(options->json, std::cout);
+    });
 }
 
 }  // namespace tanikon::cli

@@ -8,8 +8,7 @@
 
 namespace tanikon::cli {
 
-// Nothing when no reason can be named, or when the formula library reads
-// the value and has its own words.
+// Nothing when no reason can be named.
 std::optional<std::string> NumberFaultText(const ConversionRequest& request);
 
 }  // namespace tanikon::cli

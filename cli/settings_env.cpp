@@ -11,6 +11,13 @@ namespace tanikon::cli {
 
 namespace fs = std::filesystem;
 
+void LoadBuiltInLibrary(Environment& env) {
+    env.libraryPath = kDefaultLibraryPath;
+    LibraryLoad load = FormulaLibrary::Open(env.libraryPath);
+    env.library = std::move(load.library);
+    if (!env.library) env.libraryFailure = CannotLoadLibraryMessage(env.libraryPath, load.reason);
+}
+
 void ApplySettings(Environment& env, const std::string& settingsPath, bool windowFormat,
                    std::vector<std::string>& warnings) {
     ConversionSettings s;
@@ -21,9 +28,9 @@ void ApplySettings(Environment& env, const std::string& settingsPath, bool windo
         return;
     }
     if (windowFormat) env.display = s.display;
-    if (!env.library && !s.valueOnly && !s.libraryPath.empty()) {
+    if (!env.library && !env.numbersOnly && !s.valueOnly && !s.libraryPath.empty()) {
         env.libraryPath = s.libraryPath;
-        std::string reason = UntrustedSettingsReason(settingsPath);
+        std::string reason = IsBareLibraryName(s.libraryPath) ? std::string() : UntrustedSettingsReason(settingsPath);
         if (reason.empty()) {
             // A relative path is the settings file's, wherever the run is.
             const fs::path directory = fs::absolute(fs::path(settingsPath)).parent_path();

@@ -14,4 +14,8 @@ namespace tanikon::cli {
 void ApplySettings(Environment& env, const std::string& settingsPath, bool windowFormat,
                    std::vector<std::string>& warnings);
 
+// The formula library shipped with the program, as the built-in settings
+// name it; when it cannot be loaded, a formula is answered with the reason.
+void LoadBuiltInLibrary(Environment& env);
+
 }  // namespace tanikon::cli

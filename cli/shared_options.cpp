@@ -37,12 +37,14 @@ void AddDisplayOptions(CLI::App& command, ConversionOptions& options) {
 
 void AddConstantOptions(CLI::App& command, ConversionOptions& options) {
     command.add_option("--const", options.constants, texts::kConstHelp);
-    command.add_option("--library", options.settings.library, texts::kLibraryHelp);
+    CLI::Option* library = command.add_option("--library", options.settings.library, texts::kLibraryHelp);
+    command.add_flag("--no-library", options.settings.noLibrary, texts::kNoLibraryHelp)->excludes(library);
     command.add_flag("--defaults", options.settings.defaults, texts::kDefaultsHelp);
     command.add_option("--settings", options.settings.settingsPath, texts::kSettingsHelp);
 }
 
 std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& env) {
+    env.numbersOnly = choice.noLibrary;
     if (!choice.library.empty()) {
         env.libraryPath = choice.library;
         LibraryLoad load = FormulaLibrary::Open(choice.library);
@@ -59,11 +61,13 @@ std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& en
         if (::stat(choice.settingsPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
             return Usage(texts::SettingsNotRegularFile(choice.settingsPath));
     }
+    bool settingsRead = false;
     if (!choice.defaults) {
         const std::string settingsPath = choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath;
         if (settingsPath.empty()) {
             warnings.emplace_back(texts::kNoSettingsPlace);
         } else {
+            settingsRead = true;
             ApplySettings(env, settingsPath, choice.windowFormat, warnings);
             // Before any unit is looked up by name, so the user's are found.
             const catalogue::UserUnitsReport units =
@@ -71,6 +75,8 @@ std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& en
             for (const catalogue::UserUnitProblem& p : units.problems) warnings.push_back(ProblemText(units, p));
         }
     }
+    // The built-in settings name the library shipped with the program.
+    if (!settingsRead && !env.library && !env.numbersOnly) LoadBuiltInLibrary(env);
     for (const std::string& w : warnings) std::cerr << texts::kProgramPrefix << w << "\n";
     return std::nullopt;
 }

@@ -17,6 +17,7 @@ namespace tanikon::cli {
 struct SettingsChoice {
     bool defaults = false;     // the built-in ones, not the settings file's
     std::string library;       // this formula library, whatever the settings say
+    bool noLibrary = false;    // no formula library at all
     std::string settingsPath;  // this settings file instead of the user's
     bool windowFormat = false; // the window's stored display form, not the command line's
 };
@@ -30,7 +31,7 @@ struct ConversionOptions {
 
 // --format, --digits and --window-format.
 void AddDisplayOptions(CLI::App& command, ConversionOptions& options);
-// --const, --library, --defaults and --settings.
+// --const, --library, --no-library, --defaults and --settings.
 void AddConstantOptions(CLI::App& command, ConversionOptions& options);
 
 // Makes the environment a choice asks for, with warnings on standard

@@ -14,6 +14,12 @@ inline constexpr std::string_view kProgramPrefix = "tanikon-cli: ";
 inline constexpr const char* kProgramHelp = "Tanikon unit converter, command line";
 inline constexpr const char* kListHelp = "List every tab, quantity and unit label";
 inline constexpr const char* kJsonHelp = "Print JSON";
+inline constexpr const char* kCaptionsHelp =
+    "Print every quantity caption and each part of one, one a line (for shell completion)";
+inline constexpr const char* kNamesHelp =
+    "Print the names the units answer to, one a line: of --quantity, else of every quantity "
+    "(for shell completion)";
+inline constexpr const char* kListQuantityHelp = "With --names: only this quantity's units";
 inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
 inline constexpr const char* kQuantityHelp =
     "Caption (長さ), a part of one (圧力) or PAGE:ITEM; optional when the units fix one";
@@ -32,7 +38,8 @@ inline constexpr const char* kWindowFormatHelp =
     "Use the window's display form from the settings file (before --format/--digits)";
 inline constexpr const char* kNotesHelp = "Also print the explanatory lines";
 inline constexpr const char* kConstHelp = "NAME=TEXT: set a constant (e.g. Feet=0.3)";
-inline constexpr const char* kLibraryHelp = "Path of the formula library";
+inline constexpr const char* kLibraryHelp = "Path of the formula library (default: the one installed with the program)";
+inline constexpr const char* kNoLibraryHelp = "Load no formula library: read plain numbers only";
 inline constexpr const char* kDefaultsHelp = "Ignore the settings file";
 inline constexpr const char* kSettingsHelp = "Read this settings file instead of the user's";
 inline constexpr const char* kValueHelp = "The value, or - to read one value per line";

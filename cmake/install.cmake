@@ -7,7 +7,7 @@ install(TARGETS tanikon-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET tanikon)
   install(TARGETS tanikon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(TARGETS Formulon LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS Formulon LIBRARY DESTINATION ${TANIKON_PRIVATE_LIBDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/formulon/formulon.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # Help finds the guides here, relative to the executable.
@@ -16,6 +16,34 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/tanikon.html ${CMAKE_SOURCE_DIR}/docs/for
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs/images)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/images DESTINATION ${TANIKON_DOCDIR})
 endif()
+
+# The manual pages, generated from the programs' help (docs/man).
+install(FILES ${CMAKE_BINARY_DIR}/man/tanikon-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARGET tanikon)
+  install(FILES ${CMAKE_BINARY_DIR}/man/tanikon.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# Shell completion; it asks tanikon-cli for captions and unit names as it
+# completes.
+install(FILES ${CMAKE_SOURCE_DIR}/data/completion/tanikon-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tanikon-cli)
+install(FILES ${CMAKE_SOURCE_DIR}/data/completion/_tanikon-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+
+# The copyright file and the changelog a Debian package carries.
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+  COMMAND gzip -9nkf changelog
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/debian
+  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog)
+add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+        DESTINATION ${TANIKON_DOCDIR})
+# The guides registered with doc-base, under the prefix they are installed to.
+cmake_path(ABSOLUTE_PATH TANIKON_DOCDIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE TANIKON_FULL_DOCDIR)
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/doc-base.in ${CMAKE_BINARY_DIR}/debian/tanikon.doc-base @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/debian/tanikon.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+        RENAME tanikon)
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/${TANIKON_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -40,6 +68,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The programs stripped; their debugging symbols go to tanikon-dbgsym.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Japanese captions need a font that has them; Qt's own dialogs and menus
 # speak Japanese with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")

@@ -17,6 +17,9 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 HOME=$home tanikon-cli list >/dev/null
 test "$(HOME=$home tanikon-cli convert --quantity 面積 --from 坪 --to m2 1)" = 3.31
+# Formulas out of the box: the private library, found without ldconfig.
+test "$(HOME=$home tanikon-cli convert --quantity 長さ --from m --to ft 'sqrt(4)')" = 6.56167979002625
+man -w tanikon-cli >/dev/null && man -w tanikon >/dev/null
 desktop-file-validate /usr/share/applications/org.tanikon.Tanikon.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.tanikon.Tanikon.metainfo.xml >/dev/null
 echo "installed: $(dpkg -s tanikon | grep '^Version')"

@@ -10,7 +10,7 @@ packages=(
   libmuparser-dev libcli11-dev nlohmann-json3-dev libicu-dev
   fonts-ipafont-gothic xvfb xauth
   units hyperfine
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db bash-completion
   clang libclang-rt-14-dev
 )
 

@@ -8,13 +8,19 @@ bool LibraryEvaluates(bool valueOnly, const FormulaLibrary* library) {
     return !valueOnly && library && library->HasEval();
 }
 
+// A plain number is read as one even with the library in use: it keeps the
+// locale's decimal comma (the library takes "," for something else) and
+// converts alike whether or not a library is loaded.
 double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary* library) {
-    if (LibraryEvaluates(valueOnly, library)) return library->Eval(text);
+    Extended number;
+    if (LibraryEvaluates(valueOnly, library) && !TryParseNumber(text, number)) return library->Eval(text);
     return ParseNumber(text).ToDouble();
 }
 
 Extended EvaluateInput(std::string_view text, bool valueOnly, const FormulaLibrary* library) {
-    if (LibraryEvaluates(valueOnly, library)) return Extended::FromDouble(library->Eval(text));
+    Extended number;
+    if (LibraryEvaluates(valueOnly, library) && !TryParseNumber(text, number))
+        return Extended::FromDouble(library->Eval(text));
     return PlainInputValue(ParseNumber(text));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one text-to-number rule of the input box, the constants and a
-// selection: the formula library when it is in use, else a plain number.
+// selection: a plain number, else the formula library's value when it is in
+// use.
 #include <string_view>
 
 #include "engine/formula_library/formula_library.hpp"
@@ -8,8 +9,7 @@
 
 namespace tanikon {
 
-// Whether the formula library evaluates a text rather than the plain
-// number reader.
+// Whether the formula library evaluates a text that is not a plain number.
 bool LibraryEvaluates(bool valueOnly, const FormulaLibrary* library);
 
 // Returns a double or throws one of our error kinds. A value beyond the
@@ -17,8 +17,8 @@ bool LibraryEvaluates(bool valueOnly, const FormulaLibrary* library);
 double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary* library);
 
 // The same rule for a value to convert: a plain number keeps all its
-// extended digits (-273.15 stays -273.15, not its nearest double); a
-// formula's result is the library's double.
+// extended digits (-273.15 stays -273.15, not its nearest double), with or
+// without a library; a formula's result is the library's double.
 Extended EvaluateInput(std::string_view text, bool valueOnly, const FormulaLibrary* library);
 
 // A plain number already read, as EvaluateInput takes it: EOverflow beyond

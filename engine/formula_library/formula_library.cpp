@@ -5,8 +5,10 @@
 #include <link.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
@@ -16,6 +18,8 @@
 #include "formulon/formulon.h"
 
 namespace tanikon {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,18 +43,33 @@ std::optional<std::string> Copied(const char* cp932) {
     return Cp932ToUtf8(std::string_view(cp932, ::strnlen(cp932, kMaxLibraryText)));
 }
 
-std::string ResolvedPath(const std::string& path, const std::string& relativeTo) {
+}  // namespace
+
+bool IsBareLibraryName(std::string_view path) {
+    return !path.empty() && path.find('/') == std::string_view::npos;
+}
+
+std::string ResolveLibraryPath(const std::string& path, const std::string& relativeTo,
+                               const std::string& executableDirectory) {
+    if (path.empty()) return {};
     // dlopen would search the library path for a name without a slash. Such
     // a name means the library shipped with the program (beside it, or in
     // the installed library directory); never the working directory, where
     // anyone may have left a library whose constructor would run here.
-    if (path.find('/') == std::string::npos)
-        return FormulaLibraryDirectory(ExecutableDirectory()) + "/" + path;
-    if (path.front() != '/' && !relativeTo.empty()) return relativeTo + "/" + path;
-    return path;
+    if (IsBareLibraryName(path)) return FormulaLibraryDirectory(executableDirectory) + "/" + path;
+    std::string exact = path.front() != '/' && !relativeTo.empty() ? relativeTo + "/" + path : path;
+    // Settings written while the library sat directly in the library
+    // directory name it there; it has moved to the private directory.
+    const std::vector<std::string> former = FormerFormulaLibraryDirectories(executableDirectory);
+    std::error_code error;
+    const fs::path file = fs::path(exact).lexically_normal();
+    if (std::find(former.begin(), former.end(), file.parent_path().string()) != former.end() &&
+        !fs::exists(file, error)) {
+        const fs::path moved = fs::path(FormulaLibraryDirectory(executableDirectory)) / file.filename();
+        if (fs::exists(moved, error)) return moved.string();
+    }
+    return exact;
 }
-
-}  // namespace
 
 std::string CannotLoadLibraryMessage(std::string_view path, std::string_view reason) {
     std::string text = std::string(messages::kCannotLoadLibraryBeforePath) + std::string(path) +
@@ -61,7 +80,7 @@ std::string CannotLoadLibraryMessage(std::string_view path, std::string_view rea
 
 LibraryLoad FormulaLibrary::Open(const std::string& path, const std::string& relativeTo) {
     if (path.empty()) return {};
-    const std::string exact = ResolvedPath(path, relativeTo);
+    const std::string exact = ResolveLibraryPath(path, relativeTo, ExecutableDirectory());
     if (std::string refusal = CheckLibraryFile(exact); !refusal.empty()) return {nullptr, refusal};
     void* handle;
     {

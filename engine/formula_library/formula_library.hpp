@@ -29,6 +29,16 @@ std::string CannotLoadLibraryMessage(std::string_view path, std::string_view rea
 // when it may be loaded.
 std::string CheckLibraryFile(const std::string& path);
 
+// The file a library path names: a bare file name in the program's
+// library directory, a relative path with a directory part in relativeTo
+// (when given), a file of the former installed place in the present one.
+std::string ResolveLibraryPath(const std::string& path, const std::string& relativeTo,
+                               const std::string& executableDirectory);
+
+// Whether the path is a bare file name: it can only name a file in the
+// program's own library directory, so any settings file may choose it.
+bool IsBareLibraryName(std::string_view path);
+
 class FormulaLibrary {
 public:
     // Loads the library at exactly this path (no search elsewhere); a bare

@@ -19,11 +19,9 @@ std::string_view LabelAt(const UnitConverter* converter, int index) {
     return labels[index];
 }
 
-// The input as a plain number, read once, where it is read as one at all:
-// the usual input, and the fast one. A formula library in use evaluates
-// even plain numbers itself.
+// The input as a plain number, read once: the usual input, and the fast
+// one. A plain number is read as one with or without a formula library.
 std::optional<Extended> PlainNumber(const ConversionRequest& request) {
-    if (LibraryEvaluates(request.valueOnly, request.library)) return std::nullopt;
     Extended value;
     if (!TryParseNumber(request.input, value)) return std::nullopt;
     return value;

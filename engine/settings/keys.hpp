@@ -64,6 +64,10 @@ constexpr SettingsKey ConstKey(const ConstantInfo& info) {
 
 // Defaults. Where the start-up, the options dialog and the close read a key
 // with different defaults, each has its own name.
+// No "Path" key: the formula library shipped with the programs (a bare
+// name is looked for in their own library directory). A stored empty path
+// still means no library.
+inline constexpr std::string_view kDefaultLibraryPath = "libFormulon.so";
 inline constexpr int kDefaultFormTop = 300;
 inline constexpr int kDefaultFormLeft = 300;
 inline constexpr int kDefaultFormWidth = 480;
@@ -84,8 +88,9 @@ inline constexpr int kDefaultResultDigits = DisplayForm{}.digits;
 // engineering); their digits go up to kMaxWindowDigits.
 inline constexpr int kMaxResultFormat = static_cast<int>(kLastResultFormat);
 inline constexpr int kDefaultAutoExchange = 0;
-inline constexpr bool kStartUpDefaultValueOnly = false;
-inline constexpr bool kDialogDefaultValueOnly = true;
+// Formulas are on without a key, in the dialog too: the shipped library is
+// the built-in one, and OK on a new user's dialog must not turn it off.
+inline constexpr bool kDefaultValueOnly = false;
 inline constexpr int kDefaultLogWindowHeight = 200;
 inline constexpr int kDefaultLogWindowWidth = 300;
 inline constexpr int kDefaultLogWindowFontSize = 10;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -92,6 +93,17 @@ bool IsPortableCopy(const std::string& executableDirectory) {
 std::string FormulaLibraryDirectory(const std::string& executableDirectory) {
     if (IsPortableCopy(executableDirectory)) return executableDirectory;
     return (fs::path(executableDirectory) / TANIKON_LIBRARY_DIR_FROM_BIN).lexically_normal().string();
+}
+
+std::vector<std::string> FormerFormulaLibraryDirectories(const std::string& executableDirectory) {
+    if (IsPortableCopy(executableDirectory)) return {};
+    std::vector<std::string> directories;
+    for (const char* fromBin : {TANIKON_FORMER_LIBRARY_DIR_FROM_BIN, "../lib"}) {
+        std::string directory = (fs::path(executableDirectory) / fromBin).lexically_normal().string();
+        if (std::find(directories.begin(), directories.end(), directory) == directories.end())
+            directories.push_back(std::move(directory));
+    }
+    return directories;
 }
 
 std::string SettingsDirectory() {

@@ -4,6 +4,7 @@
 // executable's directory cannot be written (an installed copy).
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tanikon {
 
@@ -32,8 +33,13 @@ inline constexpr std::string_view kPortableMarker = "tanikon.portable";
 bool IsPortableCopy(const std::string& executableDirectory);
 
 // Where a bare library name is looked for: beside a copy from its build
-// tree, in the installed library directory for an installed copy.
+// tree, in the program's private library directory (<libdir>/tanikon) for
+// an installed copy.
 std::string FormulaLibraryDirectory(const std::string& executableDirectory);
+// Where earlier installed copies put the library: <libdir> itself, and lib/
+// beside bin/ (an install for another library directory); none for a copy
+// from its build tree. Settings may still name a file there.
+std::vector<std::string> FormerFormulaLibraryDirectories(const std::string& executableDirectory);
 
 // A copy from its build tree: its own directory when this user can write
 // it, else the configuration directory. An installed copy: always the

@@ -60,7 +60,7 @@ Options ReadOptions(const ProfileReader& profile, OptionReader reader) {
                 auto& value = options.*field;
                 using Value = std::remove_reference_t<decltype(value)>;
                 if constexpr (std::is_same_v<Value, std::string>)
-                    value = profile.ReadString(entry.key, "");
+                    value = profile.ReadString(entry.key, entry.textBuiltIn);
                 else if constexpr (std::is_same_v<Value, bool>)
                     value = profile.ReadBool(entry.key, builtIn != 0);
                 else

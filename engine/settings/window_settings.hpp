@@ -67,14 +67,16 @@ struct Options {
 };
 
 // Where an option lives in the file and what it is without one. The
-// start-up and the dialog read two keys with built-in values of their own.
+// start-up and the dialog read the start-up tab with built-in values of
+// their own.
 struct OptionEntry {
     using Field = std::variant<int Options::*, bool Options::*, std::optional<int> Options::*,
                                std::string Options::*>;
     SettingsKey key;
     Field field;
-    int builtIn = 0;  // an integer, or a boolean as 0 or 1; a text's is empty
+    int builtIn = 0;  // an integer, or a boolean as 0 or 1
     std::optional<int> dialogBuiltIn = {};
+    std::string_view textBuiltIn = {};  // a text's
 };
 
 // In the order the dialog's OK writes them.
@@ -86,12 +88,11 @@ inline constexpr std::array<OptionEntry, 11> kOptionSchema = {{
     {.key = kResizeNgKey, .field = &Options::resizeLocked, .builtIn = kDefaultResizeNg},
     {.key = kResultDigitsKey, .field = &Options::resultDigits, .builtIn = kDefaultResultDigits},
     {.key = kLogSelectionKey, .field = &Options::logSelection, .builtIn = kDefaultLogSelection},
-    {.key = kValueOnlyKey, .field = &Options::valueOnly, .builtIn = kStartUpDefaultValueOnly,
-     .dialogBuiltIn = kDialogDefaultValueOnly},
+    {.key = kValueOnlyKey, .field = &Options::valueOnly, .builtIn = kDefaultValueOnly},
     {.key = kEditBoxFocusKey, .field = &Options::focusInputOnShow, .builtIn = kDefaultEditBoxFocus},
     {.key = kShowRecentUnitsKey, .field = &Options::showRecentUnits, .builtIn = kDefaultShowRecentUnits},
     {.key = kLogNumberKey, .field = &Options::logNumber, .builtIn = kDefaultLogNumber},
-    {.key = kLibraryPathKey, .field = &Options::libraryPath},
+    {.key = kLibraryPathKey, .field = &Options::libraryPath, .textBuiltIn = kDefaultLibraryPath},
 }};
 
 enum class OptionReader { StartUp, Dialog };

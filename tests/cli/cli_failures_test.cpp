@@ -81,7 +81,7 @@ TEST(CliSettingsFile, ASettingsPathThatIsNoFileIsAUsageError) {
 }
 
 TEST(CliConvert, AFailureStartsOnItsFirstLine) {
-    CliRun r = Cli("convert --defaults" + kLength + "abc");
+    CliRun r = Cli("convert --defaults --no-library" + kLength + "abc");
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.starts_with("tanikon-cli: 'abc': 数値")) << r.err;
 }

@@ -59,7 +59,7 @@ TEST(CliConvert, OneValue) {
 }
 
 TEST(CliConvert, FailuresAndUsageErrors) {
-    CliRun bad = Cli("convert --defaults --quantity 長さ --from m --to km abc");
+    CliRun bad = Cli("convert --defaults --no-library --quantity 長さ --from m --to km abc");
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("数値を入力してください"), std::string::npos) << bad.err;
 
@@ -151,7 +151,7 @@ TEST(CliConvert, StreamingWritesEachFailureOnOneLine) {
          "separators (1000)\n"},
     };
     for (const Case& c : cases) {
-        CliRun r = Cli("convert --defaults --quantity 長さ --from m --to ft -", c.input);
+        CliRun r = Cli("convert --defaults --no-library --quantity 長さ --from m --to ft -", c.input);
         EXPECT_EQ(r.status, 1) << c.input;
         EXPECT_EQ(r.err, c.err) << c.input;
     }
@@ -234,7 +234,7 @@ TEST(CliBatch, AnswersEveryLineInOrder) {
         R"({"page":0,"item":0,"from":0,"to":3})" "\n"
         R"({"page":0,"item":0,"from":0,"to":3,"input":"1","constants":{"Nope":"1"}})" "\n"
         R"({"page":0,"item":0,"from":0,"to":)" + PastLengthUnits() + R"(,"input":"1"})" "\n";
-    CliRun r = Cli("batch --defaults", input);
+    CliRun r = Cli("batch --defaults --no-library", input);
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<nlohmann::json> answers;
     size_t start = 0;
@@ -303,6 +303,37 @@ TEST(CliSettings, ConstantsComeFromTheSettingsFileAndTheDisplayFormOnRequest) {
     r = Cli("convert --settings " + path + " --quantity 長さ --from ft --to m 2");
     EXPECT_EQ(r.out, "0.6096\n");
     EXPECT_NE(r.err.find("Gravity"), std::string::npos) << r.err;
+}
+
+// A settings file that names no library gets the one built with the
+// program; an empty stored path, "Value Only" and --no-library read plain
+// numbers only. A plain number reads the same either way.
+TEST(CliSettings, FormulasOutOfTheBoxUnlessTheSettingsSayOtherwise) {
+    const std::string path = ::testing::TempDir() + "tanikon_cli_library_" + std::to_string(getpid()) + ".ini";
+    const std::string sqrt4 = " --quantity 長さ --from m --to ft 'sqrt(4)'";
+    const struct {
+        const char* file;  // nullptr: no settings file at all
+        const char* options;
+        const char* out;
+    } cases[] = {
+        {nullptr, "", "6.56167979002625\n"},
+        {"[EditBox]\r\nFormat=0\r\n", "", "6.56167979002625\n"},
+        {nullptr, " --defaults", "6.56167979002625\n"},
+        {"[Formulon]\r\nPath=\r\n", "", ""},
+        {"[DLL]\r\nValue Only=1\r\n", "", ""},
+        {nullptr, " --no-library", ""},
+    };
+    for (const auto& c : cases) {
+        std::remove(path.c_str());
+        if (c.file) std::ofstream(path, std::ios::binary) << c.file;
+        CliRun r = Cli("convert --settings " + path + c.options + sqrt4);
+        EXPECT_EQ(r.out, c.out) << (c.file ? c.file : "no file") << c.options;
+        EXPECT_EQ(r.status, *c.out ? 0 : 1) << r.err;
+        EXPECT_EQ(Cli("convert --settings " + path + c.options + " --quantity 長さ --from m --to ft 0.1").out,
+                  "0.328083989501312\n");
+    }
+    EXPECT_EQ(Cli("convert --library x --no-library --quantity 長さ --from m --to ft 1").status, 2);
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
+#include "engine/settings/paths.hpp"
 #include "formulon/formulon.h"
 
 namespace tanikon {
@@ -353,6 +354,40 @@ TEST_F(FormulaLibraryLoad, ARelativePathIsTakenFromTheGivenDirectory) {
     EXPECT_EQ(FormulaLibrary::Open("./lib/libFormulon.so").library, nullptr);
     EXPECT_NE(FormulaLibrary::Open("./lib/libFormulon.so", (dir_ / "settings").string()).library, nullptr);
     EXPECT_NE(FormulaLibrary::Open("lib/libFormulon.so", (dir_ / "settings").string()).library, nullptr);
+}
+
+// An installed copy keeps its library in <libdir>/tanikon; settings written
+// when it lay in <libdir> itself, or in lib/ beside bin/, still find it,
+// while a file still at the old place, or any other path, is taken as written.
+TEST_F(FormulaLibraryLoad, AnInstalledCopyFindsTheLibraryItsSettingsNamedAtTheFormerPlace) {
+    const fs::path bin = dir_ / "usr" / "bin";
+    const fs::path own = FormulaLibraryDirectory(bin.string());
+    ASSERT_EQ(own.filename(), "tanikon");
+    fs::create_directories(bin);
+    fs::create_directories(own);
+    std::ofstream(own / "libFormulon.so") << "";
+    const std::string installed = (own / "libFormulon.so").string();
+    const fs::path libdir = own.parent_path(), lib = dir_ / "usr" / "lib";
+    const struct {
+        std::string path;
+        std::string file;
+    } cases[] = {
+        {"libFormulon.so", installed},
+        {(libdir / "libFormulon.so").string(), installed},
+        {(libdir / "." / "libFormulon.so").string(), installed},
+        {(lib / "libFormulon.so").string(), installed},
+        {(libdir / "libOther.so").string(), (libdir / "libOther.so").string()},
+        {(dir_ / "libFormulon.so").string(), (dir_ / "libFormulon.so").string()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolveLibraryPath(c.path, "", bin.string()), c.file) << c.path;
+    std::ofstream(libdir / "libFormulon.so") << "";
+    EXPECT_EQ(ResolveLibraryPath((libdir / "libFormulon.so").string(), "", bin.string()),
+              (libdir / "libFormulon.so").string());
+    // A copy from its build tree has no former place.
+    std::ofstream(bin / "tanikon.portable") << "";
+    fs::remove(libdir / "libFormulon.so");
+    EXPECT_EQ(ResolveLibraryPath((libdir / "libFormulon.so").string(), "", bin.string()),
+              (libdir / "libFormulon.so").string());
 }
 
 // A text of megabytes from the library would freeze whatever shows it.

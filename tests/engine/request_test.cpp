@@ -210,7 +210,8 @@ TEST(ConversionRequest, ItemWithoutAConverterKeepsTheValue) {
 namespace {
 namespace request {  // built in one unit with its neighbours
 
-// The library reports whichever error kind the input names.
+// The library reports whichever error kind the input names (a plain
+// number never reaches it).
 TEST(ConversionRequest, EvaluationErrorsWithALibrary) {
     auto library = FormulaLibrary::Load(TANIKON_BUILD_DIR "/fixtures/libformulon_echo_errors.so");
     ASSERT_TRUE(library);
@@ -221,12 +222,12 @@ TEST(ConversionRequest, EvaluationErrorsWithALibrary) {
         int topic;
     };
     const Case cases[] = {
-        {"1", "メッセージ", BoxButtons::OkHelp, 1},
-        {"2", std::string(msg::kZeroDivide), BoxButtons::Ok, 0},
-        {"3", std::string(msg::kOverflow), BoxButtons::Ok, 0},
-        {"4", std::string(msg::kInvalidOp), BoxButtons::OkHelp, 2},
-        {"5", std::string(msg::kConvertErrorWithLibrary), BoxButtons::OkHelp, 2},
-        {"9", std::string(msg::kUnexpectedWithLibrary) + "Exception\r\nメッセージ：メッセージ",
+        {"k1", "メッセージ", BoxButtons::OkHelp, 1},
+        {"k2", std::string(msg::kZeroDivide), BoxButtons::Ok, 0},
+        {"k3", std::string(msg::kOverflow), BoxButtons::Ok, 0},
+        {"k4", std::string(msg::kInvalidOp), BoxButtons::OkHelp, 2},
+        {"k5", std::string(msg::kConvertErrorWithLibrary), BoxButtons::OkHelp, 2},
+        {"k9", std::string(msg::kUnexpectedWithLibrary) + "Exception\r\nメッセージ：メッセージ",
          BoxButtons::OkHelp, 3},
     };
     for (const Case& c : cases) {
@@ -239,7 +240,7 @@ TEST(ConversionRequest, EvaluationErrorsWithALibrary) {
         EXPECT_EQ(o.message->buttons, c.buttons) << c.input;
         EXPECT_EQ(o.message->help, (HelpTarget{"/lib/formulon.hlp", "default", c.topic})) << c.input;
     }
-    ConversionRequest ok = Length("0");
+    ConversionRequest ok = Length("k0");
     ok.library = library.get();
     EXPECT_EQ(RunConversion(ok).resultText, "0.0015");
 

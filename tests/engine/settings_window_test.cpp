@@ -131,7 +131,7 @@ TEST(CloseWrites, ARefusedWriteStopsTheClose) {
 TEST(StartUpReads, WithoutAFileEverythingIsItsDefault) {
     TempDir dir;
     StartUpSettings s = ReadStartUpSettings(ProfileFile(dir.File("none.ini")));
-    EXPECT_EQ(s.options.libraryPath, "");
+    EXPECT_EQ(s.options.libraryPath, "libFormulon.so");  // the shipped library
     EXPECT_FALSE(s.options.valueOnly);
     EXPECT_EQ(s.formTop, 300);
     EXPECT_EQ(s.formLeft, 300);
@@ -161,9 +161,9 @@ TEST(DialogReads, WithoutAFileTheDialogsOwnDefaults) {
     EXPECT_EQ(s.options.resultDigits, 3);
     EXPECT_EQ(s.options.logSelection, 0);
     EXPECT_EQ(s.options.logNumber, 100);
-    EXPECT_TRUE(s.options.valueOnly);
+    EXPECT_FALSE(s.options.valueOnly);  // formulas stay on
     EXPECT_FALSE(s.options.focusInputOnShow);
-    EXPECT_EQ(s.options.libraryPath, "");
+    EXPECT_EQ(s.options.libraryPath, "libFormulon.so");
     for (size_t i = 0; i < kConstantTable.size(); ++i)
         EXPECT_EQ(s.constantTexts[i], kConstantTable[i].dialogDefaultText);
     EXPECT_EQ(s.constantTexts[2], "0.45359237");
@@ -193,6 +193,27 @@ TEST(StartUpReads, StoredValues) {
     EXPECT_EQ(c.display.digits, 10);
     EXPECT_EQ(c.libraryPath, "/opt/f/libFormulon.so");
     EXPECT_TRUE(c.valueOnly);
+}
+
+// Only a file without the key gets the shipped library; a stored path,
+// even an empty one (no library), is taken as it stands by every reader.
+TEST(StartUpReads, OnlyAMissingLibraryKeyMeansTheShippedLibrary) {
+    const struct {
+        const char* file;
+        const char* path;
+    } cases[] = {
+        {"[EditBox]\r\nFormat=1\r\n", "libFormulon.so"},
+        {"[Formulon]\r\nPath=\r\n", ""},
+        {"[Formulon]\r\nPath=/opt/f/libFormulon.so\r\n", "/opt/f/libFormulon.so"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        WriteBytes(dir.File("p.ini"), c.file);
+        ProfileFile profile(dir.File("p.ini"));
+        EXPECT_EQ(ReadStartUpSettings(profile).options.libraryPath, c.path) << c.file;
+        EXPECT_EQ(ReadDialogSettings(profile).options.libraryPath, c.path) << c.file;
+        EXPECT_EQ(ReadConversionSettings(profile.path()).libraryPath, c.path) << c.file;
+    }
 }
 
 // A hand-edited display form outside what the options offer gave empty

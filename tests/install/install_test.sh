@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks the installed tree:
-# every file in its place, the launcher and the metadata valid, and an
-# installed copy keeping its files under $HOME/.config/tanikon.
+# every file in its place, the launcher and the metadata valid, an installed
+# copy keeping its files under $HOME/.config/tanikon and finding its private
+# formula library without ldconfig.
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
@@ -13,11 +14,16 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for f in bin/tanikon-cli include/formulon.h share/doc/tanikon/tanikon.html share/doc/tanikon/formulon.html \
          share/applications/org.tanikon.Tanikon.desktop share/metainfo/org.tanikon.Tanikon.metainfo.xml \
-         share/icons/hicolor/scalable/apps/org.tanikon.Tanikon.svg; do
+         share/icons/hicolor/scalable/apps/org.tanikon.Tanikon.svg \
+         share/man/man1/tanikon-cli.1.gz share/bash-completion/completions/tanikon-cli \
+         share/zsh/vendor-completions/_tanikon-cli share/doc/tanikon/copyright share/doc/tanikon/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 [ -f "$build/tanikon" ] && { [ -x "$prefix/bin/tanikon" ] || fail "missing bin/tanikon"; }
-[ -n "$(find "$prefix/lib" -name libFormulon.so)" ] || fail "missing libFormulon.so"
+[ -f "$build/tanikon" ] && { [ -f "$prefix/share/man/man1/tanikon.1.gz" ] || fail "missing tanikon.1.gz"; }
+# The formula library is the programs' private plug-in, out of the linker's path.
+library=$(find "$prefix/lib" -name libFormulon.so)
+[ "$(basename "$(dirname "$library")")" = tanikon ] || fail "libFormulon.so not in <libdir>/tanikon: '$library'"
 [ -e "$prefix/bin/tanikon.portable" ] && fail "the installed copy carries the build tree's marker"
 
 if command -v desktop-file-validate >/dev/null; then
@@ -44,4 +50,13 @@ HOME="$home" "$prefix/bin/tanikon-cli" list >/dev/null || fail "installed list"
 out=$(cd "$root" && HOME="$home" "$prefix/bin/tanikon-cli" convert --library libFormulon.so --format general \
       --quantity 長さ --from m --to km '2*3')
 [ "$out" = "0.006" ] || fail "installed copy did not find its formula library ('$out')"
+# A fresh user has formulas: the settings name no library, so the installed
+# one is loaded. Settings that name the library's former place still find it.
+fresh="$root/fresh"
+mkdir -p "$fresh"
+out=$(HOME="$fresh" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantity 長さ --from m --to ft 'sqrt(4)')
+[ "$out" = "6.56167979002625" ] || fail "a fresh user's formula printed '$out'"
+printf '[Formulon]\r\nPath=%s\r\n' "$(dirname "$(dirname "$library")")/libFormulon.so" > "$fresh/.config/tanikon/$user.ini"
+out=$(HOME="$fresh" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantity 長さ --from m --to ft '2*0.3048' 2>&1)
+[ "$out" = "2" ] || fail "settings naming the former library place: '$out'"
 echo "install tree OK"

@@ -128,6 +128,7 @@ TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
 }
 
 TEST_F(Converting, RequestMessagesWithTheirFocus) {
+    WriteSettings("[Formulon]\r\nPath=\r\n");
     Open();
     form->ui().convertButton->click();
     Choose(0, 0);

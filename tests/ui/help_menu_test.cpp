@@ -291,6 +291,7 @@ TEST_F(HelpMenu, TheInputErrorsHelpIsOurGuide) {
     Touch("tanikon.html");
     WorkingDirectory here(dir.path());
     Touch(".hlp");  // a decoy where the program started
+    WriteSettings("[Formulon]\r\nPath=\r\n");
     Open();
     Choose(0, 0);
     ConvertInput("abc");

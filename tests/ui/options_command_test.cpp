@@ -65,7 +65,7 @@ TEST_F(OptionsCommand, OkFromTheMenuTakesTheNewSettings) {
     EXPECT_TRUE(form->autoSizing());
     EXPECT_EQ(form->session().options.display().format, ResultFormat::Exponent);
     EXPECT_EQ(form->session().options.display().digits, 4);
-    EXPECT_TRUE(form->session().options.valueOnly);  // the dialog ticks numbers only when the file says nothing
+    EXPECT_FALSE(form->session().options.valueOnly);  // formulas stay on when the file says nothing
     EXPECT_EQ(form->session().history.limit(), 0);
     EXPECT_EQ(HistoryCaption(), "変換履歴　～無限に記録(ディスク容量に注意！)");
 
@@ -123,7 +123,7 @@ TEST_F(OptionsCommand, CancelKeepsTheWindowsStateWhileSetHasWritten) {
 }
 
 TEST_F(OptionsCommand, OkEvaluatesTheConstantsAndReloadsTheLibrary) {
-    WriteSettings("[DLL]\r\nValue Only=0\r\n");
+    WriteSettings("[DLL]\r\nValue Only=0\r\n[Formulon]\r\nPath=\r\n");
     Open();
     ASSERT_EQ(form->session().library.get(), nullptr);
     OpenOptions([](OptionsDialog& d) {
@@ -192,11 +192,11 @@ TEST_F(OptionsCommand, AConstantThatNoLongerEvaluatesStopsTheTakingOver) {
 }
 
 TEST_F(OptionsCommand, TheConstantBoxFollowsTheStateInUseNotTheDialogsDefault) {
-    // Start-up reads numbers only as off; the dialog shows it ticked.
+    // Start-up and the dialog alike read numbers only as off.
     Open();
     ASSERT_FALSE(form->session().options.valueOnly);
     OpenOptions([this](OptionsDialog& d) {
-        EXPECT_TRUE(d.valueOnlyCheck()->isChecked());
+        EXPECT_FALSE(d.valueOnlyCheck()->isChecked());
         d.constantPicker()->setCurrentIndex(0);
         d.constantEdit()->clear();
         Type(d.constantEdit(), "3E+8");
@@ -224,6 +224,7 @@ TEST_F(OptionsCommand, RecentUnitsTurnOnAndOffAtOnce) {
 }
 
 TEST_F(OptionsCommand, AReloadSaysSoInTheMessagePanelOnlyWhenItLoads) {
+    WriteSettings("[Formulon]\r\nPath=\r\n");  // no library at start
     Open();
     for (const std::string& path : {dir.File("missing.so"), FormulonLibrary()}) {
         OpenOptions([&](OptionsDialog& d) {

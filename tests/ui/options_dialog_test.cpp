@@ -194,9 +194,9 @@ TEST_F(Options, WithoutSettingsFileShowsTheDialogsDefaults) {
     EXPECT_EQ(dialog->digitsCombo()->currentText(), "3");
     EXPECT_EQ(dialog->historyGroup()->checkedItem(), 0);
     EXPECT_EQ(Text(dialog->historyCountEdit()), "100");
-    EXPECT_TRUE(dialog->valueOnlyCheck()->isChecked());
+    EXPECT_FALSE(dialog->valueOnlyCheck()->isChecked());  // formulas, with the shipped library
     EXPECT_FALSE(dialog->focusInputCheck()->isChecked());
-    EXPECT_EQ(Text(dialog->libraryPathEdit()), "");
+    EXPECT_EQ(Text(dialog->libraryPathEdit()), "libFormulon.so");
     EXPECT_EQ(dialog->constantPicker()->currentIndex(), -1);
     EXPECT_EQ(Text(dialog->constantEdit()), "");
     EXPECT_EQ(dialog->constantUnitLabel()->text(), "");  // no unit beside no constant
@@ -373,7 +373,9 @@ TEST_F(Options, NumbersOnlyInUseFiltersTheConstantButNotItsDefault) {
 }
 
 TEST_F(Options, FormulasInUseLetEveryKeyThrough) {
-    Open(/*valueOnly=*/false);  // the check box, ticked by default, does not count
+    // The check box says numbers only; the state in use says formulas.
+    WriteSettings("[DLL]\r\nValue Only=1\r\n");
+    Open(/*valueOnly=*/false);
     EXPECT_TRUE(dialog->valueOnlyCheck()->isChecked());
     Pick(0);
     dialog->constantEdit()->clear();
@@ -584,7 +586,7 @@ TEST_F(Options, BrowsingPutsTheChosenLibraryIntoThePath) {
     Open();
     dialogs.fileNames = {std::nullopt, "/opt/formulon/libFormulon.so", std::nullopt};
     dialog->browseButton()->click();  // cancelled
-    EXPECT_EQ(Text(dialog->libraryPathEdit()), "");
+    EXPECT_EQ(Text(dialog->libraryPathEdit()), "libFormulon.so");
     EXPECT_EQ(dialogs.initialPath, dir.path());  // beside the program
     ASSERT_EQ(dialogs.filters.size(), 2u);
     EXPECT_EQ(dialogs.filters[0].description, "Formulon library");

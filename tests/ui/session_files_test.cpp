@@ -119,7 +119,9 @@ TEST_F(SessionFiles, AStartCutShortInTheLibraryOffersToStartWithoutIt) {
 TEST_F(SessionFiles, WithoutAPlaceNothingIsWritten) {
     form = std::make_unique<ui::MainWindow>(ui::WindowEnvironment{"", dir.File("tanikon")}, dialogs);
     form->show();
-    EXPECT_EQ(form->ui().messagePanel->toPlainText().toStdString(), ui::texts::kNoFilePlace);
+    // After what the shipped formula library says of its loading.
+    EXPECT_TRUE(form->ui().messagePanel->toPlainText().toStdString().ends_with(ui::texts::kNoFilePlace))
+        << form->ui().messagePanel->toPlainText().toStdString();
     Choose(0, 0);
     ConvertInput("1");
     form->close();

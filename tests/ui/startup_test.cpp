@@ -33,7 +33,9 @@ TEST_F(StartUp, WithoutASettingsFile) {
     EXPECT_FALSE(form->messagePanelVisible());
     EXPECT_EQ(form->ui().mainMenu.item("W1")->text(), "メッセージを表示(&W)");
     EXPECT_NE(form->focusWidget(), form->ui().inputEdit);
-    EXPECT_EQ(form->session().library.get(), nullptr);
+    // The formula library built with the program, without being named.
+    EXPECT_EQ(form->session().options.libraryPath, "libFormulon.so");
+    EXPECT_NE(form->session().library.get(), nullptr);
     EXPECT_EQ(form->session().helpFile, HelpTarget{});
     EXPECT_FALSE(form->historyWindow()->isVisible());
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -112,7 +114,7 @@ TEST_F(StartUp, OutOfRangeChoicesSelectWhatExists) {
 }
 
 TEST_F(StartUp, ReadsTheConstants) {
-    WriteSettings("[Const]\r\nFeet=0.5\r\nmmHG=1/0\r\n");
+    WriteSettings("[Const]\r\nFeet=0.5\r\nmmHG=1/0\r\n[Formulon]\r\nPath=\r\n");
     Create();
     EXPECT_EQ(form->session().constants.Feet.value(), 0.5L);
     // Without a formula library "1/0" is no number: its error is shown and

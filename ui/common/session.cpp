@@ -53,6 +53,10 @@ bool Session::reloadFormulaLibrary(const std::string& path) {
     return loadFormulaLibrary();
 }
 
+std::string Session::libraryFile() const {
+    return ResolveLibraryPath(options.libraryPath, environment.settingsDirectory, ExecutableDirectory());
+}
+
 bool Session::loadFormulaLibrary() {
     library.reset();
     libraryFailure.clear();
@@ -73,7 +77,10 @@ void Session::loadStartUpLibrary(const std::function<bool()>& startWithout) {
         libraryFailure = CannotLoadLibraryMessage(options.libraryPath, texts::kStartedWithoutLibrary);
         return;
     }
-    if (std::string refusal = UntrustedSettingsReason(settings.path()); !refusal.empty()) {
+    // A bare name can only mean the program's own library, whoever wrote the file.
+    const std::string refusal =
+        IsBareLibraryName(options.libraryPath) ? std::string() : UntrustedSettingsReason(settings.path());
+    if (!refusal.empty()) {
         libraryFailure = CannotLoadLibraryMessage(options.libraryPath, refusal);
         return;
     }

@@ -68,6 +68,9 @@ struct Session {
     // way until startUpPastLibrary().
     void loadStartUpLibrary(const std::function<bool()>& startWithout);
     void startUpPastLibrary() { libraryLoadMarker.Clear(); }
+    // The file libraryPath names (a bare name is the program's own library),
+    // for what sits beside it: its help and whether it is there at all.
+    std::string libraryFile() const;
 
     // Whether the run has a place for its files; without one it keeps the
     // built-in settings and writes nothing.

@@ -55,7 +55,7 @@ ConversionRequest MainWindow::currentRequest() const {
     request.historyLimit = session_.history.limit();
     request.valueOnly = session_.options.valueOnly;
     request.library = session_.library.get();
-    request.libraryPath = session_.options.libraryPath;
+    request.libraryPath = session_.libraryFile();
     request.libraryFailure = session_.libraryFailure;
     request.constants = session_.constants;
     request.previousResult = ui_.resultEdit->text().toStdString();

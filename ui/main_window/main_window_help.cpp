@@ -28,7 +28,7 @@ MessageBoxSpec InformationBox(std::string_view text) {
 
 void UpdateHelpMenu(MainWindow& window) {
     // The library's items only when there is a library file to speak of.
-    const bool libraryFile = FileExists(window.session().options.libraryPath);
+    const bool libraryFile = FileExists(window.session().libraryFile());
     for (std::string_view name : {"Formulondll1", "FormulonB1"}) {
         QAction* item = window.ui().mainMenu.item(name);
         item->setVisible(libraryFile);
@@ -48,13 +48,14 @@ void OpenUserGuide(MainWindow& window) {
 
 void OpenLibraryGuide(MainWindow& window) {
     const Session& session = window.session();
-    const LibraryHelp help = FindLibraryHelp(session.options.libraryPath);
+    const std::string libraryFile = session.libraryFile();
+    const LibraryHelp help = FindLibraryHelp(libraryFile);
     switch (help.kind) {
         case LibraryHelp::OldHelpOnly: window.showBox(InformationBox(texts::kInstallHtmlHelp)); return;
         case LibraryHelp::Found: session.dialogs.OpenHelp(&window, HelpTarget{help.path}); return;
         case LibraryHelp::Missing:
             window.showBox(ErrorBox(
-                WithPlacesLookedIn(texts::kLibraryHelpMissing, LibraryHelpPlaces(session.options.libraryPath))));
+                WithPlacesLookedIn(texts::kLibraryHelpMissing, LibraryHelpPlaces(libraryFile))));
             return;
     }
 }
@@ -66,7 +67,7 @@ void ShowAbout(MainWindow& window) {
 
 void ShowLibraryVersion(MainWindow& window) {
     const Session& session = window.session();
-    if (!session.library || !FileExists(session.options.libraryPath)) return;
+    if (!session.library || !FileExists(session.libraryFile())) return;
     if (const std::optional<std::string> version = session.library->Version()) {
         window.showBox(PlainMessage(Joined({texts::kLibraryVersionPrefix, *version, texts::kLibraryVersionBreak,
                                             texts::kLibraryVersionBreak, texts::kLibraryCredit})));

@@ -1,0 +1,110 @@
+# bash completion for tanikon-cli. Subcommands and options come from its
+# --help, quantity captions and unit names from the program itself, each
+# time a word is completed, so they are always the installed program's own.
+
+# The subcommands listed by "PROGRAM [COMMAND] --help".
+_tanikon_cli_subcommands() {
+    "$@" --help 2>/dev/null | sed -n '/^Subcommands:/,$ s/^  \([a-z][a-z-]*\) .*/\1/p'
+}
+
+# The options listed by "PROGRAM COMMAND --help", long names only.
+_tanikon_cli_options() {
+    "$@" --help 2>/dev/null | sed -n 's/^  \(-[a-z],\)\{0,1\}\(--[a-z-]*\).*/\2/p'
+}
+
+# The values an option lists in its help as TYPE:{a,b,c}.
+_tanikon_cli_choices() {
+    local option=$1
+    shift
+    "$@" --help 2>/dev/null | sed -n "s/^  $option [A-Z]*:{\([^}]*\)}.*/\1/p" | tr , '\n'
+}
+
+# COMPREPLY from newline-separated candidates: those that start with $2,
+# each after the prefix $3. Only a name with characters the shell would take
+# for itself is quoted; Japanese stays as it is in any locale.
+_tanikon_cli_reply() {
+    local candidates=$1 typed=$2 prefix=$3 line
+    COMPREPLY=()
+    while IFS= read -r line; do
+        [[ -n $line && $line == "$typed"* ]] || continue
+        line=$prefix$line
+        if [[ $line == *[[:space:]\'\"\(\)\*\;\&\|\<\>\$\`\\\!\?\[\]\#\~]* ]]; then
+            COMPREPLY+=("$(printf '%q' "$line")")
+        else
+            COMPREPLY+=("$line")
+        fi
+    done <<<"$candidates"
+}
+
+_tanikon_cli() {
+    local cur prev words cword
+    if declare -F _init_completion >/dev/null; then
+        _init_completion -n =: || return
+    else
+        words=("${COMP_WORDS[@]}")
+        cword=$COMP_CWORD
+        cur=${COMP_WORDS[COMP_CWORD]}
+        prev=${COMP_WORDS[COMP_CWORD - 1]}
+    fi
+    local program=${words[0]} command="" sub="" quantity="" i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            --quantity) quantity=${words[i + 1]} ;;
+            -*) ;;
+            *)
+                if [[ -z $command ]]; then
+                    command=${words[i]}
+                elif [[ $command == units && -z $sub ]]; then
+                    sub=${words[i]}
+                fi
+                ;;
+        esac
+    done
+
+    if [[ -z $command ]]; then
+        _tanikon_cli_reply "$(_tanikon_cli_subcommands "$program")" "$cur" ""
+        return
+    fi
+    case $prev in
+        --quantity)
+            _tanikon_cli_reply "$("$program" list --captions 2>/dev/null)" "$cur" ""
+            return
+            ;;
+        --from | --to)
+            # --to takes a list: complete the unit after the last , or ;.
+            local head=""
+            [[ $prev == --to ]] && head=${cur%"${cur##*,}"}
+            local names
+            names=$("$program" list --names ${quantity:+--quantity "$quantity"} 2>/dev/null) ||
+                names=$("$program" list --names 2>/dev/null)
+            _tanikon_cli_reply "$names" "${cur#"$head"}" "$head"
+            return
+            ;;
+        --format)
+            _tanikon_cli_reply "$(_tanikon_cli_choices --format "$program" "$command")" "$cur" ""
+            return
+            ;;
+        --settings | --library)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return
+            ;;
+        --digits | --const)
+            return
+            ;;
+    esac
+    if [[ $command == units && -z $sub && $cur != -* ]]; then
+        _tanikon_cli_reply "$(_tanikon_cli_subcommands "$program" units)" "$cur" ""
+        return
+    fi
+    if [[ $cur == -* ]]; then
+        _tanikon_cli_reply "$(_tanikon_cli_options "$program" "$command" $sub)" "$cur" ""
+        return
+    fi
+    if [[ $command == units ]]; then
+        compopt -o filenames 2>/dev/null
+        COMPREPLY=($(compgen -f -- "$cur"))
+    fi
+}
+
+complete -F _tanikon_cli tanikon-cli
