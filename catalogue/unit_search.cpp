@@ -1,13 +1,18 @@
 #include "catalogue/unit_search.hpp"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "catalogue/built_names.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/search_text.hpp"
 #include "catalogue/user_units.hpp"
 #include "catalogue/user_units_table.hpp"
+#include "engine/quantity_input/name_pieces.hpp"
 #include "engine/text/unit_label.hpp"
 
 namespace tanikon::catalogue {
@@ -109,12 +114,65 @@ Lookup<Id> LookUp(Candidates candidates, const Query& q) {
     return {};
 }
 
+// One quantity's unit keys by each form they are compared in, so that a
+// name costs a hash look-up, not a walk over every key.
+struct QuantityNames {
+    using Forms = std::unordered_multimap<std::string_view, const BuiltKey*>;
+    Forms written, normal, folded;
+    int mostPieces = 0;  // of any key in any form
+
+    explicit QuantityNames(Keys keys) {
+        for (const BuiltKey& k : keys) {
+            written.emplace(k.written, &k);
+            normal.emplace(k.normal, &k);
+            folded.emplace(k.folded, &k);
+            for (std::string_view form : {k.written, k.normal, k.folded})
+                mostPieces = std::max(mostPieces, NamePieces(form));
+        }
+    }
+};
+
+// Built at a quantity's first name, from any thread.
+const QuantityNames& NamesOf(int page, int item) {
+    static std::mutex lock;
+    static std::map<std::pair<int, int>, std::unique_ptr<const QuantityNames>> built;
+    std::lock_guard guard(lock);
+    std::unique_ptr<const QuantityNames>& names = built[{page, item}];
+    if (!names) names = std::make_unique<const QuantityNames>(KeysOf(BuiltUnitKeys(), page, item));
+    return *names;
+}
+
+// LookUp over the index: the same steps, and the units in list order.
 UnitNameLookup LookUpIn(int page, int item, const Query& q) {
-    const Keys keys = KeysOf(BuiltUnitKeys(), page, item);
-    Lookup<int> found = LookUp<int>(
-        [&](auto f) { ForEachUnit(keys, [&](Keys unit) { f(unit.front().unit, unit); }); }, q);
-    if (!found.found.empty()) found.refused.clear();
-    return {std::move(found.found), std::move(found.refused)};
+    if (q.folded.empty()) return {};
+    const QuantityNames& names = NamesOf(page, item);
+    enum Step { Written, Normal, Folded };
+    for (Step step : {Written, Normal, Folded}) {
+        const QuantityNames::Forms& forms = step == Written ? names.written : step == Normal ? names.normal : names.folded;
+        const std::string_view form = step == Written ? q.written : step == Normal ? std::string_view(q.normal)
+                                                                                    : std::string_view(q.folded);
+        const auto [first, last] = forms.equal_range(form);
+        if (first == last) continue;
+        for (bool reading : {false, true}) {
+            std::vector<int> hits, flips;
+            for (auto it = first; it != last; ++it) {
+                const BuiltKey& k = *it->second;
+                if (k.reading != reading) continue;
+                if (step == Folded && FlipsPrefix(q.normal, k.normal)) flips.push_back(k.unit);
+                else hits.push_back(k.unit);
+            }
+            if (hits.empty() && flips.empty()) continue;
+            auto ordered = [](std::vector<int>& units) {
+                std::sort(units.begin(), units.end());
+                units.erase(std::unique(units.begin(), units.end()), units.end());
+            };
+            ordered(hits);
+            ordered(flips);
+            if (!hits.empty()) return {std::move(hits), {}};
+            return {{}, std::move(flips)};
+        }
+    }
+    return {};
 }
 
 // A query met as a whole word of the key: "ton" of "short ton".
@@ -204,6 +262,10 @@ UnitNameLookup LookUpUnitName(int page, int item, std::string_view name) {
 
 std::vector<int> UnitsNamed(int page, int item, std::string_view name) {
     return LookUpUnitName(page, item, name).units;
+}
+
+int UnitNamePieces(int page, int item) {
+    return std::max(NamesOf(page, item).mostPieces, UserUnitNamePieces(page, item));
 }
 
 std::vector<QuantityId> QuantitiesNamingUnits(const std::vector<std::string_view>& names) {

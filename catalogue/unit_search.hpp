@@ -56,6 +56,9 @@ UnitNameLookup LookUpUnitName(int page, int item, std::string_view name);
 // The units LookUpUnitName finds; exactly one means the name names a unit.
 std::vector<int> UnitsNamed(int page, int item, std::string_view name);
 
+// The most pieces (NamePieces) of any name a unit of the quantity answers to.
+int UnitNamePieces(int page, int item);
+
 struct QuantityId {
     int page = 0;
     int item = 0;

@@ -1,5 +1,6 @@
 #include "catalogue/user_units.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -124,14 +125,17 @@ public:
         const auto it = names_.find(std::string(name));
         return it == names_.end() ? std::vector<int>{} : it->second;
     }
+    int mostPieces() const { return mostPieces_; }
 
 private:
     void add(std::string_view name, int unit) {
         if (name.empty()) return;
         std::vector<int>& units = names_[std::string(name)];
         if (units.empty() || units.back() != unit) units.push_back(unit);
+        mostPieces_ = std::max(mostPieces_, NamePieces(name));
     }
     std::unordered_map<std::string, std::vector<int>> names_;
+    int mostPieces_ = 0;
 };
 
 struct Pending {
@@ -187,8 +191,8 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
     const ExactNames& names = *p.names;
     QuantityReading reading;
     try {
-        reading = ReadQuantityInput(value, p.caption, *p.converter, p.reference, constants,
-                                    [&names](std::string_view name) { return names.find(name); }, false);
+        const UnitNames lookup{[&names](std::string_view name) { return names.find(name); }, names.mostPieces()};
+        reading = ReadQuantityInput(value, p.caption, *p.converter, p.reference, constants, lookup, false);
     } catch (const Exception&) {
         return std::string(msg::kUserUnitsBadValue) + Quoted(value);
     }
@@ -273,6 +277,11 @@ const UnitConverter* UserConverter(int page, int item) { return TableAt(page, it
 std::vector<int> UserUnitsNamed(int page, int item, std::string_view name) {
     const UserUnitsTable* table = TableAt(page, item);
     return table ? table->Named(name) : std::vector<int>{};
+}
+
+int UserUnitNamePieces(int page, int item) {
+    const UserUnitsTable* table = TableAt(page, item);
+    return table ? table->mostNamePieces() : 0;
 }
 
 int CatalogueUnitCount(int page, int item) {

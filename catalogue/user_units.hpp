@@ -53,6 +53,9 @@ void ClearUserUnits();
 // exactly as written, with or without the mark.
 std::vector<int> UserUnitsNamed(int page, int item, std::string_view name);
 
+// The most pieces (NamePieces) of those names; 0 without user units.
+int UserUnitNamePieces(int page, int item);
+
 // How many units the catalogue itself has in the quantity.
 int CatalogueUnitCount(int page, int item);
 

@@ -1,7 +1,10 @@
 #include "catalogue/user_units_table.hpp"
 
+#include <algorithm>
+
 #include "catalogue/user_units.hpp"
 #include "engine/messages/messages.hpp"
+#include "engine/quantity_input/name_pieces.hpp"
 
 namespace tanikon::catalogue {
 
@@ -13,6 +16,13 @@ UserUnitsTable::UserUnitsTable(const UnitConverter& base, std::vector<UserUnit> 
     for (const std::string& label : ownLabels_) labels_.push_back(label);
     names_.resize(units_.size());
     for (size_t i = 0; i < units_.size(); ++i) names_[i].push_back(units_[i].label);
+    const int first = static_cast<int>(base_.labels().size());
+    for (size_t i = 0; i < units_.size(); ++i)
+        for (std::string_view name : {std::string_view(units_[i].label), std::string_view(ownLabels_[i]).substr(1)}) {
+            std::vector<int>& units = byName_[name];
+            if (units.empty() || units.back() != first + static_cast<int>(i)) units.push_back(first + static_cast<int>(i));
+            mostNamePieces_ = std::max(mostNamePieces_, NamePieces(name));
+        }
 }
 
 const UserUnit* UserUnitsTable::user(int unit) const {
@@ -49,11 +59,8 @@ Extended UserUnitsTable::Convert(Extended value, ConversionContext& ctx) const {
 }
 
 std::vector<int> UserUnitsTable::Named(std::string_view name) const {
-    std::vector<int> out;
-    const int first = static_cast<int>(base_.labels().size());
-    for (size_t i = 0; i < units_.size(); ++i)
-        if (units_[i].label == name || ownLabels_[i].substr(1) == name) out.push_back(first + static_cast<int>(i));
-    return out;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? std::vector<int>{} : it->second;
 }
 
 }  // namespace tanikon::catalogue

@@ -2,6 +2,7 @@
 // A quantity's table with the user's units after the catalogue's own.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/converter/converter.hpp"
@@ -26,6 +27,8 @@ public:
 
     // The user's units whose label is the name, with or without the mark.
     std::vector<int> Named(std::string_view name) const;
+    // The most pieces (NamePieces) of a name Named answers to.
+    int mostNamePieces() const { return mostNamePieces_; }
 
 private:
     const UserUnit* user(int unit) const;
@@ -35,6 +38,8 @@ private:
     std::vector<std::string> ownLabels_;  // " label ［ユーザー］"
     std::vector<std::string_view> labels_;
     std::vector<std::vector<std::string_view>> names_;
+    std::unordered_map<std::string_view, std::vector<int>> byName_;  // the units of each name, in order
+    int mostNamePieces_ = 0;
 };
 
 // The table that holds the user's units of a quantity; nullptr when it
