@@ -148,5 +148,19 @@ TEST(CopyFormats, BothNotationsForEachPressureLabel) {
             << pressure.labels()[unit];
 }
 
+// The input is read once for all the rows: a long sum costs one reading,
+// not one for each unit of the quantity.
+TEST(ConversionTable, ReadsALongInputOnce) {
+    std::string sum = "1 m";
+    for (int i = 1; i < 100'000; ++i) sum += " + 1 m";
+    ConversionRequest request = From(0, 0, 0, sum);
+    request.display.digits = 15;
+    const std::vector<TableRow> rows = BuildConversionTable(request);
+    ASSERT_GT(rows.size(), 3u);
+    EXPECT_EQ(rows[0].result, "100000");
+    EXPECT_EQ(rows[3].result, "100");  // km
+    EXPECT_EQ(rows[0].notes.front(), sum + " = 100000 m");
+}
+
 }  // namespace conversion_table
 }  // namespace
