@@ -43,6 +43,7 @@ ConversionRequest MainWindow::currentRequest() const {
     request.libraryFailure = session_.libraryFailure;
     request.constants = session_.constants;
     request.previousResult = resultEdit_->text().toStdString();
+    request.inputLimit = kWindowInputLimit;
     return request;
 }
 
