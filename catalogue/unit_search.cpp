@@ -74,7 +74,9 @@ struct Query {
     std::string_view written;
     std::string normal;
     std::string folded;
-    explicit Query(std::string_view name) : written(name), normal(NormalName(name)), folded(FoldForSearch(name)) {}
+    // The normal form is its own normal form: folding it skips normalising
+    // the name twice.
+    explicit Query(std::string_view name) : written(name), normal(NormalName(name)), folded(FoldForSearch(normal)) {}
 };
 
 template <typename Id>

@@ -51,6 +51,9 @@ TEST(SearchText, PlainTextsFoldAsICUFoldsThem) {
         EXPECT_EQ(NormalName(plain), NormalName(icu)) << text;
         EXPECT_EQ(FoldForSearch(plain), FoldForSearch(icu)) << text;
     }
+    // A normal form is its own: a name is folded from it.
+    for (const char* text : {"ＫＧＦ／ｃｍ²", "ﾌｨｰﾄ", " N  ･ m ", "*ヴ", "㎡", "Ａ\u3000Ｂ"})
+        EXPECT_EQ(FoldForSearch(NormalName(text)), FoldForSearch(text)) << text;
 }
 
 TEST(SearchText, RomajiOfKanaOnly) {
