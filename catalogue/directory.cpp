@@ -16,6 +16,7 @@ const QuantityDirectory& Directory() {
         std::vector<int> UnitsNamed(int page, int item, std::string_view name) const override {
             return catalogue::UnitsNamed({page, item}, name);
         }
+        int UnitNamePieces(int page, int item) const override { return catalogue::UnitNamePieces({page, item}); }
         const std::vector<UnitChain>& Chains(int page, int item) const override { return ChainsOf(page, item); }
     };
     static const Catalogue catalogue;

@@ -1,20 +1,27 @@
 #include "catalogue/names.hpp"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/name_keys.hpp"
 #include "catalogue/search_text.hpp"
 #include "catalogue/user_units.hpp"
 #include "catalogue/user_units_table.hpp"
+#include "engine/quantity_input/name_pieces.hpp"
 #include "engine/text/unit_label.hpp"
 
 namespace tanikon::catalogue {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-Query::Query(std::string_view name) : written(name), normal(NormalName(name)), folded(FoldForSearch(name)) {}
+// The normal form is its own normal form: folding it skips normalising the
+// name twice.
+Query::Query(std::string_view name) : written(name), normal(NormalName(name)), folded(FoldForSearch(normal)) {}
 
 Keys KeysOf(Keys all, QuantityPlace quantity) {
     const auto place = [](const BuiltKey& k) { return QuantityPlace{k.page, k.item}; };
@@ -100,20 +107,77 @@ Lookup<Id> LookUp(Candidates candidates, const Query& q) {
     return {};
 }
 
-UnitNameLookup Found(Lookup<int> found) {
-    if (!found.found.empty()) found.refused.clear();
-    return {std::move(found.found), std::move(found.refused)};
+// One quantity's built keys by each form they are compared in, so that a
+// name costs a hash look-up, not a walk over every key.
+struct QuantityIndex {
+    using Forms = std::unordered_multimap<std::string_view, const BuiltKey*>;
+    Forms written, normal, folded;
+    int mostPieces = 0;  // of any key in any form, and of any label
+
+    QuantityIndex(Keys keys, const UnitConverter* own) {
+        for (const BuiltKey& k : keys) {
+            written.emplace(k.written, &k);
+            normal.emplace(k.normal, &k);
+            folded.emplace(k.folded, &k);
+            for (std::string_view form : {k.written, k.normal, k.folded})
+                mostPieces = std::max(mostPieces, NamePieces(form));
+        }
+        if (own)
+            for (std::string_view label : own->labels())
+                mostPieces = std::max({mostPieces, NamePieces(label), NamePieces(TrimLabel(label))});
+    }
+};
+
+// Built at a quantity's first name, from any thread.
+const QuantityIndex& IndexOf(QuantityPlace quantity) {
+    static std::mutex lock;
+    static std::map<QuantityPlace, std::unique_ptr<const QuantityIndex>> built;
+    std::lock_guard guard(lock);
+    std::unique_ptr<const QuantityIndex>& index = built[quantity];
+    if (!index)
+        index = std::make_unique<const QuantityIndex>(KeysOf(BuiltUnitKeys(), quantity),
+                                                      BaseConverter(quantity.page, quantity.item));
+    return *index;
 }
 
+// LookUp over the index and the user's units: the same steps, the units in
+// list order.
 UnitNameLookup LookUpIn(QuantityPlace quantity, const Query& q, bool withUsers) {
-    const Keys keys = KeysOf(BuiltUnitKeys(), quantity);
+    if (q.folded.empty()) return {};
+    const QuantityIndex& index = IndexOf(quantity);
     const std::vector<BuiltKey> users = withUsers ? UserUnitKeys(quantity) : std::vector<BuiltKey>{};
-    return Found(LookUp<int>(
-        [&](auto f) {
-            ForEachUnit(keys, [&](Keys unit) { f(unit.front().unit, unit); });
-            for (const BuiltKey& user : users) f(user.unit, Keys(&user, 1));
-        },
-        q));
+    enum Step { Written, Normal, Folded };
+    for (Step step : {Written, Normal, Folded}) {
+        const auto formOf = [step](const BuiltKey& k) {
+            return step == Written ? k.written : step == Normal ? k.normal : k.folded;
+        };
+        const std::string_view form = step == Written  ? q.written
+                                      : step == Normal ? std::string_view(q.normal)
+                                                       : std::string_view(q.folded);
+        const QuantityIndex::Forms& forms = step == Written  ? index.written
+                                            : step == Normal ? index.normal
+                                                             : index.folded;
+        std::vector<const BuiltKey*> same;
+        const auto [first, last] = forms.equal_range(form);
+        for (auto it = first; it != last; ++it) same.push_back(it->second);
+        for (const BuiltKey& user : users)
+            if (formOf(user) == form) same.push_back(&user);
+        for (bool reading : {false, true}) {
+            std::vector<int> hits, flips;
+            for (const BuiltKey* k : same) {
+                if (k->reading != reading) continue;
+                if (step == Folded && FlipsPrefix(q.normal, k->normal)) flips.push_back(k->unit);
+                else hits.push_back(k->unit);
+            }
+            for (std::vector<int>* units : {&hits, &flips}) {
+                std::sort(units->begin(), units->end());
+                units->erase(std::unique(units->begin(), units->end()), units->end());
+            }
+            if (!hits.empty()) return {std::move(hits), {}};
+            if (!flips.empty()) return {{}, std::move(flips)};
+        }
+    }
+    return {};
 }
 
 // Each quantity once, in tab and list order.
@@ -169,6 +233,20 @@ std::vector<int> UnitsNamed(QuantityPlace quantity, std::string_view name) {
 
 std::vector<int> CatalogueUnitsNamed(QuantityPlace quantity, std::string_view name) {
     return LookUpIn(quantity, Query(TrimLabel(name)), false).units;
+}
+
+int UnitNamePieces(QuantityPlace quantity, bool withUsers) {
+    int most = IndexOf(quantity).mostPieces;
+    if (!withUsers) return most;
+    for (const BuiltKey& user : UserUnitKeys(quantity))
+        for (std::string_view form : {user.written, user.normal, user.folded})
+            most = std::max(most, NamePieces(form));
+    // A user's label as the list shows it, mark and all.
+    const std::vector<std::string_view>& labels = UnitLabels(quantity.page, quantity.item);
+    const UnitConverter* own = BaseConverter(quantity.page, quantity.item);
+    for (size_t i = own ? own->labels().size() : 0; i < labels.size(); ++i)
+        most = std::max({most, NamePieces(labels[i]), NamePieces(TrimLabel(labels[i]))});
+    return most;
 }
 
 std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_view>& names) {

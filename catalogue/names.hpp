@@ -38,6 +38,11 @@ std::vector<int> UnitsNamed(QuantityPlace quantity, std::string_view name);
 // user's units are defined in.
 std::vector<int> CatalogueUnitsNamed(QuantityPlace quantity, std::string_view name);
 
+// The most pieces (NamePieces) of any name or label LookUpUnitName, or with
+// withUsers false CatalogueUnitsNamed, answers to in the quantity: no longer
+// stretch of typed text need be looked up.
+int UnitNamePieces(QuantityPlace quantity, bool withUsers = true);
+
 // The quantities in which each of the names names a unit (or is refused
 // as a flipped prefix), in tab and list order.
 std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_view>& names);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace tanikon::catalogue {
@@ -62,9 +63,70 @@ std::string Utf8(const icu::UnicodeString& s) {
     return out;
 }
 
+// Characters that NFKC leaves as they are and that have no case and compose
+// with nothing that follows them: ASCII, hiragana, katakana without its
+// composed forms, ・, ー and the common kanji. Sets ok to false at any other.
+UChar32 PlainAt(std::string_view text, size_t& at, bool& ok) {
+    const unsigned char b = static_cast<unsigned char>(text[at]);
+    if (b < 0x80) return text[at++];
+    if ((b & 0xF0) != 0xE0 || at + 3 > text.size()) {
+        ok = false;
+        return 0;
+    }
+    const unsigned char b1 = static_cast<unsigned char>(text[at + 1]), b2 = static_cast<unsigned char>(text[at + 2]);
+    if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) {
+        ok = false;
+        return 0;
+    }
+    const UChar32 c = ((b & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+    at += 3;
+    ok = (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30F6) || c == 0x30FB || c == 0x30FC ||
+         (c >= 0x4E00 && c <= 0x9FFF);
+    return c;
+}
+
+bool IsAsciiWhiteSpace(UChar32 c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// NormalName of a text of those characters alone, without ICU: most typed
+// names, and every stretch the reader of values asks about. Empty optional
+// for any other text.
+std::optional<std::string> PlainNormalName(std::string_view text) {
+    constexpr std::string_view kProduct = "\u30FB";  // ・
+    std::string out;
+    out.reserve(text.size());
+    bool pendingBlank = false;
+    for (size_t at = 0; at < text.size();) {
+        bool ok = true;
+        const size_t start = at;
+        const UChar32 c = PlainAt(text, at, ok);
+        if (!ok) return std::nullopt;
+        if (IsAsciiWhiteSpace(c)) {
+            pendingBlank = !out.empty();
+            continue;
+        }
+        const bool product = c == '*' || c == 0x30FB;
+        if (pendingBlank && !product && !out.ends_with(kProduct)) out += kProduct;
+        pendingBlank = false;
+        if (product) {
+            if (!out.ends_with(kProduct)) out += kProduct;
+            continue;
+        }
+        if (IsKatakanaWithHiragana(c)) {
+            const UChar32 h = c - 0x60;  // three bytes still
+            out += static_cast<char>(0xE0 | (h >> 12));
+            out += static_cast<char>(0x80 | ((h >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (h & 0x3F));
+        } else {
+            out.append(text.substr(start, at - start));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string NormalName(std::string_view text) {
+    if (std::optional<std::string> plain = PlainNormalName(text)) return std::move(*plain);
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString normal = Nfkc().normalize(
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
@@ -99,6 +161,11 @@ std::string NormalName(std::string_view text) {
 }
 
 std::string FoldForSearch(std::string_view text) {
+    if (std::optional<std::string> plain = PlainNormalName(text)) {
+        for (char& c : *plain)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return std::move(*plain);
+    }
     icu::UnicodeString normal = icu::UnicodeString::fromUTF8(NormalName(text));
     return Utf8(normal.foldCase());
 }

@@ -1,7 +1,11 @@
 #include "catalogue/unit_search.hpp"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/name_keys.hpp"

@@ -110,7 +110,8 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
 
     QuantityReading reading;
     try {
-        reading = ReadQuantityInput(value, p.caption, *p.converter, p.reference, constants, named, false);
+        const UnitNames lookup{named, UnitNamePieces(place, false)};
+        reading = ReadQuantityInput(value, p.caption, *p.converter, p.reference, constants, lookup, false);
     } catch (const Exception&) {
         return std::string(msg::kUserUnitsBadValue) + Quoted(value);
     }

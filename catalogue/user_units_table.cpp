@@ -9,6 +9,7 @@
 #include "catalogue/unit_keys.hpp"
 #include "catalogue/user_units.hpp"
 #include "engine/messages/messages.hpp"
+#include "engine/quantity_input/name_pieces.hpp"
 
 namespace tanikon::catalogue {
 

@@ -91,6 +91,9 @@ struct UnitChain {
     std::vector<int> units;
 };
 
+// Where no name is known to be any longer: every stretch of text may be one.
+inline constexpr int kAnyNamePieces = 1 << 30;
+
 // Where quantities are found by tab and position. The catalogue above the
 // engine is one; the engine knows only this.
 class QuantityDirectory {
@@ -103,6 +106,9 @@ public:
     virtual std::vector<int> UnitsNamed(int /*page*/, int /*item*/, std::string_view /*name*/) const {
         return {};
     }
+    // The most pieces any name of the quantity's units has (NamePieces):
+    // no longer stretch of typed text is looked up. Unbounded by default.
+    virtual int UnitNamePieces(int /*page*/, int /*item*/) const { return kAnyNamePieces; }
     // The usual chains of a quantity's units; none where the directory
     // knows none.
     virtual const std::vector<UnitChain>& Chains(int /*page*/, int /*item*/) const {

@@ -64,6 +64,11 @@ inline constexpr std::string_view kInputBareNumber =
 inline constexpr std::string_view kInputSignTwice = "符号が続いています：";
 inline constexpr std::string_view kInputEmptyTerm = "数値のない項があります：";
 inline constexpr std::string_view kInputNotAddable = "足し算できない単位です：";
+// An input longer than the window reads at once: kInputTooLongBefore, the
+// most bytes it reads, kInputTooLongAfter.
+inline constexpr std::string_view kInputTooLongBefore = "入力が長すぎます（";
+inline constexpr std::string_view kInputTooLongAfter =
+    " バイトまで）\r\n\r\nこれより長い入力は、読み終えるまでウィンドウが応答しなくなるため変換しません";
 inline constexpr std::string_view kChainNotLinear = "この単位は組み合わせて表示できません：";
 // The message panel's line on how the input was read: the input, this,
 // the value and the source unit's symbol.

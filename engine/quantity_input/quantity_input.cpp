@@ -1,11 +1,13 @@
 #include "engine/quantity_input/quantity_input.hpp"
 
 #include <cstring>
+#include <vector>
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/quantity_input/unit_steps.hpp"
 #include "engine/render/render.hpp"
+#include "engine/text/ascii_numbers.hpp"
 #include "engine/text/unit_label.hpp"
 
 namespace tanikon {
@@ -13,59 +15,6 @@ namespace tanikon {
 namespace {
 
 namespace msg = messages;
-
-// Full-width digits, signs, point and blank, and the prime marks, in their
-// ASCII forms; everything else as typed, since unit lookup folds width.
-std::string Normalise(std::string_view text) {
-    struct Map {
-        const char* from;
-        char to;
-    };
-    static const Map kMaps[] = {
-        {"\xEF\xBC\x8E", '.'},  // ．
-        {"\xEF\xBC\x8B", '+'},  // ＋
-        {"\xEF\xBC\x8D", '-'},  // －
-        {"\xE2\x88\x92", '-'},  // − minus sign
-        {"\xE3\x80\x80", ' '},  // ideographic space
-        {"\xE2\x80\xB2", '\''},  // ′
-        {"\xE2\x80\xB3", '"'},  // ″
-        {"\xEF\xBC\x87", '\''},  // ＇
-        {"\xEF\xBC\x82", '"'},  // ＂
-    };
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80 || (c != 0xE2 && c != 0xE3 && c != 0xEF)) {
-            out += c == '\t' ? ' ' : static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        // ０..９ are EF BC 90..99
-        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBC) {
-            const unsigned char d = static_cast<unsigned char>(text[i + 2]);
-            if (d >= 0x90 && d <= 0x99) {
-                out += static_cast<char>('0' + (d - 0x90));
-                i += 3;
-                continue;
-            }
-        }
-        bool mapped = false;
-        for (const Map& m : kMaps) {
-            const size_t n = std::strlen(m.from);
-            if (text.compare(i, n, m.from) == 0) {
-                out += m.to;
-                i += n;
-                mapped = true;
-                break;
-            }
-        }
-        if (mapped) continue;
-        out += c == '\t' ? ' ' : static_cast<char>(c);
-        ++i;
-    }
-    return out;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
@@ -84,10 +33,14 @@ bool IsNameBoundary(std::string_view s, size_t at) {
 
 std::string Quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
 
+// A typed name may part a piece that its folded form joins ("m2²" against
+// "m22"): a little more than the longest name is looked at.
+constexpr int kPieceSlack = 2;
+
 class Parser {
 public:
-    Parser(std::string_view text, std::string_view caption, const UnitNameLookup& lookup)
-        : s_(text), caption_(caption), lookup_(lookup) {}
+    Parser(std::string_view text, std::string_view caption, const UnitNames& names)
+        : s_(text), caption_(caption), lookup_(names.lookup), reach_(names.mostPieces + kPieceSlack) {}
 
     ParsedInput Run() {
         ParsedInput out;
@@ -169,16 +122,23 @@ private:
             ++pos_;
             return hits.front();
         }
-        size_t firstBoundary = s_.size();
-        for (size_t e = s_.size(); e > pos_; --e) {
-            if (!IsNameBoundary(s_, e)) continue;
-            if (s_[e - 1] == ' ') continue;
-            firstBoundary = e;  // ends at the shortest candidate once the loop is done
-            const std::string_view candidate = s_.substr(pos_, e - pos_);
+        // Where a name may end: before a blank, a number, a sign or a prime,
+        // or at the end, never just after a blank; and no further than the
+        // longest name reaches, so each term costs what its own stretch of
+        // text does, however long the rest.
+        ends_.clear();
+        NamePieceCounter counter;
+        for (size_t at = pos_; at < s_.size();) {
+            at += counter.Step(s_, at);
+            if (counter.pieces() > reach_) break;
+            if (IsNameBoundary(s_, at) && s_[at - 1] != ' ') ends_.push_back(at);
+        }
+        for (auto end = ends_.rbegin(); end != ends_.rend(); ++end) {
+            const std::string_view candidate = s_.substr(pos_, *end - pos_);
             const std::vector<int> hits = lookup_(candidate);
             if (hits.size() == 1) {
                 name.assign(candidate);
-                pos_ = e;
+                pos_ = *end;
                 return hits.front();
             }
             if (hits.size() > 1 && !ambiguous) {
@@ -186,8 +146,16 @@ private:
                 name.assign(candidate);
             }
         }
-        if (!ambiguous) name.assign(s_.substr(pos_, firstBoundary - pos_));
+        if (!ambiguous) name.assign(s_.substr(pos_, shortestEnd() - pos_));
         return -1;
+    }
+
+    // The end of the shortest stretch that could be a name, for the message.
+    size_t shortestEnd() const {
+        if (!ends_.empty()) return ends_.front();
+        for (size_t at = pos_ + 1; at < s_.size(); ++at)
+            if (IsNameBoundary(s_, at) && s_[at - 1] != ' ') return at;
+        return s_.size();
     }
 
     bool readGroup(int sign, bool firstGroup, size_t signAt, ParsedInput& out) {
@@ -243,7 +211,9 @@ private:
     std::string_view s_;
     std::string_view caption_;
     const UnitNameLookup& lookup_;
+    int reach_;
     size_t pos_ = 0;
+    std::vector<size_t> ends_;
 };
 
 std::optional<Extended> IntoSource(const UnitConverter& converter, Extended x, int unit, int from,
@@ -254,19 +224,18 @@ std::optional<Extended> IntoSource(const UnitConverter& converter, Extended x, i
 
 }  // namespace
 
-ParsedInput ParseQuantityInput(std::string_view text, std::string_view caption, const UnitNameLookup& lookup) {
-    const std::string normal = Normalise(text);
-    ParsedInput parsed = Parser(normal, caption, lookup).Run();
-    return parsed;
+ParsedInput ParseQuantityInput(std::string_view text, std::string_view caption, const UnitNames& names) {
+    const std::string ascii = AsciiValueText(text);
+    return Parser(ascii, caption, names).Run();
 }
 
 QuantityReading ReadQuantityInput(std::string_view text, std::string_view caption, const UnitConverter& converter,
-                                  int from, const PhysicalConstants& constants, const UnitNameLookup& lookup,
+                                  int from, const PhysicalConstants& constants, const UnitNames& names,
                                   bool withNote) {
     QuantityReading reading;
     if (converter.isHeading(from) || from < 0 || static_cast<size_t>(from) >= converter.labels().size())
         return reading;
-    const ParsedInput parsed = ParseQuantityInput(text, caption, lookup);
+    const ParsedInput parsed = ParseQuantityInput(text, caption, names);
     if (parsed.kind == ParsedInput::Kind::NotMine) return reading;
     if (parsed.kind == ParsedInput::Kind::Refused) {
         reading.refusal = parsed.message;

@@ -18,12 +18,20 @@
 #include <vector>
 
 #include "engine/converter/converter.hpp"
+#include "engine/quantity_input/name_pieces.hpp"
 
 namespace tanikon {
 
 // Every unit of the current quantity that a name names; exactly one means
 // found.
 using UnitNameLookup = std::function<std::vector<int>(std::string_view name)>;
+
+// A quantity's names: the lookup, and the most pieces (NamePieces) that any
+// name it answers to has, which bounds how much text one name is looked for in.
+struct UnitNames {
+    UnitNameLookup lookup;
+    int mostPieces = kAnyNamePieces;
+};
 
 struct InputTerm {
     Extended number;  // signed with its group's sign
@@ -43,7 +51,7 @@ struct ParsedInput {
 };
 
 // Reads the text into terms; caption names the quantity in refusals.
-ParsedInput ParseQuantityInput(std::string_view text, std::string_view caption, const UnitNameLookup& lookup);
+ParsedInput ParseQuantityInput(std::string_view text, std::string_view caption, const UnitNames& names);
 
 struct QuantityReading {
     std::optional<Extended> value;     // the input in the source unit
@@ -56,7 +64,7 @@ struct QuantityReading {
 // number or no such expression at all, so the usual rules take it. Throws
 // the converter's arithmetic errors. withNote: also write the note.
 QuantityReading ReadQuantityInput(std::string_view text, std::string_view caption, const UnitConverter& converter,
-                                  int from, const PhysicalConstants& constants, const UnitNameLookup& lookup,
+                                  int from, const PhysicalConstants& constants, const UnitNames& names,
                                   bool withNote = true);
 
 // What the notes and chains call a unit: its first name, else its label

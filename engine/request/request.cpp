@@ -32,11 +32,11 @@ QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityVi
     if (request.valueOnly || !quantity.converter || !request.quantities) return {};
     Extended plain;
     if (TryParseNumber(request.input, plain)) return {};  // the usual way, and the fast one
-    const auto lookup = [&request](std::string_view name) {
-        return request.quantities->UnitsNamed(request.page, request.item, name);
-    };
+    const UnitNames names{
+        [&request](std::string_view name) { return request.quantities->UnitsNamed(request.page, request.item, name); },
+        request.quantities->UnitNamePieces(request.page, request.item)};
     QuantityReading reading = ReadQuantityInput(request.input, quantity.caption, *quantity.converter, request.from,
-                                                request.constants, lookup);
+                                                request.constants, names);
     // Plain numbers added up are the formula library's to evaluate, as
     // they were before units could be typed.
     if (reading.value && !reading.unitsNamed && request.library && request.library->HasEval()) return {};
@@ -45,18 +45,25 @@ QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityVi
 
 }  // namespace
 
-ConversionOutcome RunConversion(const ConversionRequest& request) {
-    ConversionOutcome outcome;
+EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
+    EvaluatedInput evaluated;
+    ConversionOutcome& outcome = evaluated.failed.emplace();
     const QuantityView quantity =
         request.quantities ? request.quantities->Find(request.page, request.item) : QuantityView{};
     if (request.item < 0) {
         outcome.message = PlainMessage(messages::kChooseQuantity);
-        return outcome;
+        return evaluated;
     }
     if (request.input.empty()) {
         outcome.message = PlainMessage(messages::kEnterValue);
         outcome.focus = FocusTarget::Input;
-        return outcome;
+        return evaluated;
+    }
+    if (request.inputLimit > 0 && request.input.size() > request.inputLimit) {
+        outcome.message = ErrorBox(std::string(messages::kInputTooLongBefore) + std::to_string(request.inputLimit) +
+                                   std::string(messages::kInputTooLongAfter));
+        outcome.focus = FocusTarget::Input;
+        return evaluated;
     }
 
     // While the input is evaluated, "ヘルプ" opens the formula library's help.
@@ -72,7 +79,7 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
         if (!plain) reading = ReadWithUnits(request, quantity);
     } catch (const Exception& e) {
         outcome.error = Escaped(e);
-        return outcome;
+        return evaluated;
     }
     if (reading.value) {
         value = *reading.value;
@@ -92,15 +99,27 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
                                   : withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input,
                                                                        request.library != nullptr));
             outcome.focus = FocusTarget::Input;
-            return outcome;
+            return evaluated;
         }
     }
     if (value.IsNaN()) {
         outcome.message = withLibraryHelp(ErrorBox(messages::kNaNInput));
         outcome.focus = FocusTarget::Input;
-        return outcome;
+        return evaluated;
     }
 
+    evaluated.failed.reset();
+    evaluated.value = value;
+    evaluated.note = std::move(reading.note);
+    return evaluated;
+}
+
+ConversionOutcome ConvertEvaluated(const ConversionRequest& request, EvaluatedInput evaluated) {
+    if (evaluated.failed) return std::move(*evaluated.failed);
+    ConversionOutcome outcome;
+    const QuantityView quantity =
+        request.quantities ? request.quantities->Find(request.page, request.item) : QuantityView{};
+    Extended value = evaluated.value;
     if (const UnitConverter* converter = quantity.converter) {
         NoteSink notes(request.collectNotes);
         ConversionContext ctx{request.from, request.to, request.constants, notes, std::nullopt};
@@ -113,8 +132,8 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
             return outcome;
         }
         outcome.notes = notes.lines();
-        if (!reading.note.empty() && request.collectNotes)
-            outcome.notes.insert(outcome.notes.begin(), std::move(reading.note));
+        if (!evaluated.note.empty() && request.collectNotes)
+            outcome.notes.insert(outcome.notes.begin(), std::move(evaluated.note));
         if (ctx.refusal) {
             // A heading row names no unit: nothing was converted, so the
             // result box and the history keep what they had.
@@ -153,6 +172,10 @@ ConversionOutcome RunConversion(const ConversionRequest& request) {
         outcome.message = PlainMessage(messages::kDisplayFailed);
     }
     return outcome;
+}
+
+ConversionOutcome RunConversion(const ConversionRequest& request) {
+    return ConvertEvaluated(request, EvaluateRequestInput(request));
 }
 
 }  // namespace tanikon

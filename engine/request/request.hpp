@@ -13,6 +13,11 @@
 
 namespace tanikon {
 
+// The longest input the window converts, in bytes. The window reads it
+// between two of its events: the slowest input this long to read still
+// takes a small fraction of a second.
+inline constexpr size_t kWindowInputLimit = 64 * 1024;
+
 struct ConversionRequest {
     const QuantityDirectory* quantities = nullptr;  // where page and item are looked up
     int page = 0;
@@ -32,6 +37,7 @@ struct ConversionRequest {
     std::string previousResult;  // the result box before the request
     bool collectNotes = true;
     bool collectHistoryLine = true;  // a stream of values keeps no history
+    size_t inputLimit = 0;  // the longest input read, in bytes; 0: any
 };
 
 struct ConversionOutcome {
@@ -47,5 +53,16 @@ struct ConversionOutcome {
 };
 
 ConversionOutcome RunConversion(const ConversionRequest& request);
+
+// RunConversion in two halves, so that one input read once is converted
+// into many units: the input as a value in the source unit, or the outcome
+// that ends the request before any conversion.
+struct EvaluatedInput {
+    std::optional<ConversionOutcome> failed;
+    Extended value;
+    std::string note;  // how a value with units was read
+};
+EvaluatedInput EvaluateRequestInput(const ConversionRequest& request);
+ConversionOutcome ConvertEvaluated(const ConversionRequest& request, EvaluatedInput evaluated);
 
 }  // namespace tanikon

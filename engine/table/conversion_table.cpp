@@ -42,6 +42,8 @@ std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
     rows.reserve(labels.size());
     ConversionRequest one = request;
     one.historyLimit = -1;
+    // Every row reads the same input: it is read once.
+    const EvaluatedInput input = EvaluateRequestInput(one);
     for (size_t u = 0; u < labels.size(); ++u) {
         TableRow row;
         row.unit = static_cast<int>(u);
@@ -53,7 +55,7 @@ std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
             continue;
         }
         one.to = row.unit;
-        ConversionOutcome outcome = RunConversion(one);
+        ConversionOutcome outcome = ConvertEvaluated(one, input);
         row.notes = std::move(outcome.notes);
         if (outcome.error) {
             row.error = RowError{outcome.error->kind, outcome.error->message, outcome.error->HandlerText()};

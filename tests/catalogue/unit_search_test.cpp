@@ -61,6 +61,20 @@ TEST(SearchText, ProductSignsAreOne) {
     EXPECT_EQ(NormalName("kgf/cm²"), "kgf/cm2");
 }
 
+// Names of ASCII, kana and kanji alone skip ICU; they come out as ICU
+// makes them. A full-width letter at the end sends the same text through
+// ICU, and it comes out as the ASCII one does.
+TEST(SearchText, PlainTextsFoldAsICUFoldsThem) {
+    for (const char* text : {"N m", " N * m ", "*m", "m *", "Kgf/CM2", "ツボ", "ヴ ー・ヶ", "尺 寸", "kW\th", "\x01x"}) {
+        const std::string plain = std::string(text) + "A", icu = std::string(text) + "Ａ";
+        EXPECT_EQ(NormalName(plain), NormalName(icu)) << text;
+        EXPECT_EQ(FoldForSearch(plain), FoldForSearch(icu)) << text;
+    }
+    // A normal form is its own: a name is folded from it.
+    for (const char* text : {"ＫＧＦ／ｃｍ²", "ﾌｨｰﾄ", " N  ･ m ", "*ヴ", "㎡", "Ａ\u3000Ｂ"})
+        EXPECT_EQ(FoldForSearch(NormalName(text)), FoldForSearch(text)) << text;
+}
+
 TEST(SearchText, RomajiOfKanaOnly) {
     using R = std::vector<std::string>;
     const std::pair<const char*, R> cases[] = {

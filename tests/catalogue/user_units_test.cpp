@@ -117,5 +117,18 @@ TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
     ClearUserUnits();
 }
 
+// A unit's size is read as a typed value is, in time that grows with the
+// line: a long sum, and a long run of names that are none.
+TEST(UserUnits, ReadsLongLinesInTime) {
+    std::string sum = "長さ: 長い = 1 m";
+    for (int i = 1; i < 100'000; ++i) sum += " + 1 m";
+    const std::string names = "長さ: 名なし = 1 " + std::string(1 << 20, 'x');
+    const UserUnitsReport report = CheckUserUnits(sum + "\n" + names + "\n", kBuiltIn);
+    EXPECT_EQ(report.loaded, 1);
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].line, 2);
+    EXPECT_TRUE(report.problems[0].reason.starts_with("「xxxx")) << report.problems[0].reason.substr(0, 40);
+}
+
 }  // namespace user_units
 }  // namespace

@@ -22,6 +22,25 @@ TEST(AsciiNumbers, Utf8AsTheEditBoxesRead) {
     for (const auto& [text, ascii] : cases) EXPECT_EQ(AsciiNumberText(std::string_view(text)), ascii) << text;
 }
 
+// Values with units also take the ideographic space, tabs and prime marks;
+// an exponent letter only where it is one, since a name may hold it.
+TEST(AsciiNumbers, ValuesWithUnitsAlsoTakeBlanksAndPrimes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"６′\u3000２″", "6' 2\""},
+        {"６＇２＂", "6'2\""},
+        {"1\t尺", "1 尺"},
+        {"１ｅ３ m", "1e3 m"},
+        {"１．Ｅ－３", "1.E-3"},
+        {"2ｅ＋５", "2e+5"},
+        {"5 ｅＶ", "5 ｅＶ"},    // a name, not an exponent
+        {"3ｅ", "3ｅ"},
+        {"ｍｅ２", "ｍｅ2"},
+    };
+    for (const auto& [text, ascii] : cases) EXPECT_EQ(AsciiValueText(text), ascii) << text;
+    // The edit boxes and the command line leave them to the value reader.
+    EXPECT_EQ(AsciiNumberText(std::string_view("６′\u3000\t")), "6′\u3000\t");
+}
+
 }  // namespace ascii_numbers
 }  // namespace
 }  // namespace tanikon

@@ -151,5 +151,45 @@ TEST(CopyFormats, BothNotationsForEachPressureLabel) {
     }
 }
 
+// The catalogue, counting the names it is asked about.
+class CountingDirectory final : public QuantityDirectory {
+public:
+    QuantityView Find(int page, int item) const override { return catalogue::Directory().Find(page, item); }
+    std::vector<int> UnitsNamed(int page, int item, std::string_view name) const override {
+        ++names;
+        return catalogue::Directory().UnitsNamed(page, item, name);
+    }
+    int UnitNamePieces(int page, int item) const override {
+        return catalogue::Directory().UnitNamePieces(page, item);
+    }
+    const std::vector<UnitChain>& Chains(int page, int item) const override {
+        return catalogue::Directory().Chains(page, item);
+    }
+    mutable int names = 0;
+};
+
+// The input is read once for all the rows: a long sum costs one reading,
+// not one for each unit of the quantity.
+TEST(ConversionTable, ReadsTheInputOnceForAllRows) {
+    CountingDirectory directory;
+    ConversionRequest request = From(0, 0, 0, "5尺3寸 + 1 m");
+    request.quantities = &directory;
+    request.display.digits = 15;
+    RunConversion(request);
+    const int oneReading = directory.names;
+    ASSERT_GT(oneReading, 0);
+    directory.names = 0;
+    const std::vector<TableRow> rows = BuildConversionTable(request);
+    EXPECT_EQ(directory.names, oneReading);
+    ASSERT_GT(rows.size(), 3u);
+    EXPECT_EQ(rows[0].result, "2.60606060606061");
+    EXPECT_EQ(rows[0].notes.front(), "5尺3寸 + 1 m = 2.60606060606061 m");
+
+    std::string sum = "1 m";
+    for (int i = 1; i < 100'000; ++i) sum += " + 1 m";
+    request.input = sum;
+    EXPECT_EQ(BuildConversionTable(request)[3].result, "100");  // km
+}
+
 }  // namespace conversion_table
 }  // namespace

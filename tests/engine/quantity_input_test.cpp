@@ -137,5 +137,72 @@ TEST(QuantityInput, RefusesWhatHasNoSureReading) {
     }
 }
 
+// Text repeated n times.
+std::string Times(std::string_view text, size_t n) {
+    std::string out;
+    out.reserve(text.size() * n);
+    for (size_t i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+// Each unit is looked for only as far as a name can reach: sizes at which
+// a reader that looked through the rest of the line for every term would
+// not finish within the test's time.
+TEST(QuantityInput, ReadsLongInputsInTimeThatGrowsWithTheirLength) {
+    namespace msg = messages;
+    struct Case {
+        const char* name;
+        const char* from;
+        std::string input;
+        std::string result;   // or, when it starts with "!", the start of the refusal
+    };
+    const std::string mib(1 << 20, ' ');
+    const Case cases[] = {
+        {"a sum of 100,000 terms", "m", "1 m" + Times(" + 1 m", 99'999), "100000"},
+        {"20,000 mixed units side by side", "尺", Times("1尺2寸", 20'000), "24000"},
+        {"50,000 alternating terms", "ft", Times("3 ft - 1 ft + ", 25'000) + "0 ft", "50000"},
+        {"a blank MiB between two terms", "m", "1 m" + mib + "+ 1 m", "2"},
+        {"a MiB of names without numbers", "m", "1 m" + Times(" m", 500'000),
+         "!" + std::string(msg::kInputEmptyTerm) + "「m m m"},
+        {"a MiB of a name that is none", "m", "1 " + std::string(1 << 20, 'x'), "!「xxxx"},
+        {"100,000 nested parentheses", "m", std::string(100'000, '(') + "1" + std::string(100'000, ')'),
+         "!" + std::string(msg::kConvertErrorPlain)},
+    };
+    for (const Case& c : cases) {
+        const ConversionOutcome o = RunConversion(In("長さ", c.from, c.from, c.input));
+        if (c.result.starts_with('!')) {
+            ASSERT_TRUE(o.message) << c.name;
+            EXPECT_TRUE(o.message->text.starts_with(c.result.substr(1))) << c.name;
+        } else {
+            EXPECT_FALSE(o.message) << c.name;
+            EXPECT_EQ(o.resultText, c.result) << c.name;
+        }
+    }
+}
+
+// The reach is the longest name's: the longest names, typed in other widths
+// and spacings, are still found in a sum.
+TEST(QuantityInput, FindsTheLongestNamesInASum) {
+    struct Case {
+        const char* quantity;
+        const char* unit;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"輝度", "ft-L (=1/π cd/ft2)", "ft-L (=1/π cd/ft2)"},
+        {"放射能", "Ci", "Ci (キュリー) (=3.7E10 Bq)"},
+        {"熱伝達率", "kilocalorie per square metre hour degree celsius",
+         "kilocalorie  per square metre hour degree celsius"},
+        {"応力/圧力/弾性率", "kgf/cm2", "ｋｇｆ／ｃｍ２"},
+        {"トルク", "N・m", "N *  m"},
+    };
+    for (const Case& c : cases) {
+        const std::string typed = c.typed;
+        const ConversionOutcome o = RunConversion(In(c.quantity, c.unit, c.unit, "1 " + typed + " + 1 " + typed));
+        EXPECT_FALSE(o.message) << c.typed << ": " << (o.message ? o.message->text : "");
+        EXPECT_EQ(o.resultText, "2") << c.typed;
+    }
+}
+
 }  // namespace quantity_input
 }  // namespace

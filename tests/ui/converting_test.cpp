@@ -7,6 +7,7 @@
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
+#include "engine/request/request.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -60,6 +61,28 @@ TEST_F(Converting, ALongPasteIsTakenWhole) {
     form->ui().convertButton->click();
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(Text(form->ui().resultEdit), "3.28");
+}
+
+// A value with units as long as the window reads converts between two of
+// its events; a longer one is refused with the reason, before it is read.
+TEST_F(Converting, AnInputBeyondWhatTheWindowReadsIsRefusedWithTheReason) {
+    Open();
+    Choose(0, 0);
+    PickTarget(UnitIndex(0, 0, " m"));
+    std::string sum = "1 m";
+    while (sum.size() + 6 <= kWindowInputLimit) sum += " + 1 m";
+    form->ui().inputEdit->setText(QString::fromStdString(sum));
+    form->ui().convertButton->click();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(Text(form->ui().resultEdit), "1.09E004");  // 10923 terms
+
+    form->ui().inputEdit->setText(QString::fromStdString(sum + " + 1 m"));
+    form->ui().convertButton->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].box.text, std::string(messages::kInputTooLongBefore) +
+                                             std::to_string(kWindowInputLimit) +
+                                             std::string(messages::kInputTooLongAfter));
+    EXPECT_EQ(Text(form->ui().resultEdit), "");  // a refused input leaves no result
 }
 
 TEST_F(Converting, OneMetreInKilometresByEnter) {

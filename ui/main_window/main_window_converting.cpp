@@ -59,6 +59,7 @@ ConversionRequest MainWindow::currentRequest() const {
     request.libraryFailure = session_.libraryFailure;
     request.constants = session_.constants;
     request.previousResult = ui_.resultEdit->text().toStdString();
+    request.inputLimit = kWindowInputLimit;
     return request;
 }
 
