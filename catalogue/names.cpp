@@ -107,6 +107,21 @@ Lookup<Id> LookUp(Candidates candidates, const Query& q) {
     return {};
 }
 
+// LookUp over one quantity's keys as they stand: what a single question
+// across every quantity costs least with, no index being built for it.
+UnitNameLookup ScanIn(QuantityPlace quantity, const Query& q) {
+    const Keys keys = KeysOf(BuiltUnitKeys(), quantity);
+    const std::vector<BuiltKey> users = UserUnitKeys(quantity);
+    Lookup<int> found = LookUp<int>(
+        [&](auto f) {
+            ForEachUnit(keys, [&](Keys unit) { f(unit.front().unit, unit); });
+            for (const BuiltKey& user : users) f(user.unit, Keys(&user, 1));
+        },
+        q);
+    if (!found.found.empty()) found.refused.clear();
+    return {std::move(found.found), std::move(found.refused)};
+}
+
 // One quantity's built keys by each form they are compared in, so that a
 // name costs a hash look-up, not a walk over every key.
 struct QuantityIndex {
@@ -256,7 +271,7 @@ std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_v
     if (queries.empty()) return out;
     ForEachQuantity([&](QuantityPlace place, Keys) {
         for (const Query& q : queries) {
-            const UnitNameLookup found = LookUpIn(place, q, true);
+            const UnitNameLookup found = ScanIn(place, q);
             if (found.units.empty() && found.refused.empty()) return;
         }
         out.push_back(place);
