@@ -56,7 +56,7 @@ const UnitConverter& FuelEconomy() {
         Unit(" km/L (キロメートル毎リットル)", 1)
             .Names({"km/L", "km/l", "kmpl", "kilometre per litre", "kilometers per liter", "リッター当たりキロ"}),
         LitresPer100Km(" L/100km (リットル毎100キロメートル)")
-            .Names({"L/100km", "l/100km", "litres per 100 km", "liters per 100 km"}),
+            .Names({"L/100km", "l/100km", "L/100 km", "l/100 km", "litres per 100 km", "liters per 100 km"}),
         MilesPerGallon(" mpg(US) (マイル毎米ガロン)", UsGallonLitres(), "mpg(US)")
             .Names({"mpg", "USmpg", "miles per gallon", "miles per US gallon"}),
         MilesPerGallon(" mpg(imp) (マイル毎英ガロン)", UkGallonLitres(), "mpg(imp)")

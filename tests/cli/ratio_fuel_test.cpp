@@ -24,6 +24,7 @@ TEST(CliRatioFuel, ConvertsByTheirNames) {
         {"--from km/L --to mpgimp 10", "28.2480936331822\n"},
         {"--from mpg --to L/100km 30", "7.84048611111111\n"},
         {"--from L/100km --to km/L 4", "25\n"},
+        {"--from 'L/100 km' --to km/L 5", "20\n"},
         {"--from L/100km --to 'mpg(imp)' 100", "2.82480936331822\n"},
     });
 }
