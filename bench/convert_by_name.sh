@@ -31,5 +31,6 @@ by romaji    |--quantity 面積 --from tsubo --to m2 1
 by kana      |--quantity 面積 --from つぼ --to 'square metre' 1
 by symbol    |--from kgf/cm2 --to MPa 1
 by caption   |--quantity ライン --from '#0' --to '#1' 1
+by two alike |--from ft --to 尺 1
 CASES
 exit $status

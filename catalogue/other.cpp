@@ -131,6 +131,8 @@ const Tab& OtherTab() {
         {"resolution", "解像度", Resolution},
         {"fishing_sinker", "釣りのオモリ", FishingSinker},
         {"fishing_line", "釣りのライン径", FishingLine},
+        {"ratio", "比率", RatioUnits},
+        {"fuel_economy", "燃費", FuelEconomy},
     }};
     return tab;
 }

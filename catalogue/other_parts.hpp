@@ -25,4 +25,7 @@ const UnitConverter& Resolution();
 const UnitConverter& FishingSinker();
 const UnitConverter& FishingLine();
 
+const UnitConverter& RatioUnits();
+const UnitConverter& FuelEconomy();
+
 }  // namespace tanikon::catalogue::other

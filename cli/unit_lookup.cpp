@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
+#include "catalogue/same_answer.hpp"
 #include "cli/texts.hpp"
 #include "engine/text/unit_label.hpp"
 
@@ -90,7 +91,9 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& ou
         error = texts::kIndicesNeedQuantity;
         return false;
     }
-    const std::vector<QuantityPlace> quantities = catalogue::QuantitiesNamingUnits(names);
+    // Quantities that convert these units alike are one choice (長さ and 波長).
+    const std::vector<QuantityPlace> quantities =
+        catalogue::WithoutSameAnswers(catalogue::QuantitiesNamingUnits(names), names);
     if (quantities.size() == 1) {
         out = quantities[0];
         return true;

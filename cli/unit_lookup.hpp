@@ -21,8 +21,9 @@ bool FindQuantity(std::string_view text, QuantityPlace& out, std::string& error)
 // with the units it would name.
 bool FindUnit(const QuantityPlace& quantity, std::string_view text, int& index, std::string& error);
 
-// The one quantity in which every one of the unit names names a unit.
-// Returns false with a reason: no such quantity, or the several there are.
+// The one quantity in which every one of the unit names names a unit, or
+// the first of several that convert them alike. Returns false with a
+// reason: no such quantity, or the several there are.
 bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error);
 
 }  // namespace tanikon::cli

@@ -941,6 +941,25 @@ const std::vector<Quantity>& Definitions() {
              {" mm", 1, kDefined},
              {" 号", 0.165586045159531L, kConvention},
          }},
+        {{{4, 18}},  // 比率
+         {
+             {" 比 (倍)", 1, kDefined},
+             {" % (パーセント)", 1E-2L, kDefined},
+             {" ‰ (パーミル)", 1E-3L, kDefined},
+             {" ppm (百万分率)", 1E-6L, kDefined},
+             {" ppb (十億分率)", 1E-9L, kDefined},
+             {" ppt (一兆分率)", 1E-12L, kDefined},
+             {" 割 (わり)", 1E-1L, kDefined},
+             {" 分 (ぶ)", 1E-2L, kDefined},
+             {" 厘 (りん)", 1E-3L, kDefined},
+         }},
+        {{{4, 19}},  // 燃費: 1 L/100km is 100 km/L
+         {
+             {" km/L (キロメートル毎リットル)", 1, kDefined},
+             {" L/100km (リットル毎100キロメートル)", 100, kDefined},
+             {" mpg(US) (マイル毎米ガロン)", 5280 * kFoot / kUsGallon / 1E6L, kDefined},
+             {" mpg(imp) (マイル毎英ガロン)", 5280 * kFoot / kUkGallon / 1E6L, kDefined},
+         }},
     };
     // clang-format on
     return table;

@@ -20,11 +20,16 @@ TEST(CliConvertTargets, QuantityFromTheUnits) {
         {"--from mN·m --to 'N m' 1", "0.001\n"},
         {"--from Bq --to dps 1", "1\n"},
         {"--quantity 長さ --from m --to ft 1", "3.28083989501312\n"},
+        {"--from m --to ft 1", "3.28083989501312\n"},  // 長さ and 波長 answer alike
+        {"--from ft --to 尺 1", "1.00584\n"},
+        {"--from W --to kW 1", "0.001\n"},  // 動力 and 電力
     });
-    // m and ft are lengths and wavelengths.
-    CliRun two = Cli("convert --defaults --from m --to ft 1");
+    // 分 and 町 are lengths and areas, and the two answers differ; 波長,
+    // which converts as a length, is no further choice.
+    CliRun two = Cli("convert --defaults --from 分 --to 町 1");
     EXPECT_EQ(two.status, 2);
-    EXPECT_NE(two.err.find("0:0 長さ 0:3 波長"), std::string::npos) << two.err;
+    EXPECT_NE(two.err.find("0:0 長さ 0:1 面積"), std::string::npos) << two.err;
+    EXPECT_EQ(two.err.find("波長"), std::string::npos) << two.err;
     CliRun none = Cli("convert --defaults --from m --to kg 1");
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("no quantity"), std::string::npos) << none.err;

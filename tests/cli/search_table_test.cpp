@@ -101,7 +101,8 @@ TEST(CliTable, TheQuantityFollowsFromTheUnit) {
     EXPECT_NE(r.out.find("\nMPa (=N/mm2)\t0.0980665\n"), std::string::npos) << r.out;
     EXPECT_EQ(Cli("table --defaults --from 匁 --format engineering 1 --tsv").out.find("kg\t3.75E-3\ng\t3.75\n"), 0u);
 
-    CliRun both = Cli("table --defaults --from m 1");  // a length and a wavelength
+    EXPECT_EQ(Cli("table --defaults --from m 1").status, 0);  // 波長 shows the length table
+    CliRun both = Cli("table --defaults --from W 1");  // 動力 and 電力 list other units
     EXPECT_EQ(both.status, 2);
     EXPECT_TRUE(both.out.empty());
     EXPECT_NE(both.err.find("--quantity"), std::string::npos) << both.err;
