@@ -326,18 +326,19 @@ int Convert(const ConvertOptions& options) {
         const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, TrimLabel(name));
         return !name.starts_with('#') && found.units.empty() && found.refused.empty();
     };
-    std::string unknownName;
-    if (unknown(options.from)) unknownName = std::string(texts::kFromPrefix) + texts::UnknownUnit(options.from);
-    for (const std::string& name : toNames)
-        if (unknownName.empty() && !HasChain({name}) && unknown(name))
-            unknownName = std::string(texts::kToPrefix) + texts::UnknownUnit(name);
-    if (!unknownName.empty()) return ConvertByExpressions(options, env, toNames, quantity, unknownName);
+    const auto byExpressions = [&](std::string_view prefix, std::string_view name) {
+        return ConvertByExpressions(options, env, toNames, quantity,
+                                    std::string(prefix) + texts::UnknownUnit(name));
+    };
     int from = 0;
+    if (unknown(options.from)) return byExpressions(texts::kFromPrefix, options.from);
     if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
     std::vector<Target> targets;
     for (const std::string& name : toNames) {
         Target target;
-        for (const std::string& link : SplitChain(name)) {
+        const std::vector<std::string> links = SplitChain(name);
+        if (links.size() == 1 && unknown(name)) return byExpressions(texts::kToPrefix, name);
+        for (const std::string& link : links) {
             int unit = 0;
             if (!FindUnit(quantity, link, unit, error)) return Usage(std::string(texts::kToPrefix) + error);
             target.chain.push_back(unit);
