@@ -208,9 +208,10 @@ private:
 
     Node Sum() {
         Node left = Product();
-        while (tok_.kind == Tok::Plus || tok_.kind == Tok::Minus) {
+        // A number right after a unit begins a term that adds: "5 ft 3 in".
+        while (tok_.kind == Tok::Plus || tok_.kind == Tok::Minus || (tok_.kind == Tok::Number && endsInName(left))) {
             const bool minus = tok_.kind == Tok::Minus;
-            Advance();
+            if (tok_.kind != Tok::Number) Advance();
             Node right = Product();
             if (!(left.m.dimension == right.m.dimension))
                 throw Refused{std::string(minus ? "cannot subtract " : "cannot add ") +
@@ -249,9 +250,11 @@ private:
                 Advance();
             } else if (!StartsFactor()) {
                 break;
-            } else if (tok_.kind == Tok::Number && left.m.dimension.dimensionless() && !namedIn(left)) {
+            } else if (tok_.kind == Tok::Number) {
+                if (endsInName(left)) break;  // the next term of a sum
                 // "1 000" is no product of two numbers.
-                throw Refused{"two numbers stand side by side at " + Quoted(lex_.text().substr(left.begin))};
+                if (!namedIn(left))
+                    throw Refused{"two numbers stand side by side at " + Quoted(lex_.text().substr(left.begin))};
             }
             Node right = Power();
             left.m.value = left.m.value * right.m.value;
@@ -264,6 +267,9 @@ private:
 
     // Whether a name was read within the node: "(m/m) 2" is a product.
     bool namedIn(const Node& n) const { return lastNameEnd_ > n.begin && lastNameEnd_ <= n.end; }
+    // Whether the factor just read was a name, with or without its power:
+    // "5 ft", "3 m²".
+    bool endsInName(const Node&) const { return lastFactorNamed_; }
 
     Node Power() {
         if (tok_.kind == Tok::Plus || tok_.kind == Tok::Minus) {
@@ -320,6 +326,7 @@ private:
         switch (tok_.kind) {
             case Tok::Number: {
                 n.m = {Extended(tok_.number), dim::One};
+                lastFactorNamed_ = false;
                 Advance();
                 // "3/8" written close is one number, so "3/8 in" is 0.375 in.
                 if (tok_.kind == Tok::Slash && !tok_.blankBefore) {
@@ -338,6 +345,7 @@ private:
                 n.m = Resolve(Span(tok_.begin, tok_.end));
                 namesUnits_ = true;
                 lastNameEnd_ = tok_.end;
+                lastFactorNamed_ = true;
                 Advance();
                 return n;
             }
@@ -348,6 +356,7 @@ private:
                 if (tok_.kind != Tok::Close) throw Refused{"'(' without its ')'"};
                 n.m = inner.m;
                 n.end = tok_.end;
+                lastFactorNamed_ = false;
                 --depth_;
                 Advance();
                 return n;
@@ -381,6 +390,7 @@ private:
     int depth_ = 0;
     bool namesUnits_ = false;
     size_t lastNameEnd_ = 0;
+    bool lastFactorNamed_ = false;
 };
 
 }  // namespace

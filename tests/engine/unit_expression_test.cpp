@@ -57,6 +57,8 @@ TEST(UnitExpression, ReadsProductsQuotientsPowersAndArithmetic) {
         {"-2^2", -4, One},
         {"2^0.5", std::sqrt(2.0L), One},
         {"1 m - 20 cm + 5 cm", 0.85L, M},
+        {"1 m 20 cm", 1.2L, M},                      // side by side after a unit: a sum
+        {"2 m² 50 cm^2", 2.005L, M * M},
         {"1.5e3 m", 1500, M},
         {"H2", 2, One},
         {"2 × 3 m", 6, M},
@@ -86,6 +88,7 @@ TEST(UnitExpression, RefusesWithTheReason) {
         {"2 ℃", "no offsets"},
         {"1,5", "1.5"},
         {"1 000", "side by side"},
+        {"2 m 3", "cannot add '3' (1) to '2 m' (m)"},
         {"", "no unit or value"},
         {"(1 + 2", "'(' without its ')'"},
         {"1 + 2)", "')' without its '('"},
