@@ -239,10 +239,9 @@ bool HasChain(const std::vector<std::string>& toNames) {
 // be of the units' kind.
 int ConvertByExpressions(const ConvertOptions& options, Environment& env, const std::vector<std::string>& toNames,
                          const std::optional<QuantityPlace>& quantity, std::string_view fallback) {
-    if (options.from.starts_with('#') || HasChain(toNames))
-        return Usage(std::string(fallback));
-    for (const std::string& name : toNames)
-        if (name.starts_with('#')) return Usage(std::string(fallback));
+    bool positional = options.from.starts_with('#') || HasChain(toNames);
+    for (const std::string& name : toNames) positional = positional || name.starts_with('#');
+    if (positional) return Usage(fallback.empty() ? std::string(texts::kExpressionsTakeNoPositions) : std::string(fallback));
     if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
     std::optional<EvaluatedInput> evaluated;
     std::optional<Dimension> kind;

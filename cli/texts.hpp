@@ -129,6 +129,8 @@ inline std::string UnitsInNoQuantity(std::string_view names) {
            " (a name such as ft, 坪 or tsubo; see `tanikon-cli search`, or give --quantity)";
 }
 
+inline constexpr std::string_view kExpressionsTakeNoPositions =
+    "a value that carries its units converts into units or expressions of them, not #INDEX or chains (ft;in)";
 inline constexpr std::string_view kStreamNeedsFrom = "VALUE - needs --from: each line is a number in that unit";
 inline std::string ValueWithoutUnits(std::string_view value) {
     return "'" + std::string(value) + "' carries no unit: give --from, or write the value with its units ('100 V * 15 A')";

@@ -143,7 +143,6 @@ private:
             }
         }
         const std::string digits(s_.substr(pos_, i - pos_));
-        errno = 0;
         const long double v = std::strtold(digits.c_str(), nullptr);
         if (std::isinf(v)) throw Refused{"the number " + Quoted(digits) + " is too large"};
         t.kind = Tok::Number;

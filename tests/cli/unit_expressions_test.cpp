@@ -39,6 +39,7 @@ TEST(CliUnitExpressions, RefusalsNameWhatIsWrong) {
         {"--from xyz/s --to m/s 1", "unknown unit 'xyz'"},
         {"--from kN/mm2 --to 'ft;in' 1", "no quantity has the units"},
         {"--to kW -", "VALUE - needs --from"},
+        {"--to 'ft;in' '1.9 m'", "not #INDEX or chains"},
     };
     for (const Case& c : cases) {
         const CliRun r = Cli(std::string("convert --defaults ") + c.args);
