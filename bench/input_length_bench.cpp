@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/unit_expression_names.hpp"
 #include "catalogue/user_units.hpp"
 #include "cli/batch.hpp"
 #include "engine/render/render.hpp"
@@ -55,6 +56,17 @@ void BM_InputBox(benchmark::State& state) {
     Linear(state, static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_InputBox)->RangeMultiplier(4)->Range(1 << 10, kWindowInputLimit)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// A value with units as arithmetic: each name looked up once, every byte
+// read once, up to a megabyte.
+void BM_UnitExpression(benchmark::State& state) {
+    const std::string text = Repeated("2 kN/mm2 * 3 m^2 + ", state.range(0)) + "0 N";
+    const PhysicalConstants constants = PhysicalConstants::BuiltIn();
+    for (auto _ : state) benchmark::DoNotOptimize(catalogue::EvaluateCatalogueExpression(text, constants));
+    Linear(state, static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_UnitExpression)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 // A number the history window sends: checked as a number, then converted.

@@ -14,6 +14,12 @@
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/names.hpp"
+#include "catalogue/quantity_dimensions.hpp"
+#include "catalogue/unit_expression_names.hpp"
+#include "cli/expression_units.hpp"
+#include "engine/render/render.hpp"
+#include "engine/text/unit_label.hpp"
 #include "engine/quantity_input/unit_chain.hpp"
 #include "engine/table/copy_formats.hpp"
 #include "engine/text/ascii_numbers.hpp"
@@ -171,13 +177,14 @@ struct Target {
 };
 
 // One line (or JSON object) per target, in the order given.
+// evaluated: the value already read (a value that carries its units).
 int RunConvert(ConversionRequest request, const std::vector<Target>& targets, const ConvertOptions& options,
-               std::FILE* out, std::FILE* err) {
+               std::FILE* out, std::FILE* err, const EvaluatedInput* evaluated = nullptr) {
     const std::string value = AsciiNumberText(options.value);
     request.input = value;
     const UnitConverter* converter = request.quantities->Find(request.page, request.item).converter;
     std::optional<std::string> source;  // the input in its own unit, for --dual
-    if (options.dual) {
+    if (options.dual && !evaluated) {
         ConversionRequest self = request;
         self.to = request.from;
         const ConversionOutcome outcome = RunConversion(self);
@@ -187,7 +194,7 @@ int RunConvert(ConversionRequest request, const std::vector<Target>& targets, co
     std::string lastFailure;
     for (const Target& target : targets) {
         request.to = target.unit;
-        ConversionOutcome outcome = RunConversion(request);
+        ConversionOutcome outcome = evaluated ? ConvertEvaluated(request, *evaluated) : RunConversion(request);
         std::string failure = FailureText(request, outcome);
         const std::string printed = failure.empty() ? Printed(request, outcome, target.chain, failure) : std::string();
         std::optional<std::string> dual;
@@ -220,6 +227,70 @@ int RunConvert(ConversionRequest request, const std::vector<Target>& targets, co
     return status;
 }
 
+bool HasChain(const std::vector<std::string>& toNames) {
+    for (const std::string& name : toNames)
+        if (SplitChain(name).size() > 1) return true;
+    return false;
+}
+
+// The units as expressions rather than rows ("kN/mm2", "mCi"): the
+// conversion through their factors in base units. A value that carries its
+// units is read here when no --from is given. quantity, when given, must
+// be of the units' kind.
+int ConvertByExpressions(const ConvertOptions& options, Environment& env, const std::vector<std::string>& toNames,
+                         const std::optional<QuantityPlace>& quantity, std::string_view fallback) {
+    bool positional = options.from.starts_with('#') || HasChain(toNames);
+    for (const std::string& name : toNames) positional = positional || name.starts_with('#');
+    if (positional) return Usage(fallback.empty() ? std::string(texts::kExpressionsTakeNoPositions) : std::string(fallback));
+    if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
+    std::optional<EvaluatedInput> evaluated;
+    std::optional<Dimension> kind;
+    if (options.from.empty()) {
+        if (options.value == "-") return Usage(std::string(texts::kStreamNeedsFrom));
+        const ExpressionValue value = catalogue::EvaluateCatalogueExpression(AsciiNumberText(options.value), env.constants);
+        if (!value.measure) return Usage("'" + options.value + "': " + value.error);
+        if (!value.namesUnits) return Usage(texts::ValueWithoutUnits(options.value));
+        kind = value.measure->dimension;
+        evaluated = EvaluatedInput{std::nullopt, value.measure->value,
+                                   options.value + " = " + NoteNumber(value.measure->value) + " " + kind->Text()};
+    }
+    std::vector<std::string_view> texts{options.from};
+    texts.insert(texts.end(), toNames.begin(), toNames.end());
+    std::string error;
+    const std::optional<ExpressionUnits> units =
+        ExpressionUnits::Make(options.from, toNames, env.constants, error, kind);
+    if (!units) {
+        // A single name that is nothing at all: the lookup's own words say it.
+        for (std::string_view name : texts)
+            if (error == "'" + std::string(name) + "': unknown unit '" + std::string(name) + "'" &&
+                fallback.find(texts::UnknownUnit(name)) != std::string_view::npos)
+                return Usage(std::string(fallback));
+        return Usage(fallback.empty() ? error : std::string(fallback) + ": " + error);
+    }
+    if (quantity) {
+        const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(*quantity));
+        if (!own || !(own->dimension == units->dimension()))
+            return Usage(texts::UnitsNotOfQuantity(catalogue::QuantityCaption(quantity->page, quantity->item),
+                                                   units->dimension().Text()));
+    }
+    std::vector<Target> targets;
+    for (size_t i = 0; i < toNames.size(); ++i) targets.push_back({static_cast<int>(i + 1), {static_cast<int>(i + 1)}});
+    ConversionRequest request = BaseRequest(env, 0, 0, 0, 1);
+    request.quantities = &*units;
+    if (options.value == "-") {
+        if (targets.size() > 1 || options.dual || options.json) return Usage(std::string(texts::kStreamTakesOne));
+        return StreamConvert(std::move(request), targets.front().chain, stdin, stdout, stderr);
+    }
+    return RunConvert(std::move(request), targets, options, stdout, stderr, evaluated ? &*evaluated : nullptr);
+}
+
+// Whether no quantity has all the names as rows: they may be expressions.
+bool InNoQuantity(const ConvertOptions& options, const std::vector<std::string>& toNames) {
+    std::vector<std::string_view> names{TrimLabel(options.from)};
+    for (const std::string& name : toNames) names.push_back(TrimLabel(name));
+    return catalogue::QuantitiesNamingUnits(names).empty();
+}
+
 int Convert(const ConvertOptions& options) {
     Environment env;
     if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
@@ -227,6 +298,14 @@ int Convert(const ConvertOptions& options) {
     const std::vector<std::string> toNames = SplitTargets(options.to);
     QuantityPlace quantity;
     std::string error;
+    if (options.from.empty()) {
+        std::optional<QuantityPlace> given;
+        if (!options.quantity.empty()) {
+            if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
+            given = quantity;
+        }
+        return ConvertByExpressions(options, env, toNames, given, {});
+    }
     if (options.quantity.empty()) {
         // A chain target ("ft;in") names its quantity by each of its units.
         std::vector<std::string> links;
@@ -234,16 +313,31 @@ int Convert(const ConvertOptions& options) {
             for (std::string& link : SplitChain(name)) links.push_back(std::move(link));
         std::vector<std::string_view> units{options.from};
         units.insert(units.end(), links.begin(), links.end());
-        if (!InferQuantity(units, quantity, error)) return Usage(error);
+        if (!InferQuantity(units, quantity, error)) {
+            if (InNoQuantity(options, toNames)) return ConvertByExpressions(options, env, toNames, std::nullopt, error);
+            return Usage(error);
+        }
     } else if (!FindQuantity(options.quantity, quantity, error)) {
         return Usage(error);
     }
+    // A unit that is no row of the quantity may be an expression of its kind.
+    const auto unknown = [&](std::string_view name) {
+        const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, TrimLabel(name));
+        return !name.starts_with('#') && found.units.empty() && found.refused.empty();
+    };
+    const auto byExpressions = [&](std::string_view prefix, std::string_view name) {
+        return ConvertByExpressions(options, env, toNames, quantity,
+                                    std::string(prefix) + texts::UnknownUnit(name));
+    };
     int from = 0;
+    if (unknown(options.from)) return byExpressions(texts::kFromPrefix, options.from);
     if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
     std::vector<Target> targets;
     for (const std::string& name : toNames) {
         Target target;
-        for (const std::string& link : SplitChain(name)) {
+        const std::vector<std::string> links = SplitChain(name);
+        if (links.size() == 1 && unknown(name)) return byExpressions(texts::kToPrefix, name);
+        for (const std::string& link : links) {
             int unit = 0;
             if (!FindUnit(quantity, link, unit, error)) return Usage(std::string(texts::kToPrefix) + error);
             target.chain.push_back(unit);
@@ -266,7 +360,7 @@ void AddConvert(CLI::App& app, int& status) {
     auto options = std::make_shared<ConvertOptions>();
     CLI::App* convert = app.add_subcommand("convert", texts::kConvertHelp);
     convert->add_option("--quantity", options->quantity, texts::kQuantityHelp);
-    convert->add_option("--from", options->from, texts::kFromHelp)->required();
+    convert->add_option("--from", options->from, texts::kFromHelp);
     convert->add_option("--to", options->to, texts::kToListHelp)->required();
     AddDisplayOptions(*convert, options->conversion);
     convert->add_flag("--notes", options->notes, texts::kNotesHelp);

@@ -23,7 +23,9 @@ inline constexpr const char* kListQuantityHelp = "With --names: only this quanti
 inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
 inline constexpr const char* kQuantityHelp =
     "Caption (長さ), a part of one (圧力) or PAGE:ITEM; optional when the units fix one";
-inline constexpr const char* kFromHelp = "Source unit: label, name (ft, 坪, tsubo) or #INDEX";
+inline constexpr const char* kFromHelp =
+    "Source unit: label, name (ft, 坪, tsubo), #INDEX or an expression of units (kN/mm2, mCi); "
+    "optional when the value carries its units ('100 V * 15 A')";
 inline constexpr const char* kToListHelp =
     "Target units, comma-separated (MPa,kPa,psi): label, name or #INDEX; one line each; units joined by ';' "
     "(ft;in) tell the value in whole numbers of each but the last";
@@ -125,6 +127,16 @@ inline constexpr std::string_view kIndicesNeedQuantity = "units given as #INDEX 
 inline std::string UnitsInNoQuantity(std::string_view names) {
     return "no quantity has the units " + std::string(names) +
            " (a name such as ft, 坪 or tsubo; see `tanikon-cli search`, or give --quantity)";
+}
+
+inline constexpr std::string_view kExpressionsTakeNoPositions =
+    "a value that carries its units converts into units or expressions of them, not #INDEX or chains (ft;in)";
+inline constexpr std::string_view kStreamNeedsFrom = "VALUE - needs --from: each line is a number in that unit";
+inline std::string ValueWithoutUnits(std::string_view value) {
+    return "'" + std::string(value) + "' carries no unit: give --from, or write the value with its units ('100 V * 15 A')";
+}
+inline std::string UnitsNotOfQuantity(std::string_view caption, std::string_view dimension) {
+    return "the units are " + std::string(dimension) + ", not of the quantity " + std::string(caption);
 }
 
 // A settings file whose constant cannot be read.

@@ -1,0 +1,147 @@
+#include "catalogue/unit_expression_names.hpp"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue/names.hpp"
+#include "catalogue/quantity_dimensions.hpp"
+#include "engine/number/errors.hpp"
+#include "engine/quantity_input/quantity_input.hpp"
+#include "engine/text/unit_label.hpp"
+
+namespace tanikon::catalogue {
+
+namespace {
+
+struct SiPrefix {
+    std::string_view written;
+    long double factor;
+};
+
+// Two-letter "da" before "d"; μ as the Greek letter, the micro sign and "u".
+constexpr std::array<SiPrefix, 23> kPrefixes{{
+    {"da", 1E1L}, {"Y", 1E24L}, {"Z", 1E21L}, {"E", 1E18L}, {"P", 1E15L},  {"T", 1E12L},
+    {"G", 1E9L},  {"M", 1E6L},  {"k", 1E3L},  {"h", 1E2L},  {"d", 1E-1L},  {"c", 1E-2L},
+    {"m", 1E-3L}, {"μ", 1E-6L}, {"µ", 1E-6L}, {"u", 1E-6L}, {"n", 1E-9L},  {"p", 1E-12L},
+    {"f", 1E-15L}, {"a", 1E-18L}, {"z", 1E-21L}, {"y", 1E-24L}, {"r", 1E-27L},
+}};
+
+// The units that take a prefix, as written. Kept to symbols whose prefixed
+// forms are in use and cannot be read as another unit ("ft" is no
+// femto-tonne).
+constexpr std::array<std::string_view, 35> kPrefixable{
+    "m",  "g",  "s",  "A",  "K",  "mol", "cd", "N",  "Pa", "J",   "W",  "C",
+    "V",  "F",  "Ω",  "ohm", "S", "Wb",  "T",  "H",  "Hz", "Bq",  "Gy", "Sv",
+    "lm", "lx", "L",  "l",  "eV", "Wh",  "VA", "bar", "Ci", "cal", "rem",
+};
+
+bool TakesPrefix(std::string_view symbol) {
+    for (std::string_view s : kPrefixable)
+        if (s == symbol) return true;
+    return false;
+}
+
+// Why a unit takes no part: it is a heading, has an offset, or follows a
+// formula rather than a factor.
+ResolvedName NotLinear(std::string_view name) {
+    return {std::nullopt, "'" + std::string(name) +
+                              "' is not a plain multiple of its base unit (it has an offset or a formula of its "
+                              "own) and takes no part in unit expressions"};
+}
+
+ResolvedName MeasureOfUnit(QuantityPlace quantity, int unit, std::string_view name,
+                           const PhysicalConstants& constants) {
+    const UnitConverter* converter = FindConverter(quantity.page, quantity.item);
+    const QuantityDimension* dimension = DimensionOfQuantity(QuantityKey(quantity));
+    if (!converter || !dimension || converter->isHeading(unit)) return NotLinear(name);
+    const int base = UnitWithKey(quantity, dimension->baseUnit);
+    if (base < 0) return NotLinear(name);
+    NoteSink notes(false);
+    const auto convert = [&](long double x) {
+        ConversionContext ctx{unit, base, constants, notes, std::nullopt};
+        const Extended y = converter->Convert(Extended(x), ctx);
+        return ctx.refusal ? Extended::NaN() : y;
+    };
+    try {
+        const Extended one = convert(1), zero = convert(0), two = convert(2);
+        const long double f = one.value();
+        // A linear row scales by two exactly: an offset or a power law shows.
+        if (!(f == f) || f == 0 || !(zero.value() == 0) || !(two.value() == 2 * f)) return NotLinear(name);
+        return {Measure{one * Extended(dimension->baseScale), dimension->dimension}, {}};
+    } catch (const Exception&) {
+        return NotLinear(name);
+    }
+}
+
+// Whether the row answers to the name exactly as it is written.
+bool WrittenSo(const UnitConverter& converter, int unit, std::string_view name) {
+    for (std::string_view n : converter.names(unit))
+        if (n == name) return true;
+    return TrimLabel(converter.labels()[unit]) == name;
+}
+
+// The name as a row of some quantity: the first quantity in which it is a
+// linear unit; else why not. written: only rows that have the name as
+// written, so that "A" is the ampere before it is the are in another case.
+ResolvedName ResolveRow(std::string_view name, const PhysicalConstants& constants, bool written) {
+    const std::vector<QuantityPlace> quantities = QuantitiesNamingUnits({name});
+    ResolvedName refused;
+    for (const QuantityPlace& q : quantities) {
+        const UnitConverter& converter = *FindConverter(q.page, q.item);
+        const UnitNameLookup found = LookUpUnitName(q, name);
+        if (found.units.empty()) {
+            if (!written && refused.refusal.empty() && !found.refused.empty())
+                refused.refusal = "'" + std::string(name) +
+                                  "' names a unit only in another case of its prefix letter, which a case never "
+                                  "changes: did you mean '" +
+                                  UnitSymbol(converter, found.refused.front()) + "'?";
+            continue;
+        }
+        const int unit = found.units.front();
+        if (written && !WrittenSo(converter, unit, name)) continue;
+        ResolvedName r = MeasureOfUnit(q, unit, name, constants);
+        if (r.measure) return r;
+        if (refused.refusal.empty()) refused = std::move(r);
+    }
+    return refused;
+}
+
+}  // namespace
+
+ResolvedName UnitMeasure(QuantityPlace quantity, int unit, const PhysicalConstants& constants) {
+    const UnitConverter* converter = FindConverter(quantity.page, quantity.item);
+    if (!converter || unit < 0 || unit >= static_cast<int>(converter->labels().size())) return {};
+    return MeasureOfUnit(quantity, unit, TrimLabel(converter->labels()[unit]), constants);
+}
+
+ResolvedName ResolveUnitName(std::string_view name, const PhysicalConstants& constants) {
+    // A row as written, then a prefix on a unit as written ("kN" is no
+    // knot), then a row in another width or case.
+    ResolvedName row = ResolveRow(name, constants, true);
+    if (row.measure || !row.refusal.empty()) return row;
+    for (const SiPrefix& p : kPrefixes) {
+        if (!name.starts_with(p.written)) continue;
+        const std::string_view rest = name.substr(p.written.size());
+        if (!TakesPrefix(rest)) continue;
+        ResolvedName unit = ResolveRow(rest, constants, true);
+        if (!unit.measure) continue;
+        unit.measure->value = unit.measure->value * Extended(p.factor);
+        return unit;
+    }
+    return ResolveRow(name, constants, false);
+}
+
+ExpressionValue EvaluateCatalogueExpression(std::string_view text, const PhysicalConstants& constants) {
+    // A long expression repeats its names: each is looked up once.
+    std::unordered_map<std::string, ResolvedName> seen;
+    const UnitNameResolver resolve = [&](std::string_view name) {
+        auto [it, fresh] = seen.try_emplace(std::string(name));
+        if (fresh) it->second = ResolveUnitName(name, constants);
+        return it->second;
+    };
+    return EvaluateUnitExpression(text, resolve);
+}
+
+}  // namespace tanikon::catalogue

@@ -1,0 +1,89 @@
+#include "cli/expression_units.hpp"
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue/quantity_dimensions.hpp"
+#include "catalogue/unit_expression_names.hpp"
+#include "engine/render/render.hpp"
+
+namespace tanikon::cli {
+
+namespace {
+
+// The caption of the first quantity of that kind, else the kind in base units.
+std::string CaptionOf(const Dimension& d) {
+    for (const QuantityPlace& q : catalogue::AllQuantities()) {
+        const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(q));
+        if (own && own->dimension == d) return std::string(catalogue::QuantityCaption(q.page, q.item));
+    }
+    return d.Text();
+}
+
+}  // namespace
+
+std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, const std::vector<std::string>& targets,
+                                                     const PhysicalConstants& constants, std::string& error,
+                                                     const std::optional<Dimension>& kind) {
+    ExpressionUnits units;
+    std::vector<std::string> texts;
+    if (!from.empty()) texts.emplace_back(from);
+    texts.insert(texts.end(), targets.begin(), targets.end());
+    std::optional<Dimension> common = kind;
+    std::string first;  // the unit that fixed the kind, for a refusal
+    for (const std::string& text : texts) {
+        const ExpressionValue v = catalogue::EvaluateCatalogueExpression(text, constants);
+        if (!v.measure) {
+            error = "'" + text + "': " + v.error;
+            return std::nullopt;
+        }
+        if (!common) {
+            common = v.measure->dimension;
+            first = text;
+        } else if (!(*common == v.measure->dimension)) {
+            error = "'" + text + "' (" + v.measure->dimension.Text() + ") and " +
+                    (first.empty() ? std::string("the value") : "'" + first + "'") + " (" + common->Text() +
+                    ") are different kinds of quantity";
+            return std::nullopt;
+        }
+        units.texts_.push_back(text);
+        units.factors_.push_back(v.measure->value);
+    }
+    units.dimension_ = *common;
+    if (from.empty()) {
+        units.texts_.insert(units.texts_.begin(), units.dimension_.Text());
+        units.factors_.insert(units.factors_.begin(), Extended(1.0L));
+    }
+    units.caption_ = CaptionOf(units.dimension_);
+    units.Relabel();
+    return units;
+}
+
+ExpressionUnits& ExpressionUnits::operator=(const ExpressionUnits& other) {
+    caption_ = other.caption_;
+    texts_ = other.texts_;
+    factors_ = other.factors_;
+    dimension_ = other.dimension_;
+    Relabel();
+    return *this;
+}
+
+void ExpressionUnits::Relabel() {
+    labels_.assign(texts_.begin(), texts_.end());
+}
+
+QuantityView ExpressionUnits::Find(int page, int item) const {
+    if (page != 0 || item != 0) return {};
+    return {caption_, this};
+}
+
+Extended ExpressionUnits::Convert(Extended value, ConversionContext& ctx) const {
+    ctx.notes.clear();
+    const auto count = static_cast<int>(factors_.size());
+    if (ctx.from < 0 || ctx.from >= count || ctx.to < 0 || ctx.to >= count) return Extended::NaN();
+    const std::string base = dimension_.Text();
+    for (int unit : {ctx.from, ctx.to})
+        if (ctx.notes.enabled() && texts_[unit] != base && (unit == ctx.from || ctx.to != ctx.from))
+            ctx.notes.add("1 " + texts_[unit] + " = " + NoteNumber(factors_[unit]) + " " + base);
+    return value * factors_[ctx.from] / factors_[ctx.to];
+}
+
+}  // namespace tanikon::cli

@@ -1,0 +1,406 @@
+#include "engine/unit_expression/unit_expression.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/number/errors.hpp"
+
+namespace tanikon {
+
+namespace {
+
+enum class Tok { End, Number, Name, Plus, Minus, Star, Slash, Dot, Caret, Open, Close, Super, Comma };
+
+struct Token {
+    Tok kind = Tok::End;
+    size_t begin = 0, end = 0;
+    bool blankBefore = false;
+    long double number = 0;  // Number
+    int power = 0;           // Super
+};
+
+struct Refused {
+    std::string text;
+};
+
+// A piece of the text for a message: long ones are cut on a character
+// boundary, so that a refusal of a megabyte stays one line.
+std::string Quoted(std::string_view s) {
+    constexpr size_t kShown = 40;
+    if (s.size() <= kShown) return "'" + std::string(s) + "'";
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    return "'" + std::string(s.substr(0, cut)) + "…'";
+}
+
+constexpr std::string_view kSuperDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+class Lexer {
+public:
+    explicit Lexer(std::string_view text) : s_(text) {}
+
+    Token Next() {
+        Token t;
+        t.blankBefore = SkipBlanks();
+        t.begin = t.end = pos_;
+        if (pos_ >= s_.size()) return t;
+        const std::string_view rest = s_.substr(pos_);
+        const auto one = [&](Tok kind, size_t bytes) {
+            t.kind = kind;
+            pos_ += bytes;
+            t.end = pos_;
+            return t;
+        };
+        switch (rest[0]) {
+            case '+': return one(Tok::Plus, 1);
+            case '-': return one(Tok::Minus, 1);
+            case '*': return one(Tok::Star, 1);
+            case '/': return one(Tok::Slash, 1);
+            case '^': return one(Tok::Caret, 1);
+            case '(': return one(Tok::Open, 1);
+            case ')': return one(Tok::Close, 1);
+            case ',': return one(Tok::Comma, 1);
+            default: break;
+        }
+        if (rest.starts_with("−")) return one(Tok::Minus, std::string_view("−").size());
+        for (std::string_view dot : {"·", "・", "･", "×"})
+            if (rest.starts_with(dot)) return one(Tok::Dot, dot.size());
+        if (SuperAt(pos_) >= 0 || rest.starts_with("⁻")) return Superscript(t);
+        if (IsDigit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && IsDigit(rest[1]))) return Number(t);
+        while (pos_ < s_.size() && !Delimits(pos_)) ++pos_;
+        t.kind = Tok::Name;
+        t.end = pos_;
+        return t;
+    }
+
+    std::string_view text() const { return s_; }
+
+private:
+    bool SkipBlanks() {
+        const size_t start = pos_;
+        for (;;) {
+            if (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
+            else if (s_.substr(pos_).starts_with("　")) pos_ += std::string_view("　").size();
+            else break;
+        }
+        return pos_ != start;
+    }
+
+    // The digit a superscript at i is, or -1.
+    int SuperAt(size_t i) const {
+        const std::string_view rest = s_.substr(i);
+        for (int d = 0; d < 10; ++d)
+            if (rest.starts_with(kSuperDigits[d])) return d;
+        return -1;
+    }
+
+    bool Delimits(size_t i) const {
+        const char c = s_[i];
+        if (c == ' ' || c == '\t' || c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '(' ||
+            c == ')' || c == ',')
+            return true;
+        const std::string_view rest = s_.substr(i);
+        for (std::string_view d : {"·", "・", "･", "×", "−", "　", "⁻"})
+            if (rest.starts_with(d)) return true;
+        return SuperAt(i) >= 0;
+    }
+
+    Token Superscript(Token t) {
+        bool negative = false;
+        if (s_.substr(pos_).starts_with("⁻")) {
+            negative = true;
+            pos_ += std::string_view("⁻").size();
+        }
+        int value = 0, digits = 0;
+        for (int d; (d = SuperAt(pos_)) >= 0; ++digits) {
+            if (value < 10000) value = value * 10 + d;
+            pos_ += kSuperDigits[d].size();
+        }
+        if (digits == 0) throw Refused{"a power needs its digits after '⁻'"};
+        t.kind = Tok::Super;
+        t.power = negative ? -value : value;
+        t.end = pos_;
+        return t;
+    }
+
+    Token Number(Token t) {
+        size_t i = pos_;
+        while (i < s_.size() && IsDigit(s_[i])) ++i;
+        if (i < s_.size() && s_[i] == '.') {
+            ++i;
+            while (i < s_.size() && IsDigit(s_[i])) ++i;
+        }
+        // An exponent only where digits follow: "2 E" or "5m" stay names.
+        if (i < s_.size() && (s_[i] == 'e' || s_[i] == 'E')) {
+            size_t j = i + 1;
+            if (j < s_.size() && (s_[j] == '+' || s_[j] == '-')) ++j;
+            if (j < s_.size() && IsDigit(s_[j])) {
+                while (j < s_.size() && IsDigit(s_[j])) ++j;
+                i = j;
+            }
+        }
+        const std::string digits(s_.substr(pos_, i - pos_));
+        const long double v = std::strtold(digits.c_str(), nullptr);
+        if (std::isinf(v)) throw Refused{"the number " + Quoted(digits) + " is too large"};
+        t.kind = Tok::Number;
+        t.number = v;
+        pos_ = i;
+        t.end = i;
+        return t;
+    }
+
+    std::string_view s_;
+    size_t pos_ = 0;
+};
+
+struct Node {
+    Measure m;
+    size_t begin = 0, end = 0;
+};
+
+class Parser {
+public:
+    Parser(std::string_view text, const UnitNameResolver& resolve) : lex_(text), resolve_(resolve) {
+        Advance();
+    }
+
+    ExpressionValue Run() {
+        ExpressionValue out;
+        try {
+            if (tok_.kind == Tok::End) throw Refused{"no unit or value given"};
+            Node n = Sum();
+            if (tok_.kind == Tok::Close) throw Refused{"')' without its '('"};
+            if (tok_.kind != Tok::End) Unexpected();
+            out.measure = n.m;
+        } catch (const Refused& r) {
+            out.error = r.text;
+        } catch (const Exception& e) {
+            out.error = e.message();
+        }
+        out.namesUnits = namesUnits_;
+        return out;
+    }
+
+private:
+    void Advance() { tok_ = lex_.Next(); }
+    std::string_view Span(size_t b, size_t e) const { return lex_.text().substr(b, e - b); }
+
+    [[noreturn]] void Unexpected() const {
+        if (tok_.kind == Tok::End) throw Refused{"the expression ends where a number or a unit should follow"};
+        if (tok_.kind == Tok::Comma)
+            throw Refused{"',' is read neither as a decimal mark nor as a separator: write 1.5, not 1,5"};
+        throw Refused{"a number or a unit should stand at " + Quoted(lex_.text().substr(tok_.begin))};
+    }
+
+    void Enter() {
+        if (++depth_ > kMaxExpressionDepth)
+            throw Refused{"the expression is nested more than " + std::to_string(kMaxExpressionDepth) + " deep"};
+    }
+
+    static void CheckDimension(const Node& n) {
+        if (n.m.dimension.largest() > kMaxDimensionExponent)
+            throw Refused{"the powers of the units grow past " + std::to_string(kMaxDimensionExponent)};
+    }
+
+    Node Sum() {
+        Node left = Product();
+        // A number right after a unit begins a term that adds: "5 ft 3 in".
+        while (tok_.kind == Tok::Plus || tok_.kind == Tok::Minus || (tok_.kind == Tok::Number && endsInName(left))) {
+            const bool minus = tok_.kind == Tok::Minus;
+            if (tok_.kind != Tok::Number) Advance();
+            Node right = Product();
+            if (!(left.m.dimension == right.m.dimension))
+                throw Refused{std::string(minus ? "cannot subtract " : "cannot add ") +
+                              Quoted(Span(right.begin, right.end)) + " (" + right.m.dimension.Text() +
+                              (minus ? ") from " : ") to ") + Quoted(Span(left.begin, left.end)) + " (" +
+                              left.m.dimension.Text() + "): they are different kinds of quantity"};
+            left.m.value = minus ? left.m.value - right.m.value : left.m.value + right.m.value;
+            left.end = right.end;
+        }
+        return left;
+    }
+
+    Node Product() {
+        Node left = Group();
+        while (tok_.kind == Tok::Star || tok_.kind == Tok::Slash) {
+            const bool divide = tok_.kind == Tok::Slash;
+            Advance();
+            Node right = Group();
+            left.m.value = divide ? left.m.value / right.m.value : left.m.value * right.m.value;
+            left.m.dimension = divide ? left.m.dimension / right.m.dimension : left.m.dimension * right.m.dimension;
+            left.end = right.end;
+            CheckDimension(left);
+        }
+        return left;
+    }
+
+    bool StartsFactor() const {
+        return tok_.kind == Tok::Number || tok_.kind == Tok::Name || tok_.kind == Tok::Open;
+    }
+
+    // Factors joined by a product sign or written side by side.
+    Node Group() {
+        Node left = Power();
+        for (;;) {
+            if (tok_.kind == Tok::Dot) {
+                Advance();
+            } else if (!StartsFactor()) {
+                break;
+            } else if (tok_.kind == Tok::Number) {
+                if (endsInName(left)) break;  // the next term of a sum
+                // "1 000" is no product of two numbers.
+                if (!namedIn(left))
+                    throw Refused{"two numbers stand side by side at " + Quoted(lex_.text().substr(left.begin))};
+            }
+            Node right = Power();
+            left.m.value = left.m.value * right.m.value;
+            left.m.dimension = left.m.dimension * right.m.dimension;
+            left.end = right.end;
+            CheckDimension(left);
+        }
+        return left;
+    }
+
+    // Whether a name was read within the node: "(m/m) 2" is a product.
+    bool namedIn(const Node& n) const { return lastNameEnd_ > n.begin && lastNameEnd_ <= n.end; }
+    // Whether the factor just read was a name, with or without its power:
+    // "5 ft", "3 m²".
+    bool endsInName(const Node&) const { return lastFactorNamed_; }
+
+    Node Power() {
+        if (tok_.kind == Tok::Plus || tok_.kind == Tok::Minus) {
+            const bool minus = tok_.kind == Tok::Minus;
+            const size_t begin = tok_.begin;
+            Advance();
+            Enter();
+            Node n = Power();
+            --depth_;
+            if (minus) n.m.value = -n.m.value;
+            n.begin = begin;
+            return n;
+        }
+        Node base = Primary();
+        if (tok_.kind == Tok::Super) {
+            const int n = tok_.power;
+            base.end = tok_.end;
+            Advance();
+            return Raise(base, n);
+        }
+        if (tok_.kind != Tok::Caret) return base;
+        Advance();
+        bool negative = false;
+        if (tok_.kind == Tok::Plus || tok_.kind == Tok::Minus) {
+            negative = tok_.kind == Tok::Minus;
+            Advance();
+        }
+        if (tok_.kind != Tok::Number) throw Refused{"'^' takes a number as its power"};
+        const long double p = negative ? -tok_.number : tok_.number;
+        base.end = tok_.end;
+        Advance();
+        if (p == std::trunc(p) && std::fabs(p) <= kMaxDimensionExponent) return Raise(base, static_cast<int>(p));
+        if (!base.m.dimension.dimensionless())
+            throw Refused{"a unit takes only a whole power of at most " + std::to_string(kMaxDimensionExponent)};
+        base.m.value = tanikon::Power(base.m.value, Extended(p));
+        return base;
+    }
+
+    Node Raise(Node base, int n) {
+        if (n > kMaxDimensionExponent || n < -kMaxDimensionExponent)
+            throw Refused{"a power beyond " + std::to_string(kMaxDimensionExponent) + " is refused"};
+        Extended v(1.0L);
+        for (int i = 0; i < (n < 0 ? -n : n); ++i) v = v * base.m.value;
+        base.m.value = n < 0 ? Extended(1.0L) / v : v;
+        base.m.dimension = base.m.dimension.pow(n);
+        CheckDimension(base);
+        return base;
+    }
+
+    Node Primary() {
+        Node n;
+        n.begin = tok_.begin;
+        n.end = tok_.end;
+        switch (tok_.kind) {
+            case Tok::Number: {
+                n.m = {Extended(tok_.number), dim::One};
+                lastFactorNamed_ = false;
+                Advance();
+                // "3/8" written close is one number, so "3/8 in" is 0.375 in.
+                if (tok_.kind == Tok::Slash && !tok_.blankBefore) {
+                    Lexer look = lex_;
+                    const Token next = look.Next();
+                    if (next.kind == Tok::Number && !next.blankBefore) {
+                        Advance();
+                        n.m.value = n.m.value / Extended(tok_.number);
+                        n.end = tok_.end;
+                        Advance();
+                    }
+                }
+                return n;
+            }
+            case Tok::Name: {
+                n.m = Resolve(Span(tok_.begin, tok_.end));
+                namesUnits_ = true;
+                lastNameEnd_ = tok_.end;
+                lastFactorNamed_ = true;
+                Advance();
+                return n;
+            }
+            case Tok::Open: {
+                Enter();
+                Advance();
+                Node inner = Sum();
+                if (tok_.kind != Tok::Close) throw Refused{"'(' without its ')'"};
+                n.m = inner.m;
+                n.end = tok_.end;
+                lastFactorNamed_ = false;
+                --depth_;
+                Advance();
+                return n;
+            }
+            default: Unexpected();
+        }
+    }
+
+    // The name as it stands, else its stem with the digits that end it as
+    // a power ("m3", "mm2").
+    Measure Resolve(std::string_view name) {
+        ResolvedName r = resolve_(name);
+        if (r.measure) return *r.measure;
+        size_t stem = name.size();
+        while (stem > 0 && IsDigit(name[stem - 1])) --stem;
+        if (r.refusal.empty() && stem > 0 && stem < name.size() && name.size() - stem <= 2) {
+            ResolvedName s = resolve_(name.substr(0, stem));
+            if (s.measure) {
+                Node n{*s.measure, 0, 0};
+                return Raise(n, std::stoi(std::string(name.substr(stem)))).m;
+            }
+            if (!s.refusal.empty()) throw Refused{s.refusal};
+        }
+        if (!r.refusal.empty()) throw Refused{r.refusal};
+        throw Refused{"unknown unit " + Quoted(name)};
+    }
+
+    Lexer lex_;
+    const UnitNameResolver& resolve_;
+    Token tok_;
+    int depth_ = 0;
+    bool namesUnits_ = false;
+    size_t lastNameEnd_ = 0;
+    bool lastFactorNamed_ = false;
+};
+
+}  // namespace
+
+ExpressionValue EvaluateUnitExpression(std::string_view text, const UnitNameResolver& resolve) {
+    try {
+        Parser parser(text, resolve);
+        return parser.Run();
+    } catch (const Refused& r) {  // from reading the first token
+        return {std::nullopt, r.text, false};
+    }
+}
+
+}  // namespace tanikon

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue/quantity_dimensions.hpp"
+#include "catalogue/unit_expression_names.hpp"
+
+namespace quantity_dimensions {
+
+using tanikon::PhysicalConstants;
+using tanikon::QuantityPlace;
+using namespace tanikon::catalogue;
+
+TEST(QuantityDimensions, EveryQuantityHasOneWithItsBaseRow) {
+    std::set<std::string_view> keys;
+    for (const QuantityPlace& q : AllQuantities()) {
+        const std::string_view key = QuantityKey(q);
+        keys.insert(key);
+        const QuantityDimension* d = DimensionOfQuantity(key);
+        ASSERT_NE(d, nullptr) << key;
+        EXPECT_GE(UnitWithKey(q, d->baseUnit), 0) << key << " has no row " << d->baseUnit;
+    }
+    for (const QuantityDimension& d : QuantityDimensions()) EXPECT_TRUE(keys.count(d.key)) << d.key;
+}
+
+// A new quantity that shares a dimension with others must be added here:
+// a conversion by dimension cannot tell them apart.
+TEST(QuantityDimensions, SharedDimensionsAreTheKnownOnes) {
+    std::map<std::string, std::set<std::string>> byDimension;
+    for (const QuantityDimension& d : QuantityDimensions())
+        byDimension[d.dimension.Text()].insert(std::string(d.key));
+    std::set<std::set<std::string>> shared;
+    for (auto& [text, keys] : byDimension)
+        if (keys.size() > 1) shared.insert(keys);
+    const std::set<std::set<std::string>> expected{
+        {"length", "wavelength", "fishing_line"},
+        {"mass", "fishing_sinker"},
+        {"energy", "torque", "radiant_heat"},
+        {"latent_heat", "enthalpy", "lower_heating_value", "absorbed_dose", "dose_equivalent"},
+        {"specific_heat", "gas_constant"},
+        {"power", "electric_power"},
+        {"moment_of_inertia", "inertia"},
+        {"frequency", "radioactivity"},
+        {"angular_velocity", "rotation"},
+        {"surface_tension", "impact_value"},
+        {"electric_flux_density", "polarization"},
+        {"magnetic_field", "magnetization"},
+        {"current", "magnetomotive_force"},
+        {"magnetic_flux", "magnetic_pole"},
+        {"illuminance", "luminous_exitance", "luminance"},
+        {"luminous_flux", "luminous_intensity"},
+    };
+    EXPECT_EQ(shared, expected);
+}
+
+// Labels say what a unit equals ("J (=W・s=N・m)", "Ω （オーム）(=V/A)"):
+// each such side that reads as an expression has the row's dimension and
+// value, which checks the dimension table against the catalogue's own words.
+TEST(QuantityDimensions, LabelsEqualitiesHoldInDimensionAndValue) {
+    // Sides that do not read as expressions: "c" there is a cycle, not the
+    // speed of light, and the viscosity labels write a product where the
+    // unit is kg/(m·s), as the tables they come from do.
+    const std::set<std::string> kNotExpressions{"c/s", "kg･s/m", "g・s/cm"};
+    const PhysicalConstants constants = PhysicalConstants::BuiltIn();
+    int checked = 0;
+    for (const QuantityPlace& q : AllQuantities()) {
+        const auto& labels = UnitLabels(q.page, q.item);
+        for (int unit = 0; unit < static_cast<int>(labels.size()); ++unit) {
+            const std::string_view label = labels[unit];
+            const size_t open = label.find("(=");
+            if (open == std::string_view::npos) continue;
+            const tanikon::ResolvedName row = UnitMeasure(q, unit, constants);
+            if (!row.measure) continue;
+            const std::string_view inside = label.substr(open + 2, label.find(')', open) - open - 2);
+            for (size_t start = 0; start <= inside.size();) {
+                const size_t eq = std::min(inside.find('=', start), inside.size());
+                const std::string side(inside.substr(start, eq - start));
+                start = eq + 1;
+                const tanikon::ExpressionValue v = EvaluateCatalogueExpression(side, constants);
+                if (!v.measure || !v.namesUnits || kNotExpressions.count(side)) continue;
+                ++checked;
+                EXPECT_EQ(v.measure->dimension, row.measure->dimension)
+                    << UnitId(q, unit) << " = " << side << ": " << v.measure->dimension.Text() << " vs "
+                    << row.measure->dimension.Text();
+                EXPECT_NEAR(static_cast<double>(v.measure->value.value() / row.measure->value.value()), 1.0, 1e-6)
+                    << UnitId(q, unit) << " = " << side;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+TEST(UnitExpressionNames, ConvertsPrefixedAndCompoundUnits) {
+    const PhysicalConstants c = PhysicalConstants::BuiltIn();
+    struct Case {
+        const char* text;
+        long double base;   // in base units
+        const char* like;   // a unit of the same dimension
+    };
+    const Case cases[] = {
+        {"kN/mm2", 1E9L, "Pa"},
+        {"mCi", 3.7E7L, "Bq"},
+        {"mBq", 1E-3L, "Bq"},              // a prefix as written, not the row MBq
+        {"μSv", 1E-6L, "Sv"},
+        {"uSv", 1E-6L, "Sv"},
+        {"GWh", 3.6E12L, "J"},
+        {"TJ", 1E12L, "J"},
+        {"mbar", 100, "Pa"},
+        {"kN", 1000, "N"},                 // not the knot in another case
+        {"A", 1, "C/s"},                   // not the are in another case
+        {"MPa", 1E6L, "Pa"},               // a row of its own, found first
+        {"ft3", 0.3048L * 0.3048L * 0.3048L, "m3"},
+        {"W/(m·K)", 1, "W/m/K"},
+        {"100 V * 15 A", 1500, "W"},
+        {"3/8 in", 0.009525L, "m"},
+        {"10 m * 1000 kg/m3 * 9.80665 m/s2", 98066.5L, "Pa"},
+        {"1 atm + 1 kgf/cm2", 101325 + 98066.5L, "Pa"},
+    };
+    for (const Case& k : cases) {
+        const tanikon::ExpressionValue v = EvaluateCatalogueExpression(k.text, c);
+        ASSERT_TRUE(v.measure) << k.text << ": " << v.error;
+        const tanikon::ExpressionValue like = EvaluateCatalogueExpression(k.like, c);
+        ASSERT_TRUE(like.measure) << k.like << ": " << like.error;
+        EXPECT_EQ(v.measure->dimension, like.measure->dimension) << k.text;
+        EXPECT_NEAR(static_cast<double>(v.measure->value.value() / k.base), 1.0, 1e-15) << k.text;
+    }
+}
+
+TEST(UnitExpressionNames, RefusesOffsetsFlippedPrefixesAndMixedSums) {
+    const PhysicalConstants c = PhysicalConstants::BuiltIn();
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"℃/m", "'℃' is not a plain multiple"},
+        {"5 xyz", "unknown unit 'xyz'"},
+        {"mpa", "did you mean 'MPa'"},   // a case never changes a prefix
+        {"1 m + 1 kg", "cannot add '1 kg' (kg) to '1 m' (m)"},
+    };
+    for (const Case& k : cases) {
+        const tanikon::ExpressionValue v = EvaluateCatalogueExpression(k.text, c);
+        EXPECT_FALSE(v.measure) << k.text;
+        EXPECT_NE(v.error.find(k.says), std::string::npos) << k.text << ": " << v.error;
+    }
+}
+
+}  // namespace quantity_dimensions
