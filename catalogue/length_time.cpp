@@ -249,8 +249,8 @@ const UnitConverter& Volume() {
                     "μl", "マイクロリットル", "microlitre", "microliter"}),
         Unit(" cm3", 1E-6L)
             .Names({"cm3", "cc", "立方センチメートル", "りっぽうせんちめーとる", "cubic centimetre", "cubic centimeter",
-                    "ml", "ミリリットル", "millilitre", "milliliter"}),
-        Unit(" l （リットル）", 0.001L).Names({"l", "litre", "liter", "litres", "liters"}),
+                    "ml", "mL", "ミリリットル", "millilitre", "milliliter"}),
+        Unit(" l （リットル）", 0.001L).Names({"l", "L", "litre", "liter", "litres", "liters"}),
         Unit(" dl （デシリットル）", 0.0001L).Names({"dl", "decilitre", "deciliter"}),
         Unit(" in3", Cubed(Feet / 12),
              note("1in=", Feet / 12, "mを３乗してSI単位にしています"),
