@@ -46,9 +46,9 @@ bool TakesPrefix(std::string_view symbol) {
 // Why a unit takes no part: it is a heading, has an offset, or follows a
 // formula rather than a factor.
 ResolvedName NotLinear(std::string_view name) {
-    return {std::nullopt, "'" + std::string(name) +
+    return {std::nullopt, std::string("'").append(name).append(
                               "' is not a plain multiple of its base unit (it has an offset or a formula of its "
-                              "own) and takes no part in unit expressions"};
+                              "own) and takes no part in unit expressions")};
 }
 
 ResolvedName MeasureOfUnit(QuantityPlace quantity, int unit, std::string_view name,
@@ -93,10 +93,12 @@ ResolvedName ResolveRow(std::string_view name, const PhysicalConstants& constant
         const UnitNameLookup found = LookUpUnitName(q, name);
         if (found.units.empty()) {
             if (!written && refused.refusal.empty() && !found.refused.empty())
-                refused.refusal = "'" + std::string(name) +
-                                  "' names a unit only in another case of its prefix letter, which a case never "
-                                  "changes: did you mean '" +
-                                  UnitSymbol(converter, found.refused.front()) + "'?";
+                refused.refusal = std::string("'")
+                                      .append(name)
+                                      .append("' names a unit only in another case of its prefix letter, which a "
+                                              "case never changes: did you mean '")
+                                      .append(UnitSymbol(converter, found.refused.front()))
+                                      .append("'?");
             continue;
         }
         const int unit = found.units.front();

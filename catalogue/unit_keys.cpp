@@ -46,7 +46,7 @@ std::vector<std::string> DeriveUnitKeys(const UnitConverter& converter, const st
         const std::string_view label = converter.labels()[u];
         for (std::string_view fallback : {LeadingSymbol(label), TrimLabel(label)})
             if (key.empty() && Usable(fallback) && !taken.contains(std::string(fallback))) key = fallback;
-        if (key.empty()) key = "#" + std::to_string(unit);
+        if (key.empty()) key = std::string("#").append(std::to_string(unit));
         // Two rows that share every name, symbol and label still differ.
         for (int n = 2; taken.contains(key); ++n) key = std::string(TrimLabel(label)) + "~" + std::to_string(n);
         taken.insert(key);

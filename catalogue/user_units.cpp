@@ -161,7 +161,10 @@ std::string UserUnitsPath(std::string_view settingsPath) { return ChangeFileExt(
 std::string ProblemText(const UserUnitsReport& report, const UserUnitProblem& problem) {
     const size_t slash = report.path.rfind('/');
     std::string text = slash == std::string::npos ? report.path : report.path.substr(slash + 1);
-    if (problem.line > 0) text += ":" + std::to_string(problem.line);
+    if (problem.line > 0) {
+        text += ':';
+        text += std::to_string(problem.line);
+    }
     text += ": ";
     text += problem.reason;
     return text;

@@ -109,6 +109,16 @@ public:
     // The most pieces any name of the quantity's units has (NamePieces):
     // no longer stretch of typed text is looked up. Unbounded by default.
     virtual int UnitNamePieces(int /*page*/, int /*item*/) const { return kAnyNamePieces; }
+    // A value written as arithmetic with units ("100 V * 15 A") in the
+    // quantity's unit `unit`; with numbersAlone, arithmetic of numbers alone
+    // ("3/8") too, as a value in that unit. Nothing when the text is no such
+    // value, is of another kind than the quantity, or the directory reads none.
+    virtual std::optional<Extended> ValueOfExpression(int /*page*/, int /*item*/, int /*unit*/,
+                                                      std::string_view /*text*/,
+                                                      const PhysicalConstants& /*constants*/,
+                                                      bool /*numbersAlone*/) const {
+        return std::nullopt;
+    }
     // The usual chains of a quantity's units; none where the directory
     // knows none.
     virtual const std::vector<UnitChain>& Chains(int /*page*/, int /*item*/) const {

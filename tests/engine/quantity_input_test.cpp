@@ -107,6 +107,37 @@ TEST(QuantityInput, SaysHowTheInputWasReadAndKeepsItInTheHistory) {
     EXPECT_EQ(o.message->text, messages::kConvertErrorPlain);
 }
 
+// Arithmetic with units needs no formula library, says how it was read,
+// and a value of another kind is still refused.
+TEST(QuantityInput, ReadsArithmeticWithUnits) {
+    const struct {
+        const char* caption;
+        const char* from;
+        const char* to;
+        const char* input;
+        const char* result;
+        const char* note;
+    } cases[] = {
+        {"動力", "W", "kW", "100 V * 15 A", "1.5", "100 V * 15 A = 1500 W"},
+        {"長さ", "in", "mm", "3/8 in", "9.525", "3/8 in = 0.375 in"},
+        {"長さ", "in", "mm", "3/8", "9.525", "3/8 = 0.375 in"},  // no library: numbers in the source unit
+        {"応力/圧力/弾性率", "kPa", "kPa", "10 m * 1000 kg/m3 * 9.80665 m/s2", "98.0665", nullptr},
+    };
+    for (const auto& c : cases) {
+        ConversionRequest r = In(c.caption, c.from, c.to, c.input);
+        r.display.digits = 15;
+        const ConversionOutcome o = RunConversion(r);
+        EXPECT_EQ(o.resultText, c.result) << c.input;
+        ASSERT_FALSE(o.notes.empty()) << c.input;
+        if (c.note) {
+            EXPECT_EQ(o.notes.front(), c.note);
+        }
+    }
+    const ConversionOutcome power = RunConversion(In("長さ", "m", "m", "100 V * 15 A"));
+    EXPECT_TRUE(power.message);
+    EXPECT_FALSE(power.resultText);
+}
+
 TEST(QuantityInput, RefusesWhatHasNoSureReading) {
     struct Case {
         const char* input;
