@@ -270,15 +270,19 @@ QuantityReading ReadQuantityInput(std::string_view text, std::string_view captio
     for (const InputTerm& term : terms) reading.unitsNamed = reading.unitsNamed || term.unit >= 0;
     if (!withNote) return reading;
 
-    std::string_view typed = text;
+    reading.note = ReadAsNote(text, total, converter, from);
+    return reading;
+}
+
+std::string ReadAsNote(std::string_view typed, Extended value, const UnitConverter& converter, int unit) {
     while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t')) typed.remove_prefix(1);
     while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t')) typed.remove_suffix(1);
-    reading.note.assign(typed);
-    reading.note += msg::kInputReadAs;
-    reading.note += NoteNumber(total);
-    reading.note += ' ';
-    reading.note += UnitSymbol(converter, from);
-    return reading;
+    std::string note(typed);
+    note += msg::kInputReadAs;
+    note += NoteNumber(value);
+    note += ' ';
+    note += UnitSymbol(converter, unit);
+    return note;
 }
 
 std::string UnitSymbol(const UnitConverter& converter, int unit) {

@@ -67,6 +67,9 @@ QuantityReading ReadQuantityInput(std::string_view text, std::string_view captio
                                   int from, const PhysicalConstants& constants, const UnitNames& names,
                                   bool withNote = true);
 
+// How a typed value was read, for the notes: "5尺3寸 = 5.3 尺".
+std::string ReadAsNote(std::string_view typed, Extended value, const UnitConverter& converter, int unit);
+
 // What the notes and chains call a unit: its first name, else its label
 // without blanks and brackets.
 std::string UnitSymbol(const UnitConverter& converter, int unit);

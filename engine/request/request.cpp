@@ -55,8 +55,7 @@ QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityVi
             reading = {};
             reading.value = *value;
             reading.unitsNamed = true;
-            reading.note = request.input + std::string(messages::kInputReadAs) + NoteNumber(*value) + ' ' +
-                           UnitSymbol(*quantity.converter, request.from);
+            reading.note = ReadAsNote(request.input, *value, *quantity.converter, request.from);
         }
     }
     // Plain numbers added up are the formula library's to evaluate, as

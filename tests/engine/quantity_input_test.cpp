@@ -124,9 +124,7 @@ TEST(QuantityInput, ReadsArithmeticWithUnits) {
         {"応力/圧力/弾性率", "kPa", "kPa", "10 m * 1000 kg/m3 * 9.80665 m/s2", "98.0665", nullptr},
     };
     for (const auto& c : cases) {
-        ConversionRequest r = In(c.caption, c.from, c.to, c.input);
-        r.display.digits = 15;
-        const ConversionOutcome o = RunConversion(r);
+        const ConversionOutcome o = RunConversion(In(c.caption, c.from, c.to, c.input));
         EXPECT_EQ(o.resultText, c.result) << c.input;
         ASSERT_FALSE(o.notes.empty()) << c.input;
         if (c.note) {
