@@ -107,19 +107,58 @@ Lookup<Id> LookUp(Candidates candidates, const Query& q) {
     return {};
 }
 
-// LookUp over one quantity's keys as they stand: what a single question
+enum class Step { Written, Normal, Folded };
+
+std::string_view FormOf(const BuiltKey& k, Step step) {
+    return step == Step::Written ? k.written : step == Step::Normal ? k.normal : k.folded;
+}
+
+std::string_view FormOf(const Query& q, Step step) {
+    return step == Step::Written ? q.written : step == Step::Normal ? std::string_view(q.normal) : q.folded;
+}
+
+// LookUp's rule for a quantity's units, given the keys that have the name
+// in each form (keysIn(step)): the units in list order.
+template <typename KeysIn>
+UnitNameLookup DecideUnits(const Query& q, KeysIn keysIn) {
+    if (q.folded.empty()) return {};
+    for (Step step : {Step::Written, Step::Normal, Step::Folded}) {
+        const std::vector<const BuiltKey*> same = keysIn(step);
+        for (bool reading : {false, true}) {
+            std::vector<int> hits, flips;
+            for (const BuiltKey* k : same) {
+                if (k->reading != reading) continue;
+                if (step == Step::Folded && FlipsPrefix(q.normal, k->normal)) flips.push_back(k->unit);
+                else hits.push_back(k->unit);
+            }
+            for (std::vector<int>* units : {&hits, &flips}) {
+                std::sort(units->begin(), units->end());
+                units->erase(std::unique(units->begin(), units->end()), units->end());
+            }
+            if (!hits.empty()) return {std::move(hits), {}};
+            if (!flips.empty()) return {{}, std::move(flips)};
+        }
+    }
+    return {};
+}
+
+// The keys among these that have the query's form.
+void AddSame(std::span<const BuiltKey> keys, const Query& q, Step step, std::vector<const BuiltKey*>& same) {
+    for (const BuiltKey& k : keys)
+        if (FormOf(k, step) == FormOf(q, step)) same.push_back(&k);
+}
+
+// The rule over one quantity's keys as they stand: what a single question
 // across every quantity costs least with, no index being built for it.
 UnitNameLookup ScanIn(QuantityPlace quantity, const Query& q) {
     const Keys keys = KeysOf(BuiltUnitKeys(), quantity);
     const std::vector<BuiltKey> users = UserUnitKeys(quantity);
-    Lookup<int> found = LookUp<int>(
-        [&](auto f) {
-            ForEachUnit(keys, [&](Keys unit) { f(unit.front().unit, unit); });
-            for (const BuiltKey& user : users) f(user.unit, Keys(&user, 1));
-        },
-        q);
-    if (!found.found.empty()) found.refused.clear();
-    return {std::move(found.found), std::move(found.refused)};
+    return DecideUnits(q, [&](Step step) {
+        std::vector<const BuiltKey*> same;
+        AddSame(keys, q, step, same);
+        AddSame(users, q, step, same);
+        return same;
+    });
 }
 
 // One quantity's built keys by each form they are compared in, so that a
@@ -155,44 +194,21 @@ const QuantityIndex& IndexOf(QuantityPlace quantity) {
     return *index;
 }
 
-// LookUp over the index and the user's units: the same steps, the units in
-// list order.
+// The rule over the index and the user's units.
 UnitNameLookup LookUpIn(QuantityPlace quantity, const Query& q, bool withUsers) {
     if (q.folded.empty()) return {};
     const QuantityIndex& index = IndexOf(quantity);
     const std::vector<BuiltKey> users = withUsers ? UserUnitKeys(quantity) : std::vector<BuiltKey>{};
-    enum Step { Written, Normal, Folded };
-    for (Step step : {Written, Normal, Folded}) {
-        const auto formOf = [step](const BuiltKey& k) {
-            return step == Written ? k.written : step == Normal ? k.normal : k.folded;
-        };
-        const std::string_view form = step == Written  ? q.written
-                                      : step == Normal ? std::string_view(q.normal)
-                                                       : std::string_view(q.folded);
-        const QuantityIndex::Forms& forms = step == Written  ? index.written
-                                            : step == Normal ? index.normal
-                                                             : index.folded;
+    return DecideUnits(q, [&](Step step) {
+        const QuantityIndex::Forms& forms = step == Step::Written  ? index.written
+                                            : step == Step::Normal ? index.normal
+                                                                   : index.folded;
         std::vector<const BuiltKey*> same;
-        const auto [first, last] = forms.equal_range(form);
+        const auto [first, last] = forms.equal_range(FormOf(q, step));
         for (auto it = first; it != last; ++it) same.push_back(it->second);
-        for (const BuiltKey& user : users)
-            if (formOf(user) == form) same.push_back(&user);
-        for (bool reading : {false, true}) {
-            std::vector<int> hits, flips;
-            for (const BuiltKey* k : same) {
-                if (k->reading != reading) continue;
-                if (step == Folded && FlipsPrefix(q.normal, k->normal)) flips.push_back(k->unit);
-                else hits.push_back(k->unit);
-            }
-            for (std::vector<int>* units : {&hits, &flips}) {
-                std::sort(units->begin(), units->end());
-                units->erase(std::unique(units->begin(), units->end()), units->end());
-            }
-            if (!hits.empty()) return {std::move(hits), {}};
-            if (!flips.empty()) return {{}, std::move(flips)};
-        }
-    }
-    return {};
+        AddSame(users, q, step, same);
+        return same;
+    });
 }
 
 // Each quantity once, in tab and list order.
