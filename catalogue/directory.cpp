@@ -19,21 +19,9 @@ const QuantityDirectory& Directory() {
             return catalogue::UnitsNamed({page, item}, name);
         }
         int UnitNamePieces(int page, int item) const override { return catalogue::UnitNamePieces({page, item}); }
-        std::optional<Extended> ValueOfExpression(int page, int item, int unit, std::string_view text,
-                                                  const PhysicalConstants& constants,
-                                                  bool numbersAlone) const override {
-            const QuantityDimension* kind = DimensionOfQuantity(QuantityKey({page, item}));
-            if (!kind) return std::nullopt;
-            const ExpressionValue v = EvaluateCatalogueExpression(text, constants);
-            if (!v.measure) return std::nullopt;
-            if (!v.namesUnits) {
-                if (numbersAlone && v.measure->dimension == Dimension{}) return v.measure->value;
-                return std::nullopt;
-            }
-            if (!(v.measure->dimension == kind->dimension)) return std::nullopt;
-            const ResolvedName target = UnitMeasure({page, item}, unit, constants);
-            if (!target.measure) return std::nullopt;  // an offset or formula unit
-            return v.measure->value / target.measure->value;
+        ExpressionReading ValueOfExpression(int page, int item, int unit, std::string_view text,
+                                            const PhysicalConstants& constants, bool numbersAlone) const override {
+            return ReadExpressionIn({page, item}, unit, text, constants, numbersAlone);
         }
         const std::vector<UnitChain>& Chains(int page, int item) const override { return ChainsOf(page, item); }
     };

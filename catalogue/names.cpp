@@ -135,8 +135,9 @@ UnitNameLookup DecideUnits(const Query& q, KeysIn keysIn) {
                 std::sort(units->begin(), units->end());
                 units->erase(std::unique(units->begin(), units->end()), units->end());
             }
-            if (!hits.empty()) return {std::move(hits), {}};
-            if (!flips.empty()) return {{}, std::move(flips)};
+            const int closeness = static_cast<int>(step) * 2 + (reading ? 1 : 0);
+            if (!hits.empty()) return {std::move(hits), {}, closeness};
+            if (!flips.empty()) return {{}, std::move(flips), closeness};
         }
     }
     return {};
@@ -150,9 +151,9 @@ void AddSame(std::span<const BuiltKey> keys, const Query& q, Step step, std::vec
 
 // The rule over one quantity's keys as they stand: what a single question
 // across every quantity costs least with, no index being built for it.
-UnitNameLookup ScanIn(QuantityPlace quantity, const Query& q) {
+UnitNameLookup ScanIn(QuantityPlace quantity, const Query& q, bool withUsers) {
     const Keys keys = KeysOf(BuiltUnitKeys(), quantity);
-    const std::vector<BuiltKey> users = UserUnitKeys(quantity);
+    const std::vector<BuiltKey> users = withUsers ? UserUnitKeys(quantity) : std::vector<BuiltKey>{};
     return DecideUnits(q, [&](Step step) {
         std::vector<const BuiltKey*> same;
         AddSame(keys, q, step, same);
@@ -224,8 +225,11 @@ void ForEachQuantity(F f) {
 }
 
 // A whole label as the list shows it, with or without its blanks.
-std::vector<int> UnitsLabelled(QuantityPlace quantity, std::string_view name) {
-    const std::vector<std::string_view>& labels = UnitLabels(quantity.page, quantity.item);
+std::vector<int> UnitsLabelled(QuantityPlace quantity, std::string_view name, bool withUsers) {
+    static const std::vector<std::string_view> kNone;
+    const UnitConverter* own = withUsers ? nullptr : BaseConverter(quantity.page, quantity.item);
+    const std::vector<std::string_view>& labels =
+        withUsers ? UnitLabels(quantity.page, quantity.item) : own ? own->labels() : kNone;
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i] == name) return {static_cast<int>(i)};
     const std::string_view wanted = TrimLabel(name);
@@ -250,12 +254,13 @@ std::vector<QuantityPlace> QuantitiesNamed(std::string_view name) {
     return out;
 }
 
-UnitNameLookup LookUpUnitName(QuantityPlace quantity, std::string_view name) {
-    if (std::vector<int> labelled = UnitsLabelled(quantity, name); !labelled.empty()) return {labelled, {}};
+UnitNameLookup LookUpUnitName(QuantityPlace quantity, std::string_view name, bool withUsers) {
+    if (std::vector<int> labelled = UnitsLabelled(quantity, name, withUsers); !labelled.empty()) return {labelled, {}};
     std::string_view wanted = TrimLabel(name);
     // A user's unit as its label shows it, with the mark.
-    if (wanted.ends_with(kUserUnitMark)) wanted = TrimLabel(wanted.substr(0, wanted.size() - kUserUnitMark.size()));
-    return LookUpIn(quantity, Query(wanted), true);
+    if (withUsers && wanted.ends_with(kUserUnitMark))
+        wanted = TrimLabel(wanted.substr(0, wanted.size() - kUserUnitMark.size()));
+    return LookUpIn(quantity, Query(wanted), withUsers);
 }
 
 std::vector<int> UnitsNamed(QuantityPlace quantity, std::string_view name) {
@@ -280,14 +285,14 @@ int UnitNamePieces(QuantityPlace quantity, bool withUsers) {
     return most;
 }
 
-std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_view>& names) {
+std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_view>& names, bool withUsers) {
     std::vector<Query> queries;
     for (std::string_view name : names) queries.emplace_back(TrimLabel(name));
     std::vector<QuantityPlace> out;
     if (queries.empty()) return out;
     ForEachQuantity([&](QuantityPlace place, Keys) {
         for (const Query& q : queries) {
-            const UnitNameLookup found = ScanIn(place, q);
+            const UnitNameLookup found = ScanIn(place, q, withUsers);
             if (found.units.empty() && found.refused.empty()) return;
         }
         out.push_back(place);

@@ -23,13 +23,19 @@ struct UnitNameLookup {
     std::vector<int> units;    // more than one: the name is ambiguous
     std::vector<int> refused;  // when units is empty: the units the name would
                                // name in another case of a prefix letter
+    // How closely the name matched, closest 0: a whole label or the name as
+    // written, then in another width or sign, then in another case; a
+    // reading in a label's brackets after each of those.
+    int closeness = 0;
 };
 
 // The units of a quantity that the name names, the user's included: a
 // whole label (with or without its blanks, a user's with or without its
 // mark) first, then the rule above, in which a unit's own names win over the
 // readings in another label's brackets ("Bq" is Bq, not "dps (=Bq)").
-UnitNameLookup LookUpUnitName(QuantityPlace quantity, std::string_view name);
+// withUsers false: the catalogue's own units alone, which the user's are
+// defined in.
+UnitNameLookup LookUpUnitName(QuantityPlace quantity, std::string_view name, bool withUsers = true);
 
 // The units LookUpUnitName finds; exactly one means the name names a unit.
 std::vector<int> UnitsNamed(QuantityPlace quantity, std::string_view name);
@@ -45,6 +51,6 @@ int UnitNamePieces(QuantityPlace quantity, bool withUsers = true);
 
 // The quantities in which each of the names names a unit (or is refused
 // as a flipped prefix), in tab and list order.
-std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_view>& names);
+std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_view>& names, bool withUsers = true);
 
 }  // namespace tanikon::catalogue

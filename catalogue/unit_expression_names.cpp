@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
 #include "catalogue/quantity_dimensions.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/quantity_input/quantity_input.hpp"
 #include "engine/text/unit_label.hpp"
@@ -85,12 +86,12 @@ bool WrittenSo(const UnitConverter& converter, int unit, std::string_view name) 
 // The name as a row of some quantity: the first quantity in which it is a
 // linear unit; else why not. written: only rows that have the name as
 // written, so that "A" is the ampere before it is the are in another case.
-ResolvedName ResolveRow(std::string_view name, const PhysicalConstants& constants, bool written) {
-    const std::vector<QuantityPlace> quantities = QuantitiesNamingUnits({name});
+ResolvedName ResolveRow(std::string_view name, const PhysicalConstants& constants, bool written, bool withUsers) {
+    const std::vector<QuantityPlace> quantities = QuantitiesNamingUnits({name}, withUsers);
     ResolvedName refused;
     for (const QuantityPlace& q : quantities) {
         const UnitConverter& converter = *FindConverter(q.page, q.item);
-        const UnitNameLookup found = LookUpUnitName(q, name);
+        const UnitNameLookup found = LookUpUnitName(q, name, withUsers);
         if (found.units.empty()) {
             if (!written && refused.refusal.empty() && !found.refused.empty())
                 refused.refusal = std::string("'")
@@ -118,32 +119,80 @@ ResolvedName UnitMeasure(QuantityPlace quantity, int unit, const PhysicalConstan
     return MeasureOfUnit(quantity, unit, TrimLabel(converter->labels()[unit]), constants);
 }
 
-ResolvedName ResolveUnitName(std::string_view name, const PhysicalConstants& constants) {
+ResolvedName ResolveUnitName(std::string_view name, const PhysicalConstants& constants, bool withUsers) {
     // A row as written, then a prefix on a unit as written ("kN" is no
     // knot), then a row in another width or case.
-    ResolvedName row = ResolveRow(name, constants, true);
+    ResolvedName row = ResolveRow(name, constants, true, withUsers);
     if (row.measure || !row.refusal.empty()) return row;
     for (const SiPrefix& p : kPrefixes) {
         if (!name.starts_with(p.written)) continue;
         const std::string_view rest = name.substr(p.written.size());
         if (!TakesPrefix(rest)) continue;
-        ResolvedName unit = ResolveRow(rest, constants, true);
+        ResolvedName unit = ResolveRow(rest, constants, true, withUsers);
         if (!unit.measure) continue;
         unit.measure->value = unit.measure->value * Extended(p.factor);
         return unit;
     }
-    return ResolveRow(name, constants, false);
+    return ResolveRow(name, constants, false, withUsers);
 }
 
-ExpressionValue EvaluateCatalogueExpression(std::string_view text, const PhysicalConstants& constants) {
+std::string CoherentUnitSymbol(QuantityPlace quantity) {
+    const QuantityDimension* dimension = DimensionOfQuantity(QuantityKey(quantity));
+    const UnitConverter* converter = FindConverter(quantity.page, quantity.item);
+    if (!dimension || !converter || dimension->baseScale != 1) return {};
+    const int base = UnitWithKey(quantity, dimension->baseUnit);
+    return base < 0 ? std::string() : UnitSymbol(*converter, base);
+}
+
+ExpressionValue EvaluateCatalogueExpression(std::string_view text, const PhysicalConstants& constants,
+                                            bool withUsers) {
     // A long expression repeats its names: each is looked up once.
     std::unordered_map<std::string, ResolvedName> seen;
     const UnitNameResolver resolve = [&](std::string_view name) {
         auto [it, fresh] = seen.try_emplace(std::string(name));
-        if (fresh) it->second = ResolveUnitName(name, constants);
+        if (fresh) it->second = ResolveUnitName(name, constants, withUsers);
         return it->second;
     };
     return EvaluateUnitExpression(text, resolve);
+}
+
+ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string_view text,
+                                   const PhysicalConstants& constants, bool numbersAlone, bool withUsers) {
+    namespace msg = messages;
+    const QuantityDimension* kind = DimensionOfQuantity(QuantityKey(quantity));
+    if (!kind) return {};
+    const ExpressionValue v = EvaluateCatalogueExpression(text, constants, withUsers);
+    const auto quoted = [](std::string_view s) {
+        std::string q("「");
+        q.append(s).append("」");
+        return q;
+    };
+    if (!v.measure) {
+        // Said where the text is plainly arithmetic with units; otherwise
+        // the reader's or the formula library's words stand.
+        // A bare number in a sum ("1 ft 6") is the reader's to name.
+        if (v.fault == ExpressionFault::UnlikeSum && !v.leftKind.dimensionless() && !v.rightKind.dimensionless())
+            return {std::nullopt, std::string(msg::kExpressionUnlikeSum) + quoted(v.left) + "（" + v.leftKind.Text() +
+                                      "）" + std::string(msg::kExpressionUnlikeSumAnd) + quoted(v.right) + "（" +
+                                      v.rightKind.Text() + "）"};
+        if (v.fault == ExpressionFault::UnknownName && v.namesUnits)
+            return {std::nullopt, quoted(v.faultName) + std::string(msg::kExpressionUnknownName)};
+        return {};
+    }
+    if (!v.namesUnits) {
+        if (numbersAlone && v.measure->dimension == Dimension{}) return {v.measure->value, {}};
+        return {};
+    }
+    if (!(v.measure->dimension == kind->dimension)) {
+        if (!WritesOperators(text)) return {};
+        return {std::nullopt, quoted(ExpressionExcerpt(text)) + "（" + v.measure->dimension.Text() + "）" +
+                                  std::string(msg::kInputUnknownUnitAfter) +
+                                  std::string(QuantityCaption(quantity.page, quantity.item)) +
+                                  std::string(msg::kExpressionNotOfQuantityEnd)};
+    }
+    const ResolvedName target = UnitMeasure(quantity, unit, constants);
+    if (!target.measure) return {};  // an offset or formula unit
+    return {v.measure->value / target.measure->value, {}};
 }
 
 }  // namespace tanikon::catalogue

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
+#include "catalogue/unit_expression_names.hpp"
 #include "catalogue/user_units_table.hpp"
 #include "engine/messages/messages.hpp"
 #include "engine/quantity_input/quantity_input.hpp"
@@ -115,7 +116,18 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
     } catch (const Exception&) {
         return std::string(msg::kUserUnitsBadValue) + Quoted(value);
     }
-    if (reading.refusal) return *reading.refusal;
+    if (MayBeUnitArithmetic(reading, value)) {
+        // Arithmetic with units or a prefixed unit ("200 L/min", "3 kN"),
+        // in the catalogue's units alone as every size is.
+        ExpressionReading expression = ReadExpressionIn(place, p.reference, value, constants, false, false);
+        if (expression.value) {
+            reading = {};
+            reading.value = expression.value;
+        } else if (!expression.refusal.empty()) {
+            return expression.refusal;
+        }
+    }
+    if (!reading.value && reading.refusal) return *reading.refusal;
     if (!reading.value) {
         Extended plain;
         return std::string(TryParseNumber(value, plain) ? msg::kUserUnitsNoUnit : msg::kUserUnitsBadValue) +

@@ -178,8 +178,10 @@ struct Target {
 
 // One line (or JSON object) per target, in the order given.
 // evaluated: the value already read (a value that carries its units).
+// choiceNote: how the quantity was chosen among several, told first.
 int RunConvert(ConversionRequest request, const std::vector<Target>& targets, const ConvertOptions& options,
-               std::FILE* out, std::FILE* err, const EvaluatedInput* evaluated = nullptr) {
+               std::FILE* out, std::FILE* err, const EvaluatedInput* evaluated = nullptr,
+               const std::string& choiceNote = {}) {
     const std::string value = AsciiNumberText(options.value);
     request.input = value;
     const UnitConverter* converter = request.quantities->Find(request.page, request.item).converter;
@@ -195,6 +197,8 @@ int RunConvert(ConversionRequest request, const std::vector<Target>& targets, co
     for (const Target& target : targets) {
         request.to = target.unit;
         ConversionOutcome outcome = evaluated ? ConvertEvaluated(request, *evaluated) : RunConversion(request);
+        if (!choiceNote.empty() && &target == &targets.front())
+            outcome.notes.insert(outcome.notes.begin(), choiceNote);
         std::string failure = FailureText(request, outcome);
         const std::string printed = failure.empty() ? Printed(request, outcome, target.chain, failure) : std::string();
         std::optional<std::string> dual;
@@ -239,6 +243,7 @@ bool HasChain(const std::vector<std::string>& toNames) {
 // be of the units' kind.
 int ConvertByExpressions(const ConvertOptions& options, Environment& env, const std::vector<std::string>& toNames,
                          const std::optional<QuantityPlace>& quantity, std::string_view fallback) {
+    std::vector<std::string> named;  // every name the units and the value are written in
     bool positional = options.from.starts_with('#') || HasChain(toNames);
     for (const std::string& name : toNames) positional = positional || name.starts_with('#');
     if (positional) return Usage(fallback.empty() ? std::string(texts::kExpressionsTakeNoPositions) : std::string(fallback));
@@ -251,13 +256,13 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
         if (!value.measure) return Usage("'" + options.value + "': " + value.error);
         if (!value.namesUnits) return Usage(texts::ValueWithoutUnits(options.value));
         kind = value.measure->dimension;
-        evaluated = EvaluatedInput{std::nullopt, value.measure->value,
-                                   options.value + " = " + NoteNumber(value.measure->value) + " " + kind->Text()};
+        named = value.names;
+        evaluated = EvaluatedInput{std::nullopt, value.measure->value, {}};
     }
     std::vector<std::string_view> texts{options.from};
     texts.insert(texts.end(), toNames.begin(), toNames.end());
     std::string error;
-    const std::optional<ExpressionUnits> units =
+    std::optional<ExpressionUnits> units =
         ExpressionUnits::Make(options.from, toNames, env.constants, error, kind);
     if (!units) {
         // A single name that is nothing at all: the lookup's own words say it.
@@ -267,12 +272,22 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
                 return Usage(std::string(fallback));
         return Usage(fallback.empty() ? error : std::string(fallback) + ": " + error);
     }
+    std::string choiceNote;
+    std::optional<QuantityPlace> shownAs = quantity;
     if (quantity) {
         const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(*quantity));
         if (!own || !(own->dimension == units->dimension()))
             return Usage(texts::UnitsNotOfQuantity(catalogue::QuantityCaption(quantity->page, quantity->item),
                                                    units->dimension().Text()));
+    } else {
+        for (std::string_view text : texts)
+            if (!text.empty()) named.emplace_back(TrimLabel(text));
+        shownAs = QuantityOfKind(units->dimension(), named, choiceNote);
     }
+    if (shownAs)
+        units->showAs(std::string(catalogue::QuantityCaption(shownAs->page, shownAs->item)),
+                      catalogue::CoherentUnitSymbol(*shownAs));
+    if (evaluated) evaluated->note = options.value + " = " + NoteNumber(evaluated->value) + " " + units->base();
     std::vector<Target> targets;
     for (size_t i = 0; i < toNames.size(); ++i) targets.push_back({static_cast<int>(i + 1), {static_cast<int>(i + 1)}});
     ConversionRequest request = BaseRequest(env, 0, 0, 0, 1);
@@ -281,7 +296,8 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
         if (targets.size() > 1 || options.dual || options.json) return Usage(std::string(texts::kStreamTakesOne));
         return StreamConvert(std::move(request), targets.front().chain, stdin, stdout, stderr);
     }
-    return RunConvert(std::move(request), targets, options, stdout, stderr, evaluated ? &*evaluated : nullptr);
+    return RunConvert(std::move(request), targets, options, stdout, stderr, evaluated ? &*evaluated : nullptr,
+                      choiceNote);
 }
 
 // Whether no quantity has all the names as rows: they may be expressions.
@@ -297,7 +313,7 @@ int Convert(const ConvertOptions& options) {
 
     const std::vector<std::string> toNames = SplitTargets(options.to);
     QuantityPlace quantity;
-    std::string error;
+    std::string error, choiceNote;
     if (options.from.empty()) {
         std::optional<QuantityPlace> given;
         if (!options.quantity.empty()) {
@@ -313,7 +329,7 @@ int Convert(const ConvertOptions& options) {
             for (std::string& link : SplitChain(name)) links.push_back(std::move(link));
         std::vector<std::string_view> units{options.from};
         units.insert(units.end(), links.begin(), links.end());
-        if (!InferQuantity(units, quantity, error)) {
+        if (!InferQuantity(units, quantity, error, &choiceNote)) {
             if (InNoQuantity(options, toNames)) return ConvertByExpressions(options, env, toNames, std::nullopt, error);
             return Usage(error);
         }
@@ -351,7 +367,7 @@ int Convert(const ConvertOptions& options) {
         if (targets.size() > 1 || options.dual || options.json) return Usage(std::string(texts::kStreamTakesOne));
         return StreamConvert(std::move(request), targets.front().chain, stdin, stdout, stderr);
     }
-    return RunConvert(std::move(request), targets, options, stdout, stderr);
+    return RunConvert(std::move(request), targets, options, stdout, stderr, nullptr, choiceNote);
 }
 
 }  // namespace

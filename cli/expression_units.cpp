@@ -1,24 +1,9 @@
 #include "cli/expression_units.hpp"
 
-#include "catalogue/catalogue.hpp"
-#include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "engine/render/render.hpp"
 
 namespace tanikon::cli {
-
-namespace {
-
-// The caption of the first quantity of that kind, else the kind in base units.
-std::string CaptionOf(const Dimension& d) {
-    for (const QuantityPlace& q : catalogue::AllQuantities()) {
-        const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(q));
-        if (own && own->dimension == d) return std::string(catalogue::QuantityCaption(q.page, q.item));
-    }
-    return d.Text();
-}
-
-}  // namespace
 
 std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, const std::vector<std::string>& targets,
                                                      const PhysicalConstants& constants, std::string& error,
@@ -52,18 +37,28 @@ std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, cons
         units.texts_.insert(units.texts_.begin(), units.dimension_.Text());
         units.factors_.insert(units.factors_.begin(), Extended(1.0L));
     }
-    units.caption_ = CaptionOf(units.dimension_);
+    units.caption_ = units.base_ = units.dimension_.Text();
     units.Relabel();
     return units;
 }
 
 ExpressionUnits& ExpressionUnits::operator=(const ExpressionUnits& other) {
     caption_ = other.caption_;
+    base_ = other.base_;
     texts_ = other.texts_;
     factors_ = other.factors_;
     dimension_ = other.dimension_;
     Relabel();
     return *this;
+}
+
+void ExpressionUnits::showAs(std::string caption, std::string base) {
+    caption_ = std::move(caption);
+    if (base.empty()) return;
+    for (std::string& text : texts_)
+        if (text == base_) text = base;
+    base_ = std::move(base);
+    Relabel();
 }
 
 void ExpressionUnits::Relabel() {
@@ -79,10 +74,9 @@ Extended ExpressionUnits::Convert(Extended value, ConversionContext& ctx) const 
     ctx.notes.clear();
     const auto count = static_cast<int>(factors_.size());
     if (ctx.from < 0 || ctx.from >= count || ctx.to < 0 || ctx.to >= count) return Extended::NaN();
-    const std::string base = dimension_.Text();
     for (int unit : {ctx.from, ctx.to})
-        if (ctx.notes.enabled() && texts_[unit] != base && (unit == ctx.from || ctx.to != ctx.from))
-            ctx.notes.add("1 " + texts_[unit] + " = " + NoteNumber(factors_[unit]) + " " + base);
+        if (ctx.notes.enabled() && texts_[unit] != base_ && (unit == ctx.from || ctx.to != ctx.from))
+            ctx.notes.add("1 " + texts_[unit] + " = " + NoteNumber(factors_[unit]) + " " + base_);
     return value * factors_[ctx.from] / factors_[ctx.to];
 }
 

@@ -23,6 +23,11 @@ public:
                                                const std::optional<Dimension>& kind = std::nullopt);
 
     const Dimension& dimension() const { return dimension_; }
+    // The quantity the units are shown as: its caption, and the unit the
+    // notes give sizes in (its coherent unit, "Pa"). Until then, the kind
+    // in base units is both.
+    void showAs(std::string caption, std::string base);
+    const std::string& base() const { return base_; }
 
     // The quantity at 0:0; the source is unit 0 and the targets follow.
     QuantityView Find(int page, int item) const override;
@@ -40,6 +45,7 @@ private:
 
     static inline const std::vector<std::string_view> kNoNames;
     std::string caption_;
+    std::string base_;  // what a size in base units is written in
     std::vector<std::string> texts_;  // as given, the base unit's written in base units
     std::vector<std::string_view> labels_;
     std::vector<Extended> factors_;  // of each unit in base units

@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/catalogue.hpp"
+#include "catalogue/names.hpp"
+#include "catalogue/quantity_dimensions.hpp"
+#include "catalogue/unit_expression_names.hpp"
+#include "cli/expression_units.hpp"
 #include "cli/json_io.hpp"
 #include "cli/number_fault.hpp"
 #include "cli/one_line.hpp"
@@ -12,7 +17,10 @@
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
+#include "engine/quantity_input/quantity_input.hpp"
+#include "engine/render/render.hpp"
 #include "engine/text/ascii_numbers.hpp"
+#include "engine/text/unit_label.hpp"
 #include "engine/table/conversion_table.hpp"
 #include "engine/table/copy_formats.hpp"
 
@@ -30,16 +38,17 @@ struct TableOptions {
 
 // One line per unit: its label and the result text, or the row's error; a
 // heading alone. 1 when a row failed.
+// input: the value already read in the unit from.
 int RunTable(const Environment& env, const QuantityPlace& quantity, int from, const std::string& value,
-             TableForm form, std::ostream& out) {
+             TableForm form, std::ostream& out, const EvaluatedInput* input = nullptr) {
     ConversionRequest request = BaseRequest(env, quantity.page, quantity.item, from, from);
     request.input = AsciiNumberText(value);
     // A value that cannot be read fails every row alike: said once.
-    if (const std::optional<std::string> own = NumberFaultText(request)) {
+    if (const std::optional<std::string> own = NumberFaultText(request); own && !input) {
         std::cerr << texts::kProgramPrefix << "'" << value << "': " << *own << '\n';
         return 1;
     }
-    const std::vector<TableRow> rows = BuildConversionTable(request);
+    const std::vector<TableRow> rows = input ? BuildConversionTable(request, *input) : BuildConversionTable(request);
 
     bool failed = false;
     for (const TableRow& row : rows) failed = failed || row.error;
@@ -64,18 +73,93 @@ int RunTable(const Environment& env, const QuantityPlace& quantity, int from, co
     return failed ? 1 : 0;
 }
 
+// Where no row is the source: the source unit as an expression of units
+// ("kN/mm2"), or no source and a value that carries its units. The value
+// is read in the coherent unit of a quantity of its kind, whose rows the
+// table then lists.
+int TableByExpression(const TableOptions& options, Environment& env, const std::optional<QuantityPlace>& given,
+                      std::string_view fallback, TableForm form) {
+    const auto refuse = [&](const std::string& why) {
+        return Usage(fallback.empty() ? why : std::string(fallback) + ": " + why);
+    };
+    if (options.from.starts_with('#')) return Usage(std::string(fallback));
+    if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
+    const std::string& written = options.from.empty() ? options.value : options.from;
+    const ExpressionValue source = catalogue::EvaluateCatalogueExpression(AsciiNumberText(written), env.constants);
+    if (!source.measure) return refuse("'" + written + "': " + source.error);
+    if (!source.namesUnits)
+        return Usage(options.from.empty() ? texts::ValueWithoutUnits(options.value) : std::string(fallback));
+    const Dimension& kind = source.measure->dimension;
+    std::string choiceNote;
+    std::optional<QuantityPlace> quantity = given;
+    if (given) {
+        const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(*given));
+        if (!own || !(own->dimension == kind))
+            return Usage(texts::UnitsNotOfQuantity(catalogue::QuantityCaption(given->page, given->item), kind.Text()));
+    } else {
+        quantity = QuantityOfKind(kind, source.names, choiceNote);
+        if (!quantity) return refuse(texts::NoQuantityOfKind(kind.Text()));
+    }
+    // The rows are told from the quantity's coherent unit ("Pa").
+    const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(*quantity));
+    const int baseUnit = own ? catalogue::UnitWithKey(*quantity, own->baseUnit) : -1;
+    const ResolvedName baseSize =
+        baseUnit < 0 ? ResolvedName{} : catalogue::UnitMeasure(*quantity, baseUnit, env.constants);
+    if (!baseSize.measure)
+        return Usage(texts::UnitsNotOfQuantity(catalogue::QuantityCaption(quantity->page, quantity->item), kind.Text()));
+    const std::string base = UnitSymbol(*catalogue::FindConverter(quantity->page, quantity->item), baseUnit);
+
+    EvaluatedInput input;
+    if (options.from.empty()) {
+        input.value = source.measure->value / baseSize.measure->value;
+        input.note = options.value + " = " + NoteNumber(input.value) + " " + base;
+    } else {
+        // The value in the source unit, read as any value is (a formula, a
+        // number too large), then taken into the coherent unit.
+        std::string error;
+        std::optional<ExpressionUnits> units = ExpressionUnits::Make(options.from, {}, env.constants, error);
+        if (!units) return refuse(error);
+        ConversionRequest request = BaseRequest(env, 0, 0, 0, 0);
+        request.quantities = &*units;
+        request.input = AsciiNumberText(options.value);
+        if (const std::optional<std::string> own = NumberFaultText(request)) {
+            std::cerr << texts::kProgramPrefix << "'" << options.value << "': " << *own << '\n';
+            return 1;
+        }
+        input = EvaluateRequestInput(request);
+        input.value = input.value * source.measure->value / baseSize.measure->value;
+        input.note = options.value + " " + options.from + " = " + NoteNumber(input.value) + " " + base;
+    }
+    if (!choiceNote.empty()) std::cerr << texts::kProgramPrefix << choiceNote << '\n';
+    return RunTable(env, *quantity, baseUnit, options.value, form, std::cout, &input);
+}
+
 int Table(const TableOptions& options) {
     Environment env;
     if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
-    QuantityPlace quantity;
-    int from = 0;
-    std::string error;
-    if (options.quantity.empty() ? !InferQuantity({options.from}, quantity, error)
-                                 : !FindQuantity(options.quantity, quantity, error))
-        return Usage(error);
-    if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
-    if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
     const TableForm form = options.json ? TableForm::Json : options.tsv ? TableForm::Tsv : TableForm::Text;
+    std::optional<QuantityPlace> given;
+    QuantityPlace quantity;
+    std::string error, choiceNote;
+    if (!options.quantity.empty()) {
+        if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
+        given = quantity;
+    }
+    if (options.from.empty()) return TableByExpression(options, env, given, {}, form);
+    if (!given && !InferQuantity({options.from}, quantity, error, &choiceNote)) {
+        if (catalogue::QuantitiesNamingUnits({TrimLabel(options.from)}).empty())
+            return TableByExpression(options, env, std::nullopt, error, form);
+        return Usage(error);
+    }
+    int from = 0;
+    if (!FindUnit(quantity, options.from, from, error)) {
+        const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, TrimLabel(options.from));
+        if (!options.from.starts_with('#') && found.units.empty() && found.refused.empty())
+            return TableByExpression(options, env, quantity, std::string(texts::kFromPrefix) + error, form);
+        return Usage(std::string(texts::kFromPrefix) + error);
+    }
+    if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
+    if (!choiceNote.empty()) std::cerr << texts::kProgramPrefix << choiceNote << '\n';
     return RunTable(env, quantity, from, options.value, form, std::cout);
 }
 
@@ -85,7 +169,7 @@ void AddTable(CLI::App& app, int& status) {
     auto options = std::make_shared<TableOptions>();
     CLI::App* table = app.add_subcommand("table", texts::kTableHelp);
     table->add_option("--quantity", options->quantity, texts::kQuantityHelp);
-    table->add_option("--from", options->from, texts::kFromHelp)->required();
+    table->add_option("--from", options->from, texts::kFromHelp);
     AddDisplayOptions(*table, options->conversion);
     AddConstantOptions(*table, options->conversion);
     CLI::Option* json = table->add_flag("--json", options->json, texts::kJsonHelp);

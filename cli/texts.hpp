@@ -123,6 +123,11 @@ inline std::string UnitCaseFlipsPrefix(std::string_view text) {
 inline std::string UnitsInSeveralQuantities(std::string_view names) {
     return "units " + std::string(names) + " are in several quantities; choose one with --quantity:";
 }
+// Several quantities of one kind fit the units: the first was taken.
+inline std::string QuantityChosen(std::string_view chosen, std::string_view others) {
+    return "read as " + std::string(chosen) + " (the units fit " + std::string(others) +
+           " too; give --quantity to choose)";
+}
 inline constexpr std::string_view kIndicesNeedQuantity = "units given as #INDEX need --quantity";
 inline std::string UnitsInNoQuantity(std::string_view names) {
     return "no quantity has the units " + std::string(names) +
@@ -134,6 +139,9 @@ inline constexpr std::string_view kExpressionsTakeNoPositions =
 inline constexpr std::string_view kStreamNeedsFrom = "VALUE - needs --from: each line is a number in that unit";
 inline std::string ValueWithoutUnits(std::string_view value) {
     return "'" + std::string(value) + "' carries no unit: give --from, or write the value with its units ('100 V * 15 A')";
+}
+inline std::string NoQuantityOfKind(std::string_view dimension) {
+    return "no quantity is of the kind " + std::string(dimension);
 }
 inline std::string UnitsNotOfQuantity(std::string_view caption, std::string_view dimension) {
     return "the units are " + std::string(dimension) + ", not of the quantity " + std::string(caption);

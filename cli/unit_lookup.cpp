@@ -1,11 +1,15 @@
 #include "cli/unit_lookup.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
+#include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/same_answer.hpp"
+#include "catalogue/unit_expression_names.hpp"
 #include "cli/texts.hpp"
 #include "engine/text/unit_label.hpp"
 
@@ -16,6 +20,44 @@ namespace {
 bool ParseInt(std::string_view s, int& value) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// The names' worst match in the quantity: a name refused as a flipped
+// prefix is worst of all.
+int Closeness(QuantityPlace quantity, const std::vector<std::string_view>& names) {
+    constexpr int kRefusedOnly = 1 << 20;
+    int worst = 0;
+    for (std::string_view name : names) {
+        const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, name);
+        worst = std::max(worst, found.units.empty() ? kRefusedOnly : found.closeness);
+    }
+    return worst;
+}
+
+std::string Captions(const std::vector<QuantityPlace>& quantities, size_t from) {
+    std::string out;
+    for (size_t i = from; i < quantities.size(); ++i)
+        out.append(out.empty() ? "" : ", ").append(catalogue::QuantityCaption(quantities[i].page, quantities[i].item));
+    return out;
+}
+
+const Dimension* KindOf(QuantityPlace quantity) {
+    const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(quantity));
+    return own ? &own->dimension : nullptr;
+}
+
+// Several quantities all of one kind: the first, with the note that says so.
+bool FirstOfOneKind(const std::vector<QuantityPlace>& quantities, QuantityPlace& out, std::string* note) {
+    const Dimension* first = KindOf(quantities.front());
+    if (!first) return false;
+    for (const QuantityPlace& q : quantities) {
+        const Dimension* kind = KindOf(q);
+        if (!kind || !(*kind == *first)) return false;
+    }
+    out = quantities.front();
+    if (note)
+        *note = texts::QuantityChosen(catalogue::QuantityCaption(out.page, out.item), Captions(quantities, 1));
+    return true;
 }
 
 }  // namespace
@@ -79,7 +121,8 @@ bool FindUnit(const QuantityPlace& quantity, std::string_view text, int& index, 
     return false;
 }
 
-bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error) {
+bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error,
+                   std::string* note) {
     std::vector<std::string_view> names;
     std::string shown;
     for (std::string_view unit : units) {
@@ -92,21 +135,80 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& ou
         return false;
     }
     // Quantities that convert these units alike are one choice (長さ and 波長).
-    const std::vector<QuantityPlace> quantities =
+    std::vector<QuantityPlace> quantities =
         catalogue::WithoutSameAnswers(catalogue::QuantitiesNamingUnits(names), names);
-    if (quantities.size() == 1) {
-        out = quantities[0];
-        return true;
-    }
     if (quantities.empty()) {
         error = texts::UnitsInNoQuantity(shown);
         return false;
     }
+    if (quantities.size() > 1) {
+        int best = std::numeric_limits<int>::max();
+        std::vector<QuantityPlace> closest;
+        for (const QuantityPlace& q : quantities) {
+            const int closeness = Closeness(q, names);
+            if (closeness < best) closest.clear();
+            if (closeness <= best) closest.push_back(q);
+            best = std::min(best, closeness);
+        }
+        quantities = std::move(closest);
+    }
+    if (quantities.size() == 1) {
+        out = quantities[0];
+        return true;
+    }
+    if (FirstOfOneKind(quantities, out, note)) return true;
     error = texts::UnitsInSeveralQuantities(shown);
     for (const QuantityPlace& q : quantities)
         error += " " + std::to_string(q.page) + ":" + std::to_string(q.item) + " " +
                  std::string(catalogue::QuantityCaption(q.page, q.item));
     return false;
+}
+
+// Whether the names are rows of both quantities alike: each a row of both,
+// of the same size, or of neither. Units of one kind convert through their
+// sizes alone, so such quantities give the same answer.
+bool NamedAlike(QuantityPlace a, QuantityPlace b, const std::vector<std::string_view>& names) {
+    const PhysicalConstants constants = PhysicalConstants::BuiltIn();
+    for (std::string_view name : names) {
+        const std::vector<int> ua = catalogue::LookUpUnitName(a, name).units;
+        const std::vector<int> ub = catalogue::LookUpUnitName(b, name).units;
+        if (ua.empty() && ub.empty()) continue;
+        if (ua.size() != 1 || ub.size() != 1) return false;
+        const ResolvedName ma = catalogue::UnitMeasure(a, ua[0], constants);
+        const ResolvedName mb = catalogue::UnitMeasure(b, ub[0], constants);
+        if (!ma.measure || !mb.measure || !(ma.measure->value == mb.measure->value)) return false;
+    }
+    return true;
+}
+
+std::optional<QuantityPlace> QuantityOfKind(const Dimension& kind, const std::vector<std::string>& names,
+                                            std::string& note) {
+    const std::vector<std::string_view> named(names.begin(), names.end());
+    // The units named decide: "Bq" makes s⁻¹ an activity.
+    std::vector<QuantityPlace> most;
+    size_t best = 0;
+    for (const QuantityPlace& q : catalogue::AllQuantities()) {
+        const Dimension* own = KindOf(q);
+        if (!own || !(*own == kind)) continue;
+        size_t count = 0;
+        for (std::string_view name : named)
+            if (!catalogue::LookUpUnitName(q, name).units.empty()) ++count;
+        if (count > best) most.clear();
+        if (count >= best) most.push_back(q);
+        best = std::max(best, count);
+    }
+    if (most.empty()) return std::nullopt;
+    // Those that have the named units alike are one choice (動力 and 電力).
+    std::vector<QuantityPlace> distinct;
+    for (const QuantityPlace& q : most) {
+        bool alike = false;
+        for (const QuantityPlace& kept : distinct) alike = alike || NamedAlike(kept, q, named);
+        if (!alike) distinct.push_back(q);
+    }
+    if (distinct.size() > 1)
+        note = texts::QuantityChosen(catalogue::QuantityCaption(distinct.front().page, distinct.front().item),
+                                     Captions(distinct, 1));
+    return distinct.front();
 }
 
 }  // namespace tanikon::cli

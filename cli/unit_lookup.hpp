@@ -1,11 +1,13 @@
 #pragma once
 // Finding quantities and units as the command line names them: through the
 // name service, and by the positions scripts use (PAGE:ITEM, #INDEX).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/converter/converter.hpp"
+#include "engine/unit_expression/dimension.hpp"
 
 namespace tanikon::cli {
 
@@ -22,8 +24,18 @@ bool FindQuantity(std::string_view text, QuantityPlace& out, std::string& error)
 bool FindUnit(const QuantityPlace& quantity, std::string_view text, int& index, std::string& error);
 
 // The one quantity in which every one of the unit names names a unit, or
-// the first of several that convert them alike. Returns false with a
-// reason: no such quantity, or the several there are.
-bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error);
+// the first of several that convert them alike. Of several, those the
+// names name most closely ("ft" as written in 長さ, in another case in
+// 磁束密度); of several still, all of one kind (仕事/エネルギー and トルク),
+// the first, which note then says. Returns false with a reason: no such
+// quantity, or the several there are.
+bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error,
+                   std::string* note = nullptr);
+
+// The quantity of a kind for units written as expressions: of the
+// quantities of that kind, the one the most names name a unit of, then the
+// first, which note then says. Nothing when no quantity is of that kind.
+std::optional<QuantityPlace> QuantityOfKind(const Dimension& kind, const std::vector<std::string>& names,
+                                            std::string& note);
 
 }  // namespace tanikon::cli

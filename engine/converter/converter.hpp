@@ -94,6 +94,13 @@ struct UnitChain {
 // Where no name is known to be any longer: every stretch of text may be one.
 inline constexpr int kAnyNamePieces = 1 << 30;
 
+// A text read as arithmetic with units: its value in one unit, or nothing
+// with a refusal worth telling (empty when the text is simply no such value).
+struct ExpressionReading {
+    std::optional<Extended> value;
+    std::string refusal;
+};
+
 // Where quantities are found by tab and position. The catalogue above the
 // engine is one; the engine knows only this.
 class QuantityDirectory {
@@ -109,15 +116,15 @@ public:
     // The most pieces any name of the quantity's units has (NamePieces):
     // no longer stretch of typed text is looked up. Unbounded by default.
     virtual int UnitNamePieces(int /*page*/, int /*item*/) const { return kAnyNamePieces; }
-    // A value written as arithmetic with units ("100 V * 15 A") in the
-    // quantity's unit `unit`; with numbersAlone, arithmetic of numbers alone
-    // ("3/8") too, as a value in that unit. Nothing when the text is no such
-    // value, is of another kind than the quantity, or the directory reads none.
-    virtual std::optional<Extended> ValueOfExpression(int /*page*/, int /*item*/, int /*unit*/,
-                                                      std::string_view /*text*/,
-                                                      const PhysicalConstants& /*constants*/,
-                                                      bool /*numbersAlone*/) const {
-        return std::nullopt;
+    // A value written as arithmetic with units ("100 V * 15 A", "10 mCi")
+    // in the quantity's unit `unit`; with numbersAlone, arithmetic of
+    // numbers alone ("3/8") too, as a value in that unit. Nothing when the
+    // text is no such value, is of another kind than the quantity, or the
+    // directory reads none.
+    virtual ExpressionReading ValueOfExpression(int /*page*/, int /*item*/, int /*unit*/, std::string_view /*text*/,
+                                                const PhysicalConstants& /*constants*/,
+                                                bool /*numbersAlone*/) const {
+        return {};
     }
     // The usual chains of a quantity's units; none where the directory
     // knows none.

@@ -64,6 +64,13 @@ inline constexpr std::string_view kInputBareNumber =
 inline constexpr std::string_view kInputSignTwice = "符号が続いています：";
 inline constexpr std::string_view kInputEmptyTerm = "数値のない項があります：";
 inline constexpr std::string_view kInputNotAddable = "足し算できない単位です：";
+// Arithmetic with units: two sides of a sum of unlike kinds, each in 「」
+// with its kind after it; a name that is no unit; a value of another kind,
+// before kInputUnknownUnitAfter, the caption and kExpressionNotOfQuantityEnd.
+inline constexpr std::string_view kExpressionUnlikeSum = "次元の違う量は足し引きできません：";
+inline constexpr std::string_view kExpressionUnlikeSumAnd = "と";
+inline constexpr std::string_view kExpressionUnknownName = "という単位はありません";
+inline constexpr std::string_view kExpressionNotOfQuantityEnd = "）の値ではありません";
 // An input longer than the window reads at once: kInputTooLongBefore, the
 // most bytes it reads, kInputTooLongAfter.
 inline constexpr std::string_view kInputTooLongBefore = "入力が長すぎます（";

@@ -9,6 +9,7 @@
 #include "engine/render/render.hpp"
 #include "engine/text/ascii_numbers.hpp"
 #include "engine/text/unit_label.hpp"
+#include "engine/unit_expression/unit_expression.hpp"
 
 namespace tanikon {
 
@@ -195,6 +196,7 @@ private:
                     text += ambiguous ? msg::kInputAmbiguousUnitEnd : msg::kInputUnknownUnitEnd;
                     out.kind = ParsedInput::Kind::Refused;
                     out.message = std::move(text);
+                    out.unknownUnit = !ambiguous;
                     return false;
                 }
             }
@@ -239,6 +241,7 @@ QuantityReading ReadQuantityInput(std::string_view text, std::string_view captio
     if (parsed.kind == ParsedInput::Kind::NotMine) return reading;
     if (parsed.kind == ParsedInput::Kind::Refused) {
         reading.refusal = parsed.message;
+        reading.unknownUnit = parsed.unknownUnit;
         return reading;
     }
     const std::vector<InputTerm>& terms = parsed.terms;
@@ -290,6 +293,10 @@ std::string UnitSymbol(const UnitConverter& converter, int unit) {
     if (!names.empty()) return std::string(names.front());
     if (unit < 0 || static_cast<size_t>(unit) >= converter.labels().size()) return {};
     return std::string(LeadingSymbol(converter.labels()[unit]));
+}
+
+bool MayBeUnitArithmetic(const QuantityReading& reading, std::string_view text) {
+    return !reading.value && (!reading.refusal || reading.unknownUnit || WritesOperators(text));
 }
 
 }  // namespace tanikon

@@ -48,6 +48,7 @@ struct ParsedInput {
     Kind kind = Kind::NotMine;
     std::vector<InputTerm> terms;
     std::string message;
+    bool unknownUnit = false;  // refused for a name that is no unit of the quantity
 };
 
 // Reads the text into terms; caption names the quantity in refusals.
@@ -58,7 +59,15 @@ struct QuantityReading {
     std::optional<std::string> refusal;  // why the text was refused
     std::string note;                   // "5尺3寸 = 5.3 尺" for the message panel
     bool unitsNamed = false;            // a term has a unit; else a sum of plain numbers
+    bool unknownUnit = false;           // refused for a name that is no unit of the quantity
 };
+
+// Whether the text, not read here, may still be arithmetic with units or a
+// prefixed unit ("100 V * 15 A", "10 mCi"): it writes operators, or was
+// refused only for a name that is no unit of the quantity, or is nothing
+// this reader knows. A refusal of what has no sure reading ("5 3寸",
+// "--5") stands.
+bool MayBeUnitArithmetic(const QuantityReading& reading, std::string_view text);
 
 // The text read as a value in unit from. Nothing when the text is a plain
 // number or no such expression at all, so the usual rules take it. Throws

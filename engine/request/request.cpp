@@ -27,10 +27,6 @@ std::optional<Extended> PlainNumber(const ConversionRequest& request) {
     return value;
 }
 
-bool WritesArithmetic(std::string_view text) {
-    return text.find_first_of("*/^()") != std::string_view::npos || text.find("×") != std::string_view::npos;
-}
-
 // The input as a value with units, when the input box takes letters.
 QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityView& quantity) {
     if (request.valueOnly || !quantity.converter || !request.quantities) return {};
@@ -41,21 +37,24 @@ QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityVi
         request.quantities->UnitNamePieces(request.page, request.item)};
     QuantityReading reading = ReadQuantityInput(request.input, quantity.caption, *quantity.converter, request.from,
                                                 request.constants, names);
-    // Not a sum of terms but written as arithmetic with units ("100 V * 15 A",
-    // "3/8 in"): read before the formula library, which knows no units.
-    // Without an operator the reader's refusal stands ("5 3寸" has no sure
-    // reading).
-    if (!reading.value && WritesArithmetic(request.input)) {
+    // Not a sum of terms the reader knows but arithmetic with units
+    // ("100 V * 15 A", "3/8 in") or a prefixed unit ("10 mCi"): read before
+    // the formula library, which knows no units. Where this reading has
+    // nothing better to say, the reader's refusal stands.
+    if (MayBeUnitArithmetic(reading, request.input)) {
         // Numbers alone stay the formula library's where one is in use, and
         // where the chosen one failed to load its reason is what to say.
         const bool numbersAlone =
             !LibraryEvaluates(request.valueOnly, request.library) && request.libraryFailure.empty();
-        if (const std::optional<Extended> value = request.quantities->ValueOfExpression(
-                request.page, request.item, request.from, request.input, request.constants, numbersAlone)) {
+        ExpressionReading expression = request.quantities->ValueOfExpression(
+            request.page, request.item, request.from, request.input, request.constants, numbersAlone);
+        if (expression.value) {
             reading = {};
-            reading.value = *value;
+            reading.value = *expression.value;
             reading.unitsNamed = true;
-            reading.note = ReadAsNote(request.input, *value, *quantity.converter, request.from);
+            reading.note = ReadAsNote(request.input, *expression.value, *quantity.converter, request.from);
+        } else if (!expression.refusal.empty()) {
+            reading.refusal = std::move(expression.refusal);
         }
     }
     // Plain numbers added up are the formula library's to evaluate, as

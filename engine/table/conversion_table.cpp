@@ -34,6 +34,13 @@ TableRow ChainRow(const std::vector<TableRow>& rows, const UnitChain& chain, con
 }  // namespace
 
 std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
+    ConversionRequest one = request;
+    one.historyLimit = -1;
+    // Every row reads the same input: it is read once.
+    return BuildConversionTable(request, EvaluateRequestInput(one));
+}
+
+std::vector<TableRow> BuildConversionTable(const ConversionRequest& request, const EvaluatedInput& input) {
     std::vector<TableRow> rows;
     const UnitConverter* converter =
         request.quantities ? request.quantities->Find(request.page, request.item).converter : nullptr;
@@ -42,8 +49,6 @@ std::vector<TableRow> BuildConversionTable(const ConversionRequest& request) {
     rows.reserve(labels.size());
     ConversionRequest one = request;
     one.historyLimit = -1;
-    // Every row reads the same input: it is read once.
-    const EvaluatedInput input = EvaluateRequestInput(one);
     for (size_t u = 0; u < labels.size(); ++u) {
         TableRow row;
         row.unit = static_cast<int>(u);

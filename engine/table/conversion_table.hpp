@@ -37,5 +37,7 @@ struct TableRow {
 // the row of its first unit.
 // Empty when the request's directory knows no converter for the quantity.
 std::vector<TableRow> BuildConversionTable(const ConversionRequest& request);
+// The same for an input already read, in the request's source unit.
+std::vector<TableRow> BuildConversionTable(const ConversionRequest& request, const EvaluatedInput& input);
 
 }  // namespace tanikon

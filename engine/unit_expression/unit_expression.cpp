@@ -1,5 +1,6 @@
 #include "engine/unit_expression/unit_expression.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -21,17 +22,19 @@ struct Token {
 };
 
 struct Refused {
+    explicit Refused(std::string why) : text(std::move(why)) {}
     std::string text;
+    ExpressionFault fault = ExpressionFault::Other;
+    std::string name, left, right;
+    Dimension leftKind, rightKind;
 };
 
-// A piece of the text for a message: long ones are cut on a character
-// boundary, so that a refusal of a megabyte stays one line.
+std::string Shown(std::string_view s) { return ExpressionExcerpt(s); }
 std::string Quoted(std::string_view s) {
-    constexpr size_t kShown = 40;
-    if (s.size() <= kShown) return "'" + std::string(s) + "'";
-    size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
-    return "'" + std::string(s.substr(0, cut)) + "…'";
+    std::string q(1, '\'');
+    q += Shown(s);
+    q += '\'';
+    return q;
 }
 
 constexpr std::string_view kSuperDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
@@ -176,12 +179,24 @@ public:
             if (tok_.kind != Tok::End) Unexpected();
             out.measure = n.m;
         } catch (const Refused& r) {
-            out.error = r.text;
+            Fail(out, r);
         } catch (const Exception& e) {
             out.error = e.message();
+            out.fault = ExpressionFault::Other;
         }
         out.namesUnits = namesUnits_;
+        out.names = std::move(names_);
         return out;
+    }
+
+    static void Fail(ExpressionValue& out, const Refused& r) {
+        out.error = r.text;
+        out.fault = r.fault;
+        out.faultName = r.name;
+        out.left = r.left;
+        out.right = r.right;
+        out.leftKind = r.leftKind;
+        out.rightKind = r.rightKind;
     }
 
 private:
@@ -212,11 +227,18 @@ private:
             const bool minus = tok_.kind == Tok::Minus;
             if (tok_.kind != Tok::Number) Advance();
             Node right = Product();
-            if (!(left.m.dimension == right.m.dimension))
-                throw Refused{std::string(minus ? "cannot subtract " : "cannot add ") +
-                              Quoted(Span(right.begin, right.end)) + " (" + right.m.dimension.Text() +
-                              (minus ? ") from " : ") to ") + Quoted(Span(left.begin, left.end)) + " (" +
-                              left.m.dimension.Text() + "): they are different kinds of quantity"};
+            if (!(left.m.dimension == right.m.dimension)) {
+                Refused r(std::string(minus ? "cannot subtract " : "cannot add ") +
+                          Quoted(Span(right.begin, right.end)) + " (" + right.m.dimension.Text() +
+                          (minus ? ") from " : ") to ") + Quoted(Span(left.begin, left.end)) + " (" +
+                          left.m.dimension.Text() + "): they are different kinds of quantity");
+                r.fault = ExpressionFault::UnlikeSum;
+                r.left = Shown(Span(left.begin, left.end));
+                r.right = Shown(Span(right.begin, right.end));
+                r.leftKind = left.m.dimension;
+                r.rightKind = right.m.dimension;
+                throw r;
+            }
             left.m.value = minus ? left.m.value - right.m.value : left.m.value + right.m.value;
             left.end = right.end;
         }
@@ -341,7 +363,9 @@ private:
                 return n;
             }
             case Tok::Name: {
-                n.m = Resolve(Span(tok_.begin, tok_.end));
+                const std::string_view name = Span(tok_.begin, tok_.end);
+                n.m = Resolve(name);
+                if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.emplace_back(name);
                 namesUnits_ = true;
                 lastNameEnd_ = tok_.end;
                 lastFactorNamed_ = true;
@@ -380,7 +404,10 @@ private:
             if (!s.refusal.empty()) throw Refused{s.refusal};
         }
         if (!r.refusal.empty()) throw Refused{r.refusal};
-        throw Refused{"unknown unit " + Quoted(name)};
+        Refused unknown("unknown unit " + Quoted(name));
+        unknown.fault = ExpressionFault::UnknownName;
+        unknown.name = Shown(name);
+        throw unknown;
     }
 
     Lexer lex_;
@@ -388,18 +415,34 @@ private:
     Token tok_;
     int depth_ = 0;
     bool namesUnits_ = false;
+    std::vector<std::string> names_;
     size_t lastNameEnd_ = 0;
     bool lastFactorNamed_ = false;
 };
 
 }  // namespace
 
+std::string ExpressionExcerpt(std::string_view s) {
+    constexpr size_t kShown = 40;
+    if (s.size() <= kShown) return std::string(s);
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(s.substr(0, cut)) + "…";
+}
+
+bool WritesOperators(std::string_view text) {
+    return text.find_first_of("*/^()") != std::string_view::npos || text.find("×") != std::string_view::npos;
+}
+
 ExpressionValue EvaluateUnitExpression(std::string_view text, const UnitNameResolver& resolve) {
     try {
         Parser parser(text, resolve);
         return parser.Run();
     } catch (const Refused& r) {  // from reading the first token
-        return {std::nullopt, r.text, false};
+        ExpressionValue out;
+        out.error = r.text;
+        out.fault = r.fault;
+        return out;
     }
 }
 

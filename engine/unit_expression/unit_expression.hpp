@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/number/extended.hpp"
 #include "engine/unit_expression/dimension.hpp"
@@ -39,11 +40,28 @@ inline constexpr int kMaxExpressionDepth = 200;
 // The largest exponent of a base unit a result may have.
 inline constexpr int kMaxDimensionExponent = 64;
 
+// What kind of refusal, for callers that tell it in their own words.
+enum class ExpressionFault { None, UnknownName, UnlikeSum, Other };
+
 struct ExpressionValue {
     std::optional<Measure> measure;  // none: refused, error says why
     std::string error;
     bool namesUnits = false;  // some name was read, not only numbers
+    std::vector<std::string> names;  // the names read as units, in order, each once
+    ExpressionFault fault = ExpressionFault::None;
+    // UnknownName: the name. UnlikeSum: the two sides as written (a long
+    // one cut short) and their kinds.
+    std::string faultName, left, right;
+    Dimension leftKind, rightKind;
 };
+
+// A piece of the text for a message: a long one is cut on a character
+// boundary, so that a refusal of a megabyte stays one line.
+std::string ExpressionExcerpt(std::string_view text);
+
+// Whether the text writes an operator of arithmetic ("*", "/", "^", "×",
+// parentheses), beyond the sums and blanks of a value with units.
+bool WritesOperators(std::string_view text);
 
 // The whole text as one expression. Arithmetic errors of the values
 // (a division by zero, an overflow) are refusals too.

@@ -117,6 +117,33 @@ TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
     ClearUserUnits();
 }
 
+// A size may be arithmetic with units or a prefixed unit, in the
+// catalogue's units alone.
+TEST(UserUnits, SizesMayBeUnitExpressions) {
+    const std::string path = ::testing::TempDir() + "tanikon_user_expr_" + std::to_string(getpid()) + ".units";
+    std::ofstream(path) << "圧力: 私の圧 = 3 kN/mm2\n"
+                           "放射能: 線源 = 10 mCi\n"
+                           "長さ: 足す = 1 m + 2 s\n"
+                           "長さ: 二段 = 2 私の圧\n";
+    const UserUnitsReport report = LoadUserUnits(path, kBuiltIn);
+    std::remove(path.c_str());
+    EXPECT_EQ(report.loaded, 2);
+    ASSERT_EQ(report.problems.size(), 2u);
+    EXPECT_EQ(report.problems[0].reason, std::string(messages::kExpressionUnlikeSum) + "「1 m」（m）と「2 s」（s）");
+    EXPECT_EQ(report.problems[1].line, 4);
+
+    const std::vector<QuantityPlace> activity = QuantitiesNamed("放射能");
+    ASSERT_EQ(activity.size(), 1u);
+    const int source = UnitsNamed(activity[0], "線源").front();
+    const int bq = UnitsNamed(activity[0], "Bq").front();
+    NoteSink notes(false);
+    ConversionContext ctx{source, bq, kBuiltIn, notes, std::nullopt};
+    EXPECT_EQ(FindConverter(activity[0].page, activity[0].item)->Convert(1, ctx), Extended(3.7E8L));
+    // Loaded again, a size still never names the user's own units.
+    EXPECT_EQ(CheckUserUnits("圧力: 倍 = 2 私の圧\n", kBuiltIn).loaded, 0);
+    ClearUserUnits();
+}
+
 // A unit's size is read as a typed value is, in time that grows with the
 // line: a long sum, and a long run of names that are none.
 TEST(UserUnits, ReadsLongLinesInTime) {

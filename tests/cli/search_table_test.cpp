@@ -94,7 +94,8 @@ TEST(CliTable, OneLinePerUnit) {
     EXPECT_EQ(lengths[RowOf("length.km")]["result"], "0.001");
 }
 
-// As convert: the units fix the quantity, or the choice is asked for.
+// As convert: the units fix the quantity; of several of one kind the first,
+// said on standard error.
 TEST(CliTable, TheQuantityFollowsFromTheUnit) {
     CliRun r = Cli("table --defaults --from kgf/cm2 1 --tsv");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -102,11 +103,14 @@ TEST(CliTable, TheQuantityFollowsFromTheUnit) {
     EXPECT_EQ(Cli("table --defaults --from 匁 --format engineering 1 --tsv").out.find("kg\t3.75E-3\ng\t3.75\n"), 0u);
 
     EXPECT_EQ(Cli("table --defaults --from m 1").status, 0);  // 波長 shows the length table
-    CliRun both = Cli("table --defaults --from W 1");  // 動力 and 電力 list other units
-    EXPECT_EQ(both.status, 2);
-    EXPECT_TRUE(both.out.empty());
+    CliRun both = Cli("table --defaults --from W 1 --tsv");  // 動力 and 電力 list other units
+    EXPECT_EQ(both.status, 0) << both.err;
+    EXPECT_NE(both.out.find("\nkcal/h\t"), std::string::npos) << both.out;  // 動力's
+    EXPECT_NE(both.err.find("電力"), std::string::npos) << both.err;
     EXPECT_NE(both.err.find("--quantity"), std::string::npos) << both.err;
-    EXPECT_EQ(Cli("table --defaults --from xyzzy 1").status, 2);
+    CliRun unknown = Cli("table --defaults --from xyzzy 1");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("'xyzzy'"), std::string::npos) << unknown.err;
 }
 
 }  // namespace

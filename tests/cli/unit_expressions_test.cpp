@@ -25,6 +25,50 @@ TEST(CliUnitExpressions, ConvertsUnitsThatAreNoRow) {
     EXPECT_EQ(stream.status, 1);
 }
 
+// Of several quantities the units fit, the names decide, else the first,
+// which the notes say.
+TEST(CliUnitExpressions, TheUnitsChooseTheQuantityAndTheNotesSaySo) {
+    const struct {
+        const char* args;
+        const char* result;
+        const char* note;  // nullptr: no choice to tell
+    } cases[] = {
+        {"--from Hz --to Bq 5", "5", "read as 周波数 (the units fit 放射能 too"},
+        {"--to Bq '5 /s'", "5", nullptr},                  // Bq makes it an activity
+        {"--to kW '100 V * 15 A'", "1.5", nullptr},       // 動力 and 電力 alike
+        {"--from N・m --to kgf・m 1", "0.101971621297793", nullptr},  // N・m is torque's own
+        {"--from ft --to m 1", "0.3048", nullptr},        // fT of 磁束密度 only in another case
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli(std::string("convert --defaults --notes ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.result) << c.args;
+        EXPECT_EQ(r.out.find("read as"), c.note ? r.out.find(c.note) : std::string::npos) << c.args << ": " << r.out;
+        if (c.note) {
+            EXPECT_NE(r.out.find(c.note), std::string::npos) << r.out;
+        }
+    }
+    EXPECT_NE(Cli("convert --defaults --notes --to MPa '3 kN/mm2'").out.find("3 kN/mm2 = 3000000000 Pa"),
+              std::string::npos);
+}
+
+// table lists the quantity of a source written as an expression, or of a
+// value that carries its units.
+TEST(CliUnitExpressions, TableTakesExpressionsAndValuesWithUnits) {
+    const CliRun pressure = Cli("table --defaults --from kN/mm2 --tsv 2");
+    EXPECT_EQ(pressure.status, 0) << pressure.err;
+    EXPECT_NE(pressure.out.find("\nMPa (=N/mm2)\t2000\n"), std::string::npos) << pressure.out;
+    const CliRun power = Cli("table --defaults --tsv '100 V * 15 A'");
+    EXPECT_EQ(power.status, 0) << power.err;
+    EXPECT_NE(power.out.find("\nkW\t1.5\n"), std::string::npos) << power.out;
+    const CliRun unknown = Cli("table --defaults --from kN/xyz 1");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown unit 'xyz'"), std::string::npos) << unknown.err;
+    const CliRun tooLarge = Cli("table --defaults --from kN/mm2 1e5000");
+    EXPECT_EQ(tooLarge.status, 1);
+    EXPECT_NE(tooLarge.err.find("too large"), std::string::npos) << tooLarge.err;
+}
+
 TEST(CliUnitExpressions, RefusalsNameWhatIsWrong) {
     struct Case {
         const char* args;

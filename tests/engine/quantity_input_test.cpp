@@ -122,6 +122,7 @@ TEST(QuantityInput, ReadsArithmeticWithUnits) {
         {"長さ", "in", "mm", "3/8 in", "9.525", "3/8 in = 0.375 in"},
         {"長さ", "in", "mm", "3/8", "9.525", "3/8 = 0.375 in"},  // no library: numbers in the source unit
         {"応力/圧力/弾性率", "kPa", "kPa", "10 m * 1000 kg/m3 * 9.80665 m/s2", "98.0665", nullptr},
+        {"放射能", "Bq", "MBq", "10 mCi", "370", "10 mCi = 370000000 Bq"},  // a prefix, no operator
     };
     for (const auto& c : cases) {
         const ConversionOutcome o = RunConversion(In(c.caption, c.from, c.to, c.input));
@@ -131,9 +132,27 @@ TEST(QuantityInput, ReadsArithmeticWithUnits) {
             EXPECT_EQ(o.notes.front(), c.note);
         }
     }
-    const ConversionOutcome power = RunConversion(In("長さ", "m", "m", "100 V * 15 A"));
-    EXPECT_TRUE(power.message);
-    EXPECT_FALSE(power.resultText);
+    // Refused in the words of what is wrong, whole sides named.
+    namespace msg = messages;
+    const struct {
+        const char* caption;
+        const char* unit;
+        const char* input;
+        std::string text;
+    } refusals[] = {
+        {"長さ", "m", "100 V * 15 A", "「100 V * 15 A」（kg·m²·s⁻³）はこの量（長さ）の値ではありません"},
+        {"長さ", "m", "1 m + 2 s", std::string(msg::kExpressionUnlikeSum) + "「1 m」（m）と「2 s」（s）"},
+        {"動力", "W", "100 V * 15 A - 3 N",
+         std::string(msg::kExpressionUnlikeSum) + "「100 V * 15 A」（kg·m²·s⁻³）と「3 N」（kg·m·s⁻²）"},
+        {"長さ", "m", "2 m * xyz", "「xyz」という単位はありません"},
+        {"長さ", "m", "10 mCi", "「mCi」はこの量（長さ）の単位ではありません"},
+    };
+    for (const auto& r : refusals) {
+        const ConversionOutcome o = RunConversion(In(r.caption, r.unit, r.unit, r.input));
+        ASSERT_TRUE(o.message) << r.input;
+        EXPECT_EQ(o.message->text, r.text) << r.input;
+        EXPECT_FALSE(o.resultText) << r.input;
+    }
 }
 
 TEST(QuantityInput, RefusesWhatHasNoSureReading) {
