@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "catalogue/user_units.hpp"
+#include "engine/messages/messages.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/table/conversion_table_window.hpp"
 #include "ui_test_support.hpp"
@@ -124,6 +125,19 @@ TEST_F(UserUnitsWindow, ReadsValuesWithUnitsAndTellsHowInTheMessagePanel) {
     EXPECT_TRUE(form->ui().messagePanel->toPlainText().startsWith(QString::fromUtf8("5尺3寸 = 5.3 尺")))
         << form->ui().messagePanel->toPlainText().toStdString();
     EXPECT_TRUE(dialogs.boxes.empty());
+
+    // Arithmetic with units, and its refusal naming both sides.
+    Choose(1, 7);  // 動力
+    PickSource(UnitIndex(1, 7, " W (=J/s=N・m/s)"));
+    PickTarget(UnitIndex(1, 7, " kW"));
+    ConvertInput("100 V * 15 A");
+    EXPECT_EQ(Text(form->ui().resultEdit), "1.5");
+    EXPECT_TRUE(form->ui().messagePanel->toPlainText().startsWith(QString::fromUtf8("100 V * 15 A = 1500 W")))
+        << form->ui().messagePanel->toPlainText().toStdString();
+    ConvertInput("100 V * 15 A + 2 m");
+    ASSERT_FALSE(dialogs.boxes.empty());
+    EXPECT_EQ(dialogs.boxes.back().box.text, std::string(messages::kExpressionUnlikeSum) +
+                                             "「100 V * 15 A」（kg·m²·s⁻³）と「2 m」（m）");
 }
 
 }  // namespace user_units_window
