@@ -265,11 +265,8 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
     std::optional<ExpressionUnits> units =
         ExpressionUnits::Make(options.from, toNames, env.constants, error, kind);
     if (!units) {
-        // A single name that is nothing at all: the lookup's own words say it.
-        for (std::string_view name : texts)
-            if (error == "'" + std::string(name) + "': unknown unit '" + std::string(name) + "'" &&
-                fallback.find(texts::UnknownUnit(name)) != std::string_view::npos)
-                return Usage(std::string(fallback));
+        // A name that is nothing at all is said alone.
+        if (error.starts_with(texts::kFromPrefix) || error.starts_with(texts::kToPrefix)) return Usage(error);
         return Usage(fallback.empty() ? error : std::string(fallback) + ": " + error);
     }
     std::string choiceNote;

@@ -1,6 +1,7 @@
 #include "cli/expression_units.hpp"
 
 #include "catalogue/unit_expression_names.hpp"
+#include "cli/texts.hpp"
 #include "engine/render/render.hpp"
 
 namespace tanikon::cli {
@@ -14,10 +15,16 @@ std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, cons
     texts.insert(texts.end(), targets.begin(), targets.end());
     std::optional<Dimension> common = kind;
     std::string first;  // the unit that fixed the kind, for a refusal
-    for (const std::string& text : texts) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
         const ExpressionValue v = catalogue::EvaluateCatalogueExpression(text, constants);
         if (!v.measure) {
-            error = "'" + text + "': " + v.error;
+            const bool isFrom = i == 0 && !from.empty();
+            if (v.fault == ExpressionFault::UnknownName)
+                error = std::string(isFrom ? texts::kFromPrefix : texts::kToPrefix) +
+                        (v.faultName == text ? texts::UnknownUnit(text) : texts::UnknownUnitIn(v.faultName, text));
+            else
+                error = "'" + text + "': " + v.error;
             return std::nullopt;
         }
         if (!common) {

@@ -16,7 +16,8 @@ namespace tanikon::cli {
 class ExpressionUnits final : public UnitConverter, public QuantityDirectory {
 public:
     // Fails with the reason when a unit is not an expression of linear
-    // units or the units are of different kinds. An empty from is the
+    // units or the units are of different kinds; a name that is no unit at
+    // all is said alone, with the option it stands in. An empty from is the
     // base unit of the targets' kind (for a value that carries its units).
     static std::optional<ExpressionUnits> Make(std::string_view from, const std::vector<std::string>& targets,
                                                const PhysicalConstants& constants, std::string& error,

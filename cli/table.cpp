@@ -86,6 +86,10 @@ int TableByExpression(const TableOptions& options, Environment& env, const std::
     if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
     const std::string& written = options.from.empty() ? options.value : options.from;
     const ExpressionValue source = catalogue::EvaluateCatalogueExpression(AsciiNumberText(written), env.constants);
+    if (!source.measure && source.fault == ExpressionFault::UnknownName && !options.from.empty())
+        return Usage(std::string(texts::kFromPrefix) + (source.faultName == written
+                                                             ? texts::UnknownUnit(written)
+                                                             : texts::UnknownUnitIn(source.faultName, written)));
     if (!source.measure) return refuse("'" + written + "': " + source.error);
     if (!source.namesUnits)
         return Usage(options.from.empty() ? texts::ValueWithoutUnits(options.value) : std::string(fallback));
