@@ -1,8 +1,8 @@
 #include "engine/unit_expression/unit_expression.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/number/errors.hpp"
@@ -365,7 +365,7 @@ private:
             case Tok::Name: {
                 const std::string_view name = Span(tok_.begin, tok_.end);
                 n.m = Resolve(name);
-                if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.emplace_back(name);
+                if (namesSeen_.insert(name).second) names_.emplace_back(name);
                 namesUnits_ = true;
                 lastNameEnd_ = tok_.end;
                 lastFactorNamed_ = true;
@@ -416,6 +416,7 @@ private:
     int depth_ = 0;
     bool namesUnits_ = false;
     std::vector<std::string> names_;
+    std::unordered_set<std::string_view> namesSeen_;  // views into the text
     size_t lastNameEnd_ = 0;
     bool lastFactorNamed_ = false;
 };
