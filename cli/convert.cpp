@@ -270,17 +270,10 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
         return Usage(fallback.empty() ? error : std::string(fallback) + ": " + error);
     }
     std::string choiceNote;
-    std::optional<QuantityPlace> shownAs = quantity;
-    if (quantity) {
-        const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(*quantity));
-        if (!own || !(own->dimension == units->dimension()))
-            return Usage(texts::UnitsNotOfQuantity(catalogue::QuantityCaption(quantity->page, quantity->item),
-                                                   units->dimension().Text()));
-    } else {
-        for (std::string_view text : texts)
-            if (!text.empty()) named.emplace_back(TrimLabel(text));
-        shownAs = QuantityOfKind(units->dimension(), named, choiceNote);
-    }
+    std::optional<QuantityPlace> shownAs;
+    for (std::string_view text : texts)
+        if (!text.empty()) named.emplace_back(TrimLabel(text));
+    if (!QuantityForKind(quantity, units->dimension(), named, shownAs, error, choiceNote)) return Usage(error);
     if (shownAs)
         units->showAs(std::string(catalogue::QuantityCaption(shownAs->page, shownAs->item)),
                       catalogue::CoherentUnitSymbol(*shownAs));

@@ -22,7 +22,7 @@ std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, cons
             const bool isFrom = i == 0 && !from.empty();
             if (v.fault == ExpressionFault::UnknownName)
                 error = std::string(isFrom ? texts::kFromPrefix : texts::kToPrefix) +
-                        (v.faultName == text ? texts::UnknownUnit(text) : texts::UnknownUnitIn(v.faultName, text));
+                        texts::UnknownUnitIn(v.faultName, text);
             else
                 error = "'" + text + "': " + v.error;
             return std::nullopt;

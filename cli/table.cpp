@@ -87,23 +87,15 @@ int TableByExpression(const TableOptions& options, Environment& env, const std::
     const std::string& written = options.from.empty() ? options.value : options.from;
     const ExpressionValue source = catalogue::EvaluateCatalogueExpression(AsciiNumberText(written), env.constants);
     if (!source.measure && source.fault == ExpressionFault::UnknownName && !options.from.empty())
-        return Usage(std::string(texts::kFromPrefix) + (source.faultName == written
-                                                             ? texts::UnknownUnit(written)
-                                                             : texts::UnknownUnitIn(source.faultName, written)));
+        return Usage(std::string(texts::kFromPrefix) + texts::UnknownUnitIn(source.faultName, written));
     if (!source.measure) return refuse("'" + written + "': " + source.error);
     if (!source.namesUnits)
         return Usage(options.from.empty() ? texts::ValueWithoutUnits(options.value) : std::string(fallback));
     const Dimension& kind = source.measure->dimension;
-    std::string choiceNote;
-    std::optional<QuantityPlace> quantity = given;
-    if (given) {
-        const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(*given));
-        if (!own || !(own->dimension == kind))
-            return Usage(texts::UnitsNotOfQuantity(catalogue::QuantityCaption(given->page, given->item), kind.Text()));
-    } else {
-        quantity = QuantityOfKind(kind, source.names, choiceNote);
-        if (!quantity) return refuse(texts::NoQuantityOfKind(kind.Text()));
-    }
+    std::string choiceNote, error;
+    std::optional<QuantityPlace> quantity;
+    if (!QuantityForKind(given, kind, source.names, quantity, error, choiceNote)) return Usage(error);
+    if (!quantity) return refuse(texts::NoQuantityOfKind(kind.Text()));
     // The rows are told from the quantity's coherent unit ("Pa").
     const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(*quantity));
     const int baseUnit = own ? catalogue::UnitWithKey(*quantity, own->baseUnit) : -1;
@@ -120,7 +112,6 @@ int TableByExpression(const TableOptions& options, Environment& env, const std::
     } else {
         // The value in the source unit, read as any value is (a formula, a
         // number too large), then taken into the coherent unit.
-        std::string error;
         std::optional<ExpressionUnits> units = ExpressionUnits::Make(options.from, {}, env.constants, error);
         if (!units) return refuse(error);
         ConversionRequest request = BaseRequest(env, 0, 0, 0, 0);

@@ -112,8 +112,11 @@ inline std::string UnknownUnit(std::string_view text) {
            "' (a label, a name such as ft, 坪 or tsubo, or #INDEX; see `tanikon-cli search`)";
 }
 // Followed by each matching unit as " #INDEX \"LABEL\"".
-inline std::string UnknownUnitIn(std::string_view name, std::string_view expression) {
-    return "unknown unit '" + std::string(name) + "' in '" + std::string(expression) +
+// A name in what was written for a unit that is no unit: the whole, or a
+// part of an expression.
+inline std::string UnknownUnitIn(std::string_view name, std::string_view written) {
+    if (name == written) return UnknownUnit(name);
+    return "unknown unit '" + std::string(name) + "' in '" + std::string(written) +
            "' (a label, a name such as ft, 坪 or tsubo; see `tanikon-cli search`)";
 }
 inline std::string AmbiguousUnit(std::string_view text) {

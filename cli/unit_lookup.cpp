@@ -211,4 +211,20 @@ std::optional<QuantityPlace> QuantityOfKind(const Dimension& kind, const std::ve
     return distinct.front();
 }
 
+bool QuantityForKind(const std::optional<QuantityPlace>& given, const Dimension& kind,
+                     const std::vector<std::string>& names, std::optional<QuantityPlace>& out, std::string& error,
+                     std::string& note) {
+    if (!given) {
+        out = QuantityOfKind(kind, names, note);
+        return true;
+    }
+    const Dimension* own = KindOf(*given);
+    if (!own || !(*own == kind)) {
+        error = texts::UnitsNotOfQuantity(catalogue::QuantityCaption(given->page, given->item), kind.Text());
+        return false;
+    }
+    out = given;
+    return true;
+}
+
 }  // namespace tanikon::cli

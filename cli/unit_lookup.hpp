@@ -38,4 +38,10 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& ou
 std::optional<QuantityPlace> QuantityOfKind(const Dimension& kind, const std::vector<std::string>& names,
                                             std::string& note);
 
+// The quantity units of a kind are shown as: the one given, which must be
+// of that kind (else false with the reason), or QuantityOfKind's choice.
+bool QuantityForKind(const std::optional<QuantityPlace>& given, const Dimension& kind,
+                     const std::vector<std::string>& names, std::optional<QuantityPlace>& out, std::string& error,
+                     std::string& note);
+
 }  // namespace tanikon::cli
