@@ -1,6 +1,7 @@
 #include "catalogue/unit_expression_names.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -44,12 +45,13 @@ bool TakesPrefix(std::string_view symbol) {
     return false;
 }
 
-// Why a unit takes no part: it is a heading, has an offset, or follows a
-// formula rather than a factor.
+// Why a unit takes no part: it is a heading or follows a formula rather
+// than a factor.
 ResolvedName NotLinear(std::string_view name) {
-    return {std::nullopt, std::string("'").append(name).append(
-                              "' is not a plain multiple of its base unit (it has an offset or a formula of its "
-                              "own) and takes no part in unit expressions")};
+    return {std::nullopt,
+            std::string("'").append(name).append(
+                "' is not a plain multiple of its base unit (it follows a formula of its own) and takes no part "
+                "in unit expressions")};
 }
 
 ResolvedName MeasureOfUnit(QuantityPlace quantity, int unit, std::string_view name,
@@ -69,8 +71,27 @@ ResolvedName MeasureOfUnit(QuantityPlace quantity, int unit, std::string_view na
         const Extended one = convert(1), zero = convert(0), two = convert(2);
         const long double f = one.value();
         // A linear row scales by two exactly: an offset or a power law shows.
-        if (!(f == f) || f == 0 || !(zero.value() == 0) || !(two.value() == 2 * f)) return NotLinear(name);
-        return {Measure{one * Extended(dimension->baseScale), dimension->dimension}, {}};
+        if ((f == f) && f != 0 && zero.value() == 0 && two.value() == 2 * f)
+            return {Measure{one * Extended(dimension->baseScale), dimension->dimension}, {}};
+        // A straight line with an offset (℃, gauge pressures): the size of
+        // one step, taken over a wide span so that the offset's rounding
+        // stays below the last digit; upwards, as readings below absolute
+        // zero are refused.
+        constexpr long double kSpan = 1E6L;
+        const long double origin = zero.value(), high = convert(kSpan).value();
+        const long double step = (high - origin) / kSpan;
+        const auto near = [step](long double a, long double b) {
+            return std::fabs(a - b) <= 1E-12L * std::fabs(step) * kSpan;
+        };
+        if (!(step == step) || step == 0 || !near(f - origin, step) || !near(two.value() - origin, 2 * step) ||
+            !near(high - origin, kSpan * step))
+            return NotLinear(name);
+        ResolvedName r{Measure{Extended(step) * Extended(dimension->baseScale), dimension->dimension},
+                       std::string("'").append(name).append(
+                           "' has an offset: a value in it is a reading, which only its own row converts; within "
+                           "a compound unit (kcal/(kg·℃), 1/℃) it is a difference"),
+                       true};
+        return r;
     } catch (const Exception&) {
         return NotLinear(name);
     }
@@ -88,7 +109,7 @@ bool WrittenSo(const UnitConverter& converter, int unit, std::string_view name) 
 // written, so that "A" is the ampere before it is the are in another case.
 ResolvedName ResolveRow(std::string_view name, const PhysicalConstants& constants, bool written, bool withUsers) {
     const std::vector<QuantityPlace> quantities = QuantitiesNamingUnits({name}, withUsers);
-    ResolvedName refused;
+    ResolvedName refused, offset;
     for (const QuantityPlace& q : quantities) {
         const UnitConverter& converter = *FindConverter(q.page, q.item);
         const UnitNameLookup found = LookUpUnitName(q, name, withUsers);
@@ -105,10 +126,16 @@ ResolvedName ResolveRow(std::string_view name, const PhysicalConstants& constant
         const int unit = found.units.front();
         if (written && !WrittenSo(converter, unit, name)) continue;
         ResolvedName r = MeasureOfUnit(q, unit, name, constants);
-        if (r.measure) return r;
-        if (refused.refusal.empty()) refused = std::move(r);
+        if (r.measure && !r.difference) return r;
+        // A unit with an offset only where no plain one has the name ("C"
+        // is the coulomb before it is the degree).
+        if (r.measure) {
+            if (!offset.measure) offset = std::move(r);
+        } else if (refused.refusal.empty()) {
+            refused = std::move(r);
+        }
     }
-    return refused;
+    return offset.measure ? offset : refused;
 }
 
 }  // namespace
@@ -191,7 +218,7 @@ ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string
                                   std::string(msg::kExpressionNotOfQuantityEnd)};
     }
     const ResolvedName target = UnitMeasure(quantity, unit, constants);
-    if (!target.measure) return {};  // an offset or formula unit
+    if (!target.measure || target.difference) return {};  // a reading, or a formula unit
     return {v.measure->value / target.measure->value, {}};
 }
 

@@ -159,9 +159,21 @@ private:
     size_t pos_ = 0;
 };
 
+// A unit with an offset within a node: its kind, and the refusal when the
+// node is of that kind (a reading, not a difference).
+struct Difference {
+    Dimension kind;
+    std::string refusal;
+};
+
 struct Node {
     Measure m;
     size_t begin = 0, end = 0;
+    std::optional<Difference> difference;
+
+    void Join(const Node& other) {
+        if (!difference) difference = other.difference;
+    }
 };
 
 class Parser {
@@ -220,13 +232,21 @@ private:
             throw Refused{"the powers of the units grow past " + std::to_string(kMaxDimensionExponent)};
     }
 
+    // A term of the whole text may not be a unit with an offset alone
+    // ("20 ℃"): that is a reading, which only its own row converts.
+    void CheckTerm(const Node& n) const {
+        if (depth_ == 0 && n.difference && n.m.dimension == n.difference->kind) throw Refused{n.difference->refusal};
+    }
+
     Node Sum() {
         Node left = Product();
+        CheckTerm(left);
         // A number right after a unit begins a term that adds: "5 ft 3 in".
         while (tok_.kind == Tok::Plus || tok_.kind == Tok::Minus || (tok_.kind == Tok::Number && endsInName(left))) {
             const bool minus = tok_.kind == Tok::Minus;
             if (tok_.kind != Tok::Number) Advance();
             Node right = Product();
+            CheckTerm(right);
             if (!(left.m.dimension == right.m.dimension)) {
                 Refused r(std::string(minus ? "cannot subtract " : "cannot add ") +
                           Quoted(Span(right.begin, right.end)) + " (" + right.m.dimension.Text() +
@@ -254,6 +274,7 @@ private:
             left.m.value = divide ? left.m.value / right.m.value : left.m.value * right.m.value;
             left.m.dimension = divide ? left.m.dimension / right.m.dimension : left.m.dimension * right.m.dimension;
             left.end = right.end;
+            left.Join(right);
             CheckDimension(left);
         }
         return left;
@@ -281,6 +302,7 @@ private:
             left.m.value = left.m.value * right.m.value;
             left.m.dimension = left.m.dimension * right.m.dimension;
             left.end = right.end;
+            left.Join(right);
             CheckDimension(left);
         }
         return left;
@@ -364,7 +386,7 @@ private:
             }
             case Tok::Name: {
                 const std::string_view name = Span(tok_.begin, tok_.end);
-                n.m = Resolve(name);
+                n.m = Resolve(name, n.difference);
                 if (namesSeen_.insert(name).second) names_.emplace_back(name);
                 namesUnits_ = true;
                 lastNameEnd_ = tok_.end;
@@ -378,6 +400,7 @@ private:
                 Node inner = Sum();
                 if (tok_.kind != Tok::Close) throw Refused{"'(' without its ')'"};
                 n.m = inner.m;
+                n.difference = inner.difference;
                 n.end = tok_.end;
                 lastFactorNamed_ = false;
                 --depth_;
@@ -390,15 +413,22 @@ private:
 
     // The name as it stands, else its stem with the digits that end it as
     // a power ("m3", "mm2").
-    Measure Resolve(std::string_view name) {
+    Measure Resolve(std::string_view name, std::optional<Difference>& difference) {
+        const auto marked = [&](const ResolvedName& r) {
+            if (r.difference) difference = Difference{r.measure->dimension, r.refusal};
+        };
         ResolvedName r = resolve_(name);
-        if (r.measure) return *r.measure;
+        if (r.measure) {
+            marked(r);
+            return *r.measure;
+        }
         size_t stem = name.size();
         while (stem > 0 && IsDigit(name[stem - 1])) --stem;
         if (r.refusal.empty() && stem > 0 && stem < name.size() && name.size() - stem <= 2) {
             ResolvedName s = resolve_(name.substr(0, stem));
             if (s.measure) {
-                Node n{*s.measure, 0, 0};
+                marked(s);
+                Node n{*s.measure, 0, 0, std::nullopt};
                 return Raise(n, std::stoi(std::string(name.substr(stem)))).m;
             }
             if (!s.refusal.empty()) throw Refused{s.refusal};

@@ -32,6 +32,10 @@ struct Measure {
 struct ResolvedName {
     std::optional<Measure> measure;
     std::string refusal;
+    // A unit with an offset (℃): measure is the size of one degree, which
+    // a compound unit takes as a difference (kcal/(kg·℃), 1/℃); a value of
+    // its own kind is a reading, refused with refusal.
+    bool difference = false;
 };
 using UnitNameResolver = std::function<ResolvedName(std::string_view name)>;
 

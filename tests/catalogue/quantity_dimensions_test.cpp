@@ -116,6 +116,8 @@ TEST(UnitExpressionNames, ConvertsPrefixedAndCompoundUnits) {
         {"MPa", 1E6L, "Pa"},               // a row of its own, found first
         {"ft3", 0.3048L * 0.3048L * 0.3048L, "m3"},
         {"W/(m·K)", 1, "W/m/K"},
+        {"kcal/(kg·℃)", 4186.8L, "J/(kg·K)"},  // within a compound unit a degree is a difference
+        {"℉/ft", 1 / (1.8L * 0.3048L), "K/m"},
         {"100 V * 15 A", 1500, "W"},
         {"3/8 in", 0.009525L, "m"},
         {"10 m * 1000 kg/m3 * 9.80665 m/s2", 98066.5L, "Pa"},
@@ -138,7 +140,8 @@ TEST(UnitExpressionNames, RefusesOffsetsFlippedPrefixesAndMixedSums) {
         const char* says;
     };
     const Case cases[] = {
-        {"℃/m", "'℃' is not a plain multiple"},
+        {"20 ℃", "'℃' has an offset"},  // alone a reading, which only its row converts
+        {"号/m", "'号' is not a plain multiple"},
         {"5 xyz", "unknown unit 'xyz'"},
         {"mpa", "did you mean 'MPa'"},   // a case never changes a prefix
         {"1 m + 1 kg", "cannot add '1 kg' (kg) to '1 m' (m)"},

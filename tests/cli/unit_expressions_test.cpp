@@ -19,6 +19,7 @@ TEST(CliUnitExpressions, ConvertsUnitsThatAreNoRow) {
         {"--to mm '3/8 in'", "9.525\n"},
         {"--to kPa '10 m * 1000 kg/m3 * 9.80665 m/s2'", "98.0665\n"},
         {"--to 'km/h' '100 km / 2 h'", "50\n"},
+        {"--from 'kcal/(kg・℃)' --to 'J/(kg・K)' 1", "4186.8\n"},
     });
     const CliRun stream = Cli("convert --defaults --from kN/mm2 --to MPa -", "1\n2.5\nx\n");
     EXPECT_EQ(stream.out, "1000\n2500\n\n");
@@ -79,7 +80,7 @@ TEST(CliUnitExpressions, RefusalsNameWhatIsWrong) {
         {"--to m '1 m + 1 s'", "cannot add '1 s' (s) to '1 m' (m)"},
         {"--to kW 1500", "'1500' carries no unit"},
         {"--quantity 長さ --from kN/mm2 --to MPa 1", "not of the quantity 長さ"},
-        {"--from ℃/m --to K/m 1", "'℃' is not a plain multiple"},
+        {"--to K '20 ℃'", "'℃' has an offset"},
         {"--from xyz/s --to m/s 1", "--from: unknown unit 'xyz' in 'xyz/s'"},
         {"--from m --to xyz 1", "--to: unknown unit 'xyz'"},
         {"--from kN/mm2 --to 'ft;in' 1", "no quantity has the units"},
