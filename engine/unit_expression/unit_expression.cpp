@@ -170,6 +170,8 @@ struct Node {
     Measure m;
     size_t begin = 0, end = 0;
     std::optional<Difference> difference;
+    bool whole = false;     // a whole number as written ("1", "-2")
+    bool fraction = false;  // a proper fraction written close ("1/2")
 
     void Join(const Node& other) {
         if (!difference) difference = other.difference;
@@ -294,9 +296,19 @@ private:
                 break;
             } else if (tok_.kind == Tok::Number) {
                 if (endsInName(left)) break;  // the next term of a sum
-                // "1 000" is no product of two numbers.
-                if (!namedIn(left))
-                    throw Refused{"two numbers stand side by side at " + Quoted(lex_.text().substr(left.begin))};
+                // "1 000" is no product of two numbers, but "1 1/2 in" is
+                // one and a half inches.
+                if (!namedIn(left)) {
+                    const std::string refusal =
+                        "two numbers stand side by side at " + Quoted(lex_.text().substr(left.begin));
+                    if (!left.whole) throw Refused{refusal};
+                    const Node part = Power();
+                    if (!part.fraction) throw Refused{refusal};
+                    left.m.value = left.m.value.value() < 0 ? left.m.value - part.m.value : left.m.value + part.m.value;
+                    left.end = part.end;
+                    left.whole = false;
+                    continue;
+                }
             }
             Node right = Power();
             left.m.value = left.m.value * right.m.value;
@@ -306,6 +318,12 @@ private:
             CheckDimension(left);
         }
         return left;
+    }
+
+    bool WrittenWhole(const Token& t) const {
+        for (char c : Span(t.begin, t.end))
+            if (!IsDigit(c)) return false;
+        return true;
     }
 
     // Whether a name was read within the node: "(m/m) 2" is a product.
@@ -348,10 +366,12 @@ private:
         if (!base.m.dimension.dimensionless())
             throw Refused{"a unit takes only a whole power of at most " + std::to_string(kMaxDimensionExponent)};
         base.m.value = tanikon::Power(base.m.value, Extended(p));
+        base.whole = base.fraction = false;
         return base;
     }
 
     Node Raise(Node base, int n) {
+        base.whole = base.fraction = false;
         if (n > kMaxDimensionExponent || n < -kMaxDimensionExponent)
             throw Refused{"a power beyond " + std::to_string(kMaxDimensionExponent) + " is refused"};
         Extended v(1.0L);
@@ -369,6 +389,7 @@ private:
         switch (tok_.kind) {
             case Tok::Number: {
                 n.m = {Extended(tok_.number), dim::One};
+                n.whole = WrittenWhole(tok_);
                 lastFactorNamed_ = false;
                 Advance();
                 // "3/8" written close is one number, so "3/8 in" is 0.375 in.
@@ -377,6 +398,8 @@ private:
                     const Token next = look.Next();
                     if (next.kind == Tok::Number && !next.blankBefore) {
                         Advance();
+                        n.fraction = n.whole && WrittenWhole(tok_) && tok_.number > n.m.value.value();
+                        n.whole = false;
                         n.m.value = n.m.value / Extended(tok_.number);
                         n.end = tok_.end;
                         Advance();

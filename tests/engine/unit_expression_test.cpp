@@ -60,6 +60,8 @@ TEST(UnitExpression, ReadsProductsQuotientsPowersAndArithmetic) {
         {"1 m 20 cm", 1.2L, M},                      // side by side after a unit: a sum
         {"2 m² 50 cm^2", 2.005L, M * M},
         {"1.5e3 m", 1500, M},
+        {"1 1/2 m", 1.5L, M},                         // a whole number and a fraction
+        {"-2 3/8 m", -2.375L, M},
         {"H2", 2, One},
         {"2 × 3 m", 6, M},
         {"10 m * 1000 kg/m3 * 9.80665 m/s2", 98066.5L, Kg / (M * S * S)},
@@ -88,6 +90,8 @@ TEST(UnitExpression, RefusesWithTheReason) {
         {"2 ℃", "no offsets"},
         {"1,5", "1.5"},
         {"1 000", "side by side"},
+        {"1 3/2 m", "side by side"},  // no proper fraction
+        {"1.5 1/2 m", "side by side"},
         {"2 m 3", "cannot add '3' (1) to '2 m' (m)"},
         {"", "no unit or value"},
         {"(1 + 2", "'(' without its ')'"},
