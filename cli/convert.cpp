@@ -273,10 +273,13 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
     std::optional<QuantityPlace> shownAs;
     for (std::string_view text : texts)
         if (!text.empty()) named.emplace_back(TrimLabel(text));
-    if (!QuantityForKind(quantity, units->dimension(), named, shownAs, error, choiceNote)) return Usage(error);
+    // Into units of the inverse kind (L/km into mpg) the answer is of theirs.
+    const bool inverse = units->reciprocal(1);
+    const Dimension answerKind = inverse ? units->dimension().pow(-1) : units->dimension();
+    if (!QuantityForKind(quantity, answerKind, named, shownAs, error, choiceNote)) return Usage(error);
     if (shownAs)
         units->showAs(std::string(catalogue::QuantityCaption(shownAs->page, shownAs->item)),
-                      catalogue::CoherentUnitSymbol(*shownAs));
+                      inverse ? std::string() : catalogue::CoherentUnitSymbol(*shownAs));
     if (evaluated) evaluated->note = options.value + " = " + NoteNumber(evaluated->value) + " " + units->base();
     std::vector<Target> targets;
     for (size_t i = 0; i < toNames.size(); ++i) targets.push_back({static_cast<int>(i + 1), {static_cast<int>(i + 1)}});

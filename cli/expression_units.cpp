@@ -27,10 +27,12 @@ std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, cons
                 error = "'" + text + "': " + v.error;
             return std::nullopt;
         }
+        // Of the inverse kind: a reciprocal conversion (L/km into mpg).
+        const bool reciprocal = common && !common->dimensionless() && v.measure->dimension == common->pow(-1);
         if (!common) {
             common = v.measure->dimension;
             first = text;
-        } else if (!(*common == v.measure->dimension)) {
+        } else if (!(*common == v.measure->dimension) && !reciprocal) {
             error = "'" + text + "' (" + v.measure->dimension.Text() + ") and " +
                     (first.empty() ? std::string("the value") : "'" + first + "'") + " (" + common->Text() +
                     ") are different kinds of quantity";
@@ -38,11 +40,13 @@ std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, cons
         }
         units.texts_.push_back(text);
         units.factors_.push_back(v.measure->value);
+        units.reciprocal_.push_back(reciprocal);
     }
     units.dimension_ = *common;
     if (from.empty()) {
         units.texts_.insert(units.texts_.begin(), units.dimension_.Text());
         units.factors_.insert(units.factors_.begin(), Extended(1.0L));
+        units.reciprocal_.insert(units.reciprocal_.begin(), false);
     }
     units.caption_ = units.base_ = units.dimension_.Text();
     units.Relabel();
@@ -54,6 +58,7 @@ ExpressionUnits& ExpressionUnits::operator=(const ExpressionUnits& other) {
     base_ = other.base_;
     texts_ = other.texts_;
     factors_ = other.factors_;
+    reciprocal_ = other.reciprocal_;
     dimension_ = other.dimension_;
     Relabel();
     return *this;
@@ -77,14 +82,21 @@ QuantityView ExpressionUnits::Find(int page, int item) const {
     return {caption_, this};
 }
 
+bool ExpressionUnits::reciprocal(int unit) const {
+    return unit >= 0 && unit < static_cast<int>(reciprocal_.size()) && reciprocal_[unit];
+}
+
 Extended ExpressionUnits::Convert(Extended value, ConversionContext& ctx) const {
     ctx.notes.clear();
     const auto count = static_cast<int>(factors_.size());
     if (ctx.from < 0 || ctx.from >= count || ctx.to < 0 || ctx.to >= count) return Extended::NaN();
     for (int unit : {ctx.from, ctx.to})
         if (ctx.notes.enabled() && texts_[unit] != base_ && (unit == ctx.from || ctx.to != ctx.from))
-            ctx.notes.add("1 " + texts_[unit] + " = " + NoteNumber(factors_[unit]) + " " + base_);
-    return value * factors_[ctx.from] / factors_[ctx.to];
+            ctx.notes.add("1 " + texts_[unit] + " = " + NoteNumber(factors_[unit]) + " " +
+                          (reciprocal_[unit] ? dimension_.pow(-1).Text().append(texts::kReciprocalNote) : base_));
+    const Extended one(1.0L);
+    const Extended base = reciprocal_[ctx.from] ? one / (value * factors_[ctx.from]) : value * factors_[ctx.from];
+    return reciprocal_[ctx.to] ? one / (base * factors_[ctx.to]) : base / factors_[ctx.to];
 }
 
 }  // namespace tanikon::cli

@@ -16,7 +16,8 @@ namespace tanikon::cli {
 class ExpressionUnits final : public UnitConverter, public QuantityDirectory {
 public:
     // Fails with the reason when a unit is not an expression of linear
-    // units or the units are of different kinds; a name that is no unit at
+    // units or the units are of different kinds (a unit of the inverse kind
+    // is a reciprocal: L/km into mpg); a name that is no unit at
     // all is said alone, with the option it stands in. An empty from is the
     // base unit of the targets' kind (for a value that carries its units).
     static std::optional<ExpressionUnits> Make(std::string_view from, const std::vector<std::string>& targets,
@@ -24,6 +25,8 @@ public:
                                                const std::optional<Dimension>& kind = std::nullopt);
 
     const Dimension& dimension() const { return dimension_; }
+    // Whether the unit is of the inverse kind, converted as a reciprocal.
+    bool reciprocal(int unit) const;
     // The quantity the units are shown as: its caption, and the unit the
     // notes give sizes in (its coherent unit, "Pa"). Until then, the kind
     // in base units is both.
@@ -50,6 +53,7 @@ private:
     std::vector<std::string> texts_;  // as given, the base unit's written in base units
     std::vector<std::string_view> labels_;
     std::vector<Extended> factors_;  // of each unit in base units
+    std::vector<bool> reciprocal_;   // of the inverse kind
     Dimension dimension_;
 };
 

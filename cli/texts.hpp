@@ -130,6 +130,8 @@ inline std::string UnitCaseFlipsPrefix(std::string_view text) {
 inline std::string UnitsInSeveralQuantities(std::string_view names) {
     return "units " + std::string(names) + " are in several quantities; choose one with --quantity:";
 }
+// A unit of the inverse kind: the value's reciprocal is converted.
+inline constexpr std::string_view kReciprocalNote = " (of the inverse kind: the reciprocal is converted)";
 // Several quantities of one kind fit the units: the first was taken.
 inline std::string QuantityChosen(std::string_view chosen, std::string_view others) {
     return "read as " + std::string(chosen) + " (the units fit " + std::string(others) +

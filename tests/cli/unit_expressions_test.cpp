@@ -20,6 +20,9 @@ TEST(CliUnitExpressions, ConvertsUnitsThatAreNoRow) {
         {"--to kPa '10 m * 1000 kg/m3 * 9.80665 m/s2'", "98.0665\n"},
         {"--to 'km/h' '100 km / 2 h'", "50\n"},
         {"--from 'kcal/(kg・℃)' --to 'J/(kg・K)' 1", "4186.8\n"},
+        // Into the inverse kind, the reciprocal.
+        {"--to mpg '40 L / 500 km'", "29.4018229166667\n"},
+        {"--from s --to Hz 0.02", "50\n"},
     });
     const CliRun stream = Cli("convert --defaults --from kN/mm2 --to MPa -", "1\n2.5\nx\n");
     EXPECT_EQ(stream.out, "1000\n2500\n\n");
