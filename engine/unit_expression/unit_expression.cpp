@@ -80,6 +80,8 @@ public:
     }
 
     std::string_view text() const { return s_; }
+    // Reads on from this place, at or after the current one.
+    void MoveTo(size_t pos) { pos_ = pos; }
 
 private:
     bool SkipBlanks() {
@@ -408,7 +410,8 @@ private:
                 return n;
             }
             case Tok::Name: {
-                const std::string_view name = Span(tok_.begin, tok_.end);
+                const std::string_view name = QualifiedName();
+                n.end = tok_.end;
                 n.m = Resolve(name, n.difference);
                 if (namesSeen_.insert(name).second) names_.emplace_back(name);
                 namesUnits_ = true;
@@ -432,6 +435,28 @@ private:
             }
             default: Unexpected();
         }
+    }
+
+    // The name token, or with the bracket written close after it where the
+    // two are one unit's name ("mpg(US)", "kPa(G)"): a qualifier, not a
+    // product with what is in it.
+    std::string_view QualifiedName() {
+        const std::string_view text = lex_.text();
+        constexpr size_t kLongestQualifier = 24;
+        if (tok_.end < text.size() && text[tok_.end] == '(') {
+            const std::string_view near = text.substr(tok_.end, kLongestQualifier);
+            const size_t found = near.find(')');
+            const size_t close = found == std::string_view::npos ? found : tok_.end + found;
+            if (close != std::string_view::npos && near.substr(1, found - 1).find('(') == std::string_view::npos) {
+                const std::string_view whole = Span(tok_.begin, close + 1);
+                if (resolve_(whole).measure) {
+                    lex_.MoveTo(close + 1);
+                    tok_.end = close + 1;
+                    return whole;
+                }
+            }
+        }
+        return Span(tok_.begin, tok_.end);
     }
 
     // The name as it stands, else its stem with the digits that end it as

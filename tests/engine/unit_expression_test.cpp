@@ -24,6 +24,8 @@ ResolvedName Resolve(std::string_view name) {
         {"W", {1.0L, Kg * M * M / (S * S * S)}}, {"V", {1.0L, Kg * M * M / (S * S * S * A)}},
         {"ft-lb", {1.3558179483314004L, Kg * M * M / (S * S)}},  // a name with a digit-free dash
         {"H2", {2.0L, One}},                                     // a name with an inner digit
+        {"gal(US)", {0.003785411784L, M * M * M}},               // a qualifier written close
+        {"US", {1.0L, A}},
     };
     if (name == "℃") return {std::nullopt, "no offsets"};
     const auto it = kUnits.find(name);
@@ -60,6 +62,7 @@ TEST(UnitExpression, ReadsProductsQuotientsPowersAndArithmetic) {
         {"1 m 20 cm", 1.2L, M},                      // side by side after a unit: a sum
         {"2 m² 50 cm^2", 2.005L, M * M},
         {"1.5e3 m", 1500, M},
+        {"2 gal(US)/h", 0.007570823568L / 3600, M * M * M / S},  // one name, not gal × US
         {"1 1/2 m", 1.5L, M},                         // a whole number and a fraction
         {"-2 3/8 m", -2.375L, M},
         {"H2", 2, One},
