@@ -10,6 +10,7 @@
 #include "cli/number_fault.hpp"
 #include "cli/one_line.hpp"
 #include "cli/shared_options.hpp"
+#include "cli/stream_directory.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
@@ -87,6 +88,10 @@ int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std:
                   std::FILE* err) {
     request.collectNotes = false;
     request.collectHistoryLine = false;
+    // Names are resolved once for the whole stream.
+    std::optional<StreamDirectory> names;
+    if (request.quantities)
+        request.quantities = &names.emplace(*request.quantities, QuantityPlace{request.page, request.item});
     std::string pending;  // output waiting to be written
     pending.reserve(1 << 16);
     std::string carry;
