@@ -40,7 +40,7 @@ QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityVi
         [&request](std::string_view name) { return request.quantities->UnitsNamed(request.page, request.item, name); },
         request.quantities->UnitNamePieces(request.page, request.item)};
     QuantityReading reading = ReadQuantityInput(request.input, quantity.caption, *quantity.converter, request.from,
-                                                request.constants, names);
+                                                request.constants, names, request.collectNotes);
     // Not a sum of terms but written as arithmetic with units ("100 V * 15 A",
     // "3/8 in"): read before the formula library, which knows no units.
     // Without an operator the reader's refusal stands ("5 3寸" has no sure
