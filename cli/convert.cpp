@@ -88,10 +88,11 @@ int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std:
                   std::FILE* err) {
     request.collectNotes = false;
     request.collectHistoryLine = false;
-    // Names are resolved once for the whole stream.
-    std::optional<StreamDirectory> names;
+    // What every line asks of the quantity is worked out once for the run.
+    std::optional<StreamDirectory> quantities;
     if (request.quantities)
-        request.quantities = &names.emplace(*request.quantities, QuantityPlace{request.page, request.item});
+        request.quantities =
+            &quantities.emplace(*request.quantities, QuantityPlace{request.page, request.item}, request.constants);
     std::string pending;  // output waiting to be written
     pending.reserve(1 << 16);
     std::string carry;

@@ -1,8 +1,10 @@
 #pragma once
-// The quantities as one stream of conversions asks for them. The catalogue
-// and the user's units stay as they are while a stream runs, so what a name
-// resolves to is worked out once per name rather than once per line.
-#include <memory>
+// The quantities as one stream of conversions asks for them. The catalogue,
+// the user's units and the constants stay as they are while a stream runs,
+// so what a name resolves to is worked out once per name rather than once
+// per line, and so is what the reader of values asks of each unit it adds.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,11 +15,37 @@
 
 namespace tanikon::cli {
 
+// A quantity's converter that keeps the conversions of 0, 1 and 2 between
+// two units: the reader of values converts them for every term it adds
+// (whether the unit adds, and where its zero lies), and they come out the
+// same on every line. Others, and any with notes, go through as they are.
+class StreamConverter final : public UnitConverter {
+public:
+    // inner and constants must outlive it; conversions with other constants
+    // are not kept.
+    StreamConverter(const UnitConverter& inner, const PhysicalConstants& constants)
+        : inner_(inner), constants_(constants) {}
+
+    const std::vector<std::string_view>& labels() const override { return inner_.labels(); }
+    bool isHeading(int unit) const override { return inner_.isHeading(unit); }
+    const std::vector<std::string_view>& names(int unit) const override { return inner_.names(unit); }
+    std::string_view unitKey(int unit) const override { return inner_.unitKey(unit); }
+    Extended Convert(Extended value, ConversionContext& ctx) const override;
+
+private:
+    const UnitConverter& inner_;
+    const PhysicalConstants& constants_;
+    mutable std::unordered_map<std::uint64_t, Extended> kept_;
+};
+
 class StreamDirectory final : public QuantityDirectory {
 public:
-    // Answers for the quantity at place from what it has kept, and passes
-    // every other question to inner, which must outlive it.
-    StreamDirectory(const QuantityDirectory& inner, QuantityPlace place);
+    // Answers for the quantity at place, converted with constants, from what
+    // it has kept, and passes every other question to inner. inner and
+    // constants must outlive it.
+    StreamDirectory(const QuantityDirectory& inner, QuantityPlace place, const PhysicalConstants& constants);
+    StreamDirectory(const StreamDirectory&) = delete;  // its view points into it
+    StreamDirectory& operator=(const StreamDirectory&) = delete;
 
     QuantityView Find(int page, int item) const override;
     std::vector<int> UnitsNamed(int page, int item, std::string_view name) const override;
@@ -42,6 +70,7 @@ private:
     const QuantityDirectory& inner_;
     QuantityPlace place_;
     QuantityView view_;
+    std::optional<StreamConverter> converter_;
     int pieces_;
     mutable std::unordered_map<std::string, std::vector<int>, Hash, std::equal_to<>> named_;
 };
