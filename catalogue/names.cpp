@@ -272,12 +272,15 @@ std::vector<int> UnitsLabelled(QuantityPlace quantity, std::string_view name) {
 // values asks about many stretches of typed text with numbers in them
 // ("ft 7.25"), which this answers without building their forms.
 bool NamesNoUnit(QuantityPlace quantity, std::string_view name) {
-    AsciiSet used = IndexOf(quantity).ascii;
-    if (!HasUnmarked(used, name)) return false;
+    const AsciiSet& built = IndexOf(quantity).ascii;
+    if (!HasUnmarked(built, name)) return false;
     // The user's units, which may have changed since the last question.
+    const UnitConverter* withUsers = UserConverter(quantity.page, quantity.item);
+    if (!withUsers) return true;
+    AsciiSet used = built;
     for (const BuiltKey& user : UserUnitKeys(quantity))
         for (std::string_view form : {user.written, user.normal, user.folded}) Mark(used, form);
-    const std::vector<std::string_view>& labels = UnitLabels(quantity.page, quantity.item);
+    const std::vector<std::string_view>& labels = withUsers->labels();
     const UnitConverter* own = BaseConverter(quantity.page, quantity.item);
     for (size_t i = own ? own->labels().size() : 0; i < labels.size(); ++i) Mark(used, labels[i]);
     return HasUnmarked(used, name);

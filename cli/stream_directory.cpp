@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "engine/quantity_input/unit_steps.hpp"
+
 namespace tanikon::cli {
 
 namespace {
 // Names a stream keeps at most, so that memory stays bounded whatever it reads.
 constexpr size_t kMostKeptNames = 1024;
+// Conversions of 0, 1 and 2 kept at most (three for each unit added in), and
+// answers to whether a unit adds.
+constexpr size_t kMostKeptConversions = 64;
 
 // The reader of values also asks about stretches of text that run on over
 // the next terms ("ft 3.5 in"), new on almost every line: those are asked
@@ -25,18 +30,25 @@ int SmallWhole(Extended value) {
 
 Extended StreamConverter::Convert(Extended value, ConversionContext& ctx) const {
     const int small = SmallWhole(value);
-    if (small < 0 || ctx.notes.enabled() || &ctx.constants != &constants_ || ctx.from < 0 || ctx.to < 0)
+    if (small < 0 || ctx.notes.enabled() || &ctx.constants != &constants_)
         return inner_.Convert(value, ctx);
-    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ctx.from)) << 34) |
-                              (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ctx.to)) << 2) |
-                              static_cast<std::uint64_t>(small);
-    if (const auto kept = kept_.find(key); kept != kept_.end()) {
-        ctx.notes.clear();
-        return kept->second;
-    }
+    for (const Kept& kept : kept_)
+        if (kept.from == ctx.from && kept.to == ctx.to && kept.value == small) {
+            ctx.notes.clear();
+            return kept.result;
+        }
     const Extended result = inner_.Convert(value, ctx);
-    if (!ctx.refusal) kept_.emplace(key, result);
+    if (!ctx.refusal && kept_.size() < kMostKeptConversions) kept_.push_back({ctx.from, ctx.to, small, result});
     return result;
+}
+
+std::optional<bool> StreamConverter::KnownToAdd(int unit, int into, const PhysicalConstants& constants) const {
+    if (&constants != &constants_) return std::nullopt;
+    for (const Adds& known : adds_)
+        if (known.unit == unit && known.into == into) return known.adds;
+    const bool adds = Linear(*this, unit, into, constants, false);
+    if (adds_.size() < kMostKeptConversions) adds_.push_back({unit, into, adds});
+    return adds;
 }
 
 StreamDirectory::StreamDirectory(const QuantityDirectory& inner, QuantityPlace place,

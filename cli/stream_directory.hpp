@@ -3,7 +3,6 @@
 // the user's units and the constants stay as they are while a stream runs,
 // so what a name resolves to is worked out once per name rather than once
 // per line, and so is what the reader of values asks of each unit it adds.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,10 +14,10 @@
 
 namespace tanikon::cli {
 
-// A quantity's converter that keeps the conversions of 0, 1 and 2 between
-// two units: the reader of values converts them for every term it adds
-// (whether the unit adds, and where its zero lies), and they come out the
-// same on every line. Others, and any with notes, go through as they are.
+// A quantity's converter that keeps what the reader of values works out for
+// every term it adds and that comes out the same on every line: whether the
+// unit adds, and the conversions of 0, 1 and 2 between two units (its zero).
+// Other conversions, and any with notes, go through as they are.
 class StreamConverter final : public UnitConverter {
 public:
     // inner and constants must outlive it; conversions with other constants
@@ -31,11 +30,21 @@ public:
     const std::vector<std::string_view>& names(int unit) const override { return inner_.names(unit); }
     std::string_view unitKey(int unit) const override { return inner_.unitKey(unit); }
     Extended Convert(Extended value, ConversionContext& ctx) const override;
+    std::optional<bool> KnownToAdd(int unit, int into, const PhysicalConstants& constants) const override;
 
 private:
     const UnitConverter& inner_;
     const PhysicalConstants& constants_;
-    mutable std::unordered_map<std::uint64_t, Extended> kept_;
+    struct Kept {
+        int from, to, value;
+        Extended result;
+    };
+    mutable std::vector<Kept> kept_;  // a few for each unit a stream adds
+    struct Adds {
+        int unit, into;
+        bool adds;
+    };
+    mutable std::vector<Adds> adds_;
 };
 
 class StreamDirectory final : public QuantityDirectory {

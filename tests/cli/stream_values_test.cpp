@@ -20,10 +20,10 @@ std::string ShellWord(const std::string& text) {
     return word + "'";
 }
 
-// A stream keeps what it learns of the quantity for the run (names, and the
-// conversions of 0, 1 and 2 that reading terms repeats): each line still
-// prints what the same value converted alone prints, offsets and signed
-// zeros included.
+// A stream keeps what it learns of the quantity for the run (names, whether
+// a unit adds, and the conversions of 0, 1 and 2 that reading terms repeats):
+// each line still prints what the same value converted alone prints, offsets,
+// signed zeros and units that do not add included.
 TEST(CliStream, EachLinePrintsWhatTheValueAlonePrints) {
     struct Case {
         const char* units;
@@ -35,6 +35,8 @@ TEST(CliStream, EachLinePrintsWhatTheValueAlonePrints) {
         {"--quantity 温度 --from degC --to K",
          {"0", "1", "2", "-0", "20 degC + 5 K", "0 degF", "2 degF + 1 K", "1 K", "0 K + 2 degC", "1 degF"}},
         {"--quantity 温度 --from K --to degF", {"1", "0", "2 K + 1 degC", "2", "1 degC"}},
+        // Sizes do not add, line after line.
+        {"--quantity 釣りのライン径 --from mm --to mm", {"1号", "1号 + 2号", "0.5 mm + 1 mm", "2号 + 1 mm", "1号 + 2号"}},
     };
     for (const Case& c : cases) {
         std::string input, expected;
