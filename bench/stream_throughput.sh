@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Streams N values from metres to feet through GNU units, a bare C++ loop and
-# tanikon-cli, one after another in the same run, and prints values per second.
+# tanikon-cli, one after another in the same run, and prints values per second
+# (the best of three runs each).
 # Then N values typed with units ("5 ft 3 in", "3 km 20 m") into feet through
 # GNU units and tanikon-cli, checks that both print the same values, and
 # prints both rates.
@@ -19,17 +20,19 @@ command -v units >/dev/null || { echo "needs GNU units (apt-get install units)" 
 awk -v n="$n" 'BEGIN { srand(42); for (i = 0; i < n; i++) printf "%.*g\n", 1 + int(rand() * 12), rand() * 10 ^ int(rand() * 8 - 2) }' >"$work/values"
 awk '{ print $0 " m"; print "ft" }' "$work/values" >"$work/units-input"
 
+# The shortest of three runs: the machine may be busy with other work.
 rate() {  # rates-file name command...
   local rates=$1 name=$2; shift 2
-  local start end
-  start=$(date +%s.%N)
-  "$@" >"$work/out-$name"
-  end=$(date +%s.%N)
-  local lines
-  lines=$(wc -l <"$work/out-$name")
-  awk -v name="$name" -v n="$n" -v s="$start" -v e="$end" -v l="$lines" \
-    'BEGIN { t = e - s; printf "%-12s %9d values  %7.3f s  %10.0f values/s\n", name, n, t, n / t }'
-  echo "$name $(awk -v n="$n" -v s="$start" -v e="$end" 'BEGIN { print n / (e - s) }')" >>"$work/$rates"
+  local start end best=
+  for _ in 1 2 3; do
+    start=$(date +%s.%N)
+    "$@" >"$work/out-$name"
+    end=$(date +%s.%N)
+    best=$(awk -v s="$start" -v e="$end" -v b="$best" 'BEGIN { t = e - s; print (b == "" || t < b) ? t : b }')
+  done
+  awk -v name="$name" -v n="$n" -v t="$best" \
+    'BEGIN { printf "%-12s %9d values  %7.3f s  %10.0f values/s\n", name, n, t, n / t }'
+  echo "$name $(awk -v n="$n" -v t="$best" 'BEGIN { print n / t }')" >>"$work/$rates"
 }
 
 echo "metres to feet, $n values, $(nproc) cores"
