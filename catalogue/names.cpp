@@ -1,6 +1,7 @@
 #include "catalogue/names.hpp"
 
 #include <algorithm>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -162,24 +163,56 @@ UnitNameLookup ScanIn(QuantityPlace quantity, const Query& q, bool withUsers) {
     });
 }
 
+// The ASCII characters some names have, each letter in both cases.
+using AsciiSet = std::bitset<128>;
+
+void Mark(AsciiSet& set, std::string_view text) {
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80) continue;
+        set.set(b);
+        if (IsLetter(c)) set.set(static_cast<unsigned char>(c ^ 0x20));
+    }
+}
+
+// Whether an ASCII text has a character outside the set, blanks and product
+// signs aside. Every other ASCII character of a typed name stays in each
+// form it is compared in (case aside), so no name outside the set can match
+// it. False for a text that is not ASCII: widening may make any character.
+bool HasUnmarked(const AsciiSet& set, std::string_view text) {
+    bool unmarked = false;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80) return false;
+        if (b == '*' || b == ' ' || (b >= '\t' && b <= '\r')) continue;
+        unmarked = unmarked || !set.test(b);
+    }
+    return unmarked;
+}
+
 // One quantity's built keys by each form they are compared in, so that a
 // name costs a hash look-up, not a walk over every key.
 struct QuantityIndex {
     using Forms = std::unordered_multimap<std::string_view, const BuiltKey*>;
     Forms written, normal, folded;
     int mostPieces = 0;  // of any key in any form, and of any label
+    AsciiSet ascii;      // of any key in any form, and of any label
 
     QuantityIndex(Keys keys, const UnitConverter* own) {
         for (const BuiltKey& k : keys) {
             written.emplace(k.written, &k);
             normal.emplace(k.normal, &k);
             folded.emplace(k.folded, &k);
-            for (std::string_view form : {k.written, k.normal, k.folded})
+            for (std::string_view form : {k.written, k.normal, k.folded}) {
                 mostPieces = std::max(mostPieces, NamePieces(form));
+                Mark(ascii, form);
+            }
         }
         if (own)
-            for (std::string_view label : own->labels())
+            for (std::string_view label : own->labels()) {
                 mostPieces = std::max({mostPieces, NamePieces(label), NamePieces(TrimLabel(label))});
+                Mark(ascii, label);
+            }
     }
 };
 
@@ -239,6 +272,24 @@ std::vector<int> UnitsLabelled(QuantityPlace quantity, std::string_view name, bo
     return {};
 }
 
+// Whether a name surely names none of the quantity's units: the reader of
+// values asks about many stretches of typed text with numbers in them
+// ("ft 7.25"), which this answers without building their forms.
+bool NamesNoUnit(QuantityPlace quantity, std::string_view name) {
+    const AsciiSet& built = IndexOf(quantity).ascii;
+    if (!HasUnmarked(built, name)) return false;
+    // The user's units, which may have changed since the last question.
+    const UnitConverter* withUsers = UserConverter(quantity.page, quantity.item);
+    if (!withUsers) return true;
+    AsciiSet used = built;
+    for (const BuiltKey& user : UserUnitKeys(quantity))
+        for (std::string_view form : {user.written, user.normal, user.folded}) Mark(used, form);
+    const std::vector<std::string_view>& labels = withUsers->labels();
+    const UnitConverter* own = BaseConverter(quantity.page, quantity.item);
+    for (size_t i = own ? own->labels().size() : 0; i < labels.size(); ++i) Mark(used, labels[i]);
+    return HasUnmarked(used, name);
+}
+
 }  // namespace
 
 std::vector<QuantityPlace> QuantitiesNamed(std::string_view name) {
@@ -255,6 +306,7 @@ std::vector<QuantityPlace> QuantitiesNamed(std::string_view name) {
 }
 
 UnitNameLookup LookUpUnitName(QuantityPlace quantity, std::string_view name, bool withUsers) {
+    if (NamesNoUnit(quantity, name)) return {};
     if (std::vector<int> labelled = UnitsLabelled(quantity, name, withUsers); !labelled.empty()) return {labelled, {}};
     std::string_view wanted = TrimLabel(name);
     // A user's unit as its label shows it, with the mark.

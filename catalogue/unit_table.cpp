@@ -11,6 +11,15 @@ namespace tanikon::catalogue {
 namespace {
 template <typename Op>
 Expr Combine(Expr a, Expr b, Op op) {
+    // An operation that fails is left to fail where it always did: at
+    // conversion, as the error of that conversion.
+    if (a.fixed() && b.fixed()) {
+        static const PhysicalConstants kUnread{};
+        try {
+            return Expr(op(a(kUnread), b(kUnread)).value());
+        } catch (const Exception&) {
+        }
+    }
     return Expr([a = std::move(a), b = std::move(b), op](const PhysicalConstants& c) {
         Extended left = a(c);
         return op(left, b(c));
@@ -31,18 +40,10 @@ Expr operator-(Expr a, Expr b) {
     return Combine(std::move(a), std::move(b), [](Extended x, Extended y) { return x - y; });
 }
 
-Way mul(Expr e) {
-    return [e = std::move(e)](Extended v, const PhysicalConstants& c) { return v * e(c); };
-}
-Way div(Expr e) {
-    return [e = std::move(e)](Extended v, const PhysicalConstants& c) { return v / e(c); };
-}
-Way add(Expr e) {
-    return [e = std::move(e)](Extended v, const PhysicalConstants& c) { return v + e(c); };
-}
-Way sub(Expr e) {
-    return [e = std::move(e)](Extended v, const PhysicalConstants& c) { return v - e(c); };
-}
+Way mul(Expr e) { return Way(Way::Op::Mul, std::move(e)); }
+Way div(Expr e) { return Way(Way::Op::Div, std::move(e)); }
+Way add(Expr e) { return Way(Way::Op::Add, std::move(e)); }
+Way sub(Expr e) { return Way(Way::Op::Sub, std::move(e)); }
 Way identity() {
     return [](Extended v, const PhysicalConstants&) { return v; };
 }

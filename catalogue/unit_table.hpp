@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,18 +59,28 @@ inline constexpr long double kUsGallon = 128 * kUsFluidOunce;
 inline constexpr long double kUkGallon = 160 * kUkFluidOunce;
 
 // An expression in literals and constants, evaluated left to right as
-// written, each operation a checked extended one.
+// written, each operation a checked extended one. A literal, a constant and
+// an operation on literals alone (folded when the row is built, by the same
+// operations in the same order) are read without a call.
 class Expr {
 public:
-    Expr(long double v) : f_([v](const PhysicalConstants&) { return Extended(v); }) {}
+    Expr(long double v) : literal_(v) {}
     Expr(int v) : Expr(static_cast<long double>(v)) {}
     Expr(double) = delete;  // write 0.3048L: a double loses the extended digits
-    Expr(ConstRef c) : f_([m = c.member](const PhysicalConstants& k) { return k.*m; }) {}
+    Expr(ConstRef c) : member_(c.member) {}
     explicit Expr(std::function<Extended(const PhysicalConstants&)> f) : f_(std::move(f)) {}
 
-    Extended operator()(const PhysicalConstants& c) const { return f_(c); }
+    Extended operator()(const PhysicalConstants& c) const {
+        if (member_) return c.*member_;
+        if (f_) return f_(c);
+        return Extended(literal_);
+    }
+    // Whether it reads no constant: the same value at every conversion.
+    bool fixed() const { return !member_ && !f_; }
 
 private:
+    long double literal_ = 0;
+    Extended PhysicalConstants::*member_ = nullptr;
     std::function<Extended(const PhysicalConstants&)> f_;
 };
 
@@ -79,13 +90,45 @@ Expr operator/(Expr a, Expr b);
 Expr operator+(Expr a, Expr b);
 Expr operator-(Expr a, Expr b);
 
-// One way through a unit: from the unit into the base unit, or back.
-using Way = std::function<Extended(Extended, const PhysicalConstants&)>;
+// One way through a unit: from the unit into the base unit, or back. Any
+// function of the value and the constants; the four operations by a factor
+// are applied without a call through a function.
+class Way {
+public:
+    template <typename F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Way> &&
+                 std::is_invocable_r_v<Extended, const F&, Extended, const PhysicalConstants&>)
+    Way(F f) : f_(std::move(f)) {}  // NOLINT: implicit, so a lambda is a way
 
-Way mul(Expr e);  // value * e
-Way div(Expr e);  // value / e
-Way add(Expr e);  // value + e
-Way sub(Expr e);  // value - e
+    Extended operator()(Extended v, const PhysicalConstants& c) const {
+        switch (op_) {
+            case Op::Mul: return v * factor_(c);
+            case Op::Div: return v / factor_(c);
+            case Op::Add: return v + factor_(c);
+            case Op::Sub: return v - factor_(c);
+            case Op::Call: break;
+        }
+        return f_(v, c);
+    }
+
+    friend Way mul(Expr e);  // value * e
+    friend Way div(Expr e);  // value / e
+    friend Way add(Expr e);  // value + e
+    friend Way sub(Expr e);  // value - e
+
+private:
+    enum class Op : char { Mul, Div, Add, Sub, Call };
+    Way(Op op, Expr factor) : op_(op), factor_(std::move(factor)) {}
+
+    Op op_ = Op::Call;
+    Expr factor_ = 0;
+    std::function<Extended(Extended, const PhysicalConstants&)> f_;
+};
+
+Way mul(Expr e);
+Way div(Expr e);
+Way add(Expr e);
+Way sub(Expr e);
 Way steps(std::initializer_list<Way> ways);  // each in turn
 Way identity();
 

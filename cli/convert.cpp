@@ -10,6 +10,7 @@
 #include "cli/number_fault.hpp"
 #include "cli/one_line.hpp"
 #include "cli/shared_options.hpp"
+#include "cli/stream_directory.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
@@ -87,6 +88,11 @@ int StreamConvert(ConversionRequest request, const std::vector<int>& chain, std:
                   std::FILE* err) {
     request.collectNotes = false;
     request.collectHistoryLine = false;
+    // What every line asks of the quantity is worked out once for the run.
+    std::optional<StreamDirectory> quantities;
+    if (request.quantities)
+        request.quantities =
+            &quantities.emplace(*request.quantities, QuantityPlace{request.page, request.item}, request.constants);
     std::string pending;  // output waiting to be written
     pending.reserve(1 << 16);
     std::string carry;

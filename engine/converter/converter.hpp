@@ -69,6 +69,13 @@ public:
     // source with no case passes the value through. Arithmetic errors
     // propagate.
     virtual Extended Convert(Extended value, ConversionContext& ctx) const = 0;
+    // Whether values in unit add up as values in unit into (the reader of
+    // typed values asks it of every term it adds), where the converter has
+    // the answer at hand for these constants; nothing where it is to be
+    // worked out by converting.
+    virtual std::optional<bool> KnownToAdd(int /*unit*/, int /*into*/, const PhysicalConstants& /*constants*/) const {
+        return std::nullopt;
+    }
 };
 
 // Where a quantity sits: its tab and its place on the tab, as the settings

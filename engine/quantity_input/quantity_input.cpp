@@ -41,11 +41,14 @@ constexpr int kPieceSlack = 2;
 class Parser {
 public:
     Parser(std::string_view text, std::string_view caption, const UnitNames& names)
-        : s_(text), caption_(caption), lookup_(names.lookup), reach_(names.mostPieces + kPieceSlack) {}
+        : s_(text), caption_(caption), lookup_(names.lookup), reach_(names.mostPieces + kPieceSlack) {
+        ends_.reserve(8);  // room for the usual stretches, so a value costs one allocation
+    }
 
     ParsedInput Run() {
         ParsedInput out;
         if (s_.find_first_of("0123456789") == std::string_view::npos) return out;
+        out.terms.reserve(4);
         bool firstGroup = true;
         skipBlanks();
         while (true) {
@@ -248,11 +251,14 @@ QuantityReading ReadQuantityInput(std::string_view text, std::string_view captio
     if (terms.size() == 1 && terms.front().unit < 0) return reading;  // a plain number
 
     if (terms.size() > 1)
-        for (const InputTerm& term : terms)
-            if (term.unit >= 0 && !Linear(converter, term.unit, from, constants, false)) {
+        for (const InputTerm& term : terms) {
+            if (term.unit < 0) continue;
+            const std::optional<bool> known = converter.KnownToAdd(term.unit, from, constants);
+            if (!(known ? *known : Linear(converter, term.unit, from, constants, false))) {
                 reading.refusal = std::string(msg::kInputNotAddable) + Quoted(term.unitText);
                 return reading;
             }
+        }
 
     // The first term is a reading, the rest are differences added to it.
     Extended total = 0;

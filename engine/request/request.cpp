@@ -36,7 +36,7 @@ QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityVi
         [&request](std::string_view name) { return request.quantities->UnitsNamed(request.page, request.item, name); },
         request.quantities->UnitNamePieces(request.page, request.item)};
     QuantityReading reading = ReadQuantityInput(request.input, quantity.caption, *quantity.converter, request.from,
-                                                request.constants, names);
+                                                request.constants, names, request.collectNotes);
     // Not a sum of terms the reader knows but arithmetic with units
     // ("100 V * 15 A", "3/8 in") or a prefixed unit ("10 mCi"): read before
     // the formula library, which knows no units. Where this reading has
@@ -52,7 +52,8 @@ QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityVi
             reading = {};
             reading.value = *expression.value;
             reading.unitsNamed = true;
-            reading.note = ReadAsNote(request.input, *expression.value, *quantity.converter, request.from);
+            if (request.collectNotes)
+                reading.note = ReadAsNote(request.input, *expression.value, *quantity.converter, request.from);
         } else if (!expression.refusal.empty()) {
             reading.refusal = std::move(expression.refusal);
         }

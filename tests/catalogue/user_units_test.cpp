@@ -79,6 +79,22 @@ TEST(UserUnits, NameThingsAsTheCommandLineDoes) {
     ClearUserUnits();
 }
 
+// A name with characters that no catalogue name has is the user's to give,
+// and goes with the units.
+TEST(UserUnits, AnswerToCharactersNoCatalogueNameHas) {
+    const QuantityPlace length{0, 0};
+    EXPECT_TRUE(UnitsNamed(length, "step_2").empty());
+    const std::string path = ::testing::TempDir() + "tanikon_user_chars_" + std::to_string(getpid()) + ".units";
+    std::ofstream(path) << "長さ: step_2 = 0.75 m\n";
+    EXPECT_EQ(LoadUserUnits(path, kBuiltIn).loaded, 1);
+    std::remove(path.c_str());
+    const std::vector<int> step = UnitsNamed(length, "step_2");
+    ASSERT_EQ(step.size(), 1u);
+    EXPECT_EQ(UnitsNamed(length, "STEP_2"), step);
+    ClearUserUnits();
+    EXPECT_TRUE(UnitsNamed(length, "step_2").empty());
+}
+
 TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
     const std::string path = ::testing::TempDir() + "tanikon_user_units_" + std::to_string(getpid()) + ".units";
     std::ofstream(path) << "面積: 畳（団地・実測） = 1.445 m2\n長さ: 半間 = 3尺\n";
