@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/converter/converter.hpp"
@@ -59,11 +58,8 @@ public:
     QuantityView Find(int page, int item) const override;
     std::vector<int> UnitsNamed(int page, int item, std::string_view name) const override;
     int UnitNamePieces(int page, int item) const override;
-    // Passed on as asked, and answered in whatever form inner answers.
-    auto ValueOfExpression(int page, int item, int unit, std::string_view text, const PhysicalConstants& constants,
-                           bool numbersAlone) const
-        -> decltype(std::declval<const QuantityDirectory&>().ValueOfExpression(page, item, unit, text, constants,
-                                                                               numbersAlone)) override {
+    ExpressionReading ValueOfExpression(int page, int item, int unit, std::string_view text,
+                                        const PhysicalConstants& constants, bool numbersAlone) const override {
         return inner_.ValueOfExpression(page, item, unit, text, constants, numbersAlone);
     }
     const std::vector<UnitChain>& Chains(int page, int item) const override { return inner_.Chains(page, item); }

@@ -27,11 +27,10 @@ std::optional<Extended> PlainNumber(const ConversionRequest& request) {
     return value;
 }
 
-// The input as a value with units, when the input box takes letters.
+// The input, which is no plain number, as a value with units, when the
+// input box takes letters.
 QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityView& quantity) {
     if (request.valueOnly || !quantity.converter || !request.quantities) return {};
-    Extended plain;
-    if (TryParseNumber(request.input, plain)) return {};  // the usual way, and the fast one
     const UnitNames names{
         [&request](std::string_view name) { return request.quantities->UnitsNamed(request.page, request.item, name); },
         request.quantities->UnitNamePieces(request.page, request.item)};
