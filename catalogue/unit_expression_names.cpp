@@ -189,21 +189,16 @@ ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string
     const QuantityDimension* kind = DimensionOfQuantity(QuantityKey(quantity));
     if (!kind) return {};
     const ExpressionValue v = EvaluateCatalogueExpression(text, constants, withUsers);
-    const auto quoted = [](std::string_view s) {
-        std::string q("「");
-        q.append(s).append("」");
-        return q;
-    };
     if (!v.measure) {
         // Said where the text is plainly arithmetic with units; otherwise
         // the reader's or the formula library's words stand.
         // A bare number in a sum ("1 ft 6") is the reader's to name.
         if (v.fault == ExpressionFault::UnlikeSum && !v.leftKind.dimensionless() && !v.rightKind.dimensionless())
-            return {std::nullopt, std::string(msg::kExpressionUnlikeSum) + quoted(v.left) + "（" + v.leftKind.Text() +
-                                      "）" + std::string(msg::kExpressionUnlikeSumAnd) + quoted(v.right) + "（" +
+            return {std::nullopt, std::string(msg::kExpressionUnlikeSum) + msg::Quoted(v.left) + "（" + v.leftKind.Text() +
+                                      "）" + std::string(msg::kExpressionUnlikeSumAnd) + msg::Quoted(v.right) + "（" +
                                       v.rightKind.Text() + "）"};
         if (v.fault == ExpressionFault::UnknownName && v.namesUnits)
-            return {std::nullopt, quoted(v.faultName) + std::string(msg::kExpressionUnknownName)};
+            return {std::nullopt, msg::Quoted(v.faultName) + std::string(msg::kExpressionUnknownName)};
         return {};
     }
     if (!v.namesUnits) {
@@ -212,7 +207,7 @@ ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string
     }
     if (!(v.measure->dimension == kind->dimension)) {
         if (!WritesOperators(text)) return {};
-        return {std::nullopt, quoted(ExpressionExcerpt(text)) + "（" + v.measure->dimension.Text() + "）" +
+        return {std::nullopt, msg::Quoted(ExpressionExcerpt(text)) + "（" + v.measure->dimension.Text() + "）" +
                                   std::string(msg::kInputUnknownUnitAfter) +
                                   std::string(QuantityCaption(quantity.page, quantity.item)) +
                                   std::string(msg::kExpressionNotOfQuantityEnd)};

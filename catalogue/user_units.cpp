@@ -31,7 +31,7 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::string Quoted(std::string_view s) { return "「" + std::string(s) + "」"; }
+using messages::Quoted;
 
 bool ValidUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {

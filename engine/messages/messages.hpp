@@ -4,9 +4,17 @@
 // messages and the refusals of files, code page 932 and the formula
 // library. UTF-8; "\r\n" and "\n\r" are the boxes' own line breaks. Texts
 // that surround a value say where it goes.
+#include <string>
 #include <string_view>
 
 namespace tanikon::messages {
+
+// A part of the input or of a file as a message quotes it: 「text」.
+inline std::string Quoted(std::string_view text) {
+    std::string quoted("「");
+    quoted.append(text).append("」");
+    return quoted;
+}
 
 inline constexpr std::string_view kApplicationTitle = "各種単位変換ソフト";
 inline constexpr std::string_view kErrorCaption = "エラー";

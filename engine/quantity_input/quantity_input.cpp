@@ -16,6 +16,7 @@ namespace tanikon {
 namespace {
 
 namespace msg = messages;
+using msg::Quoted;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
@@ -31,8 +32,6 @@ bool IsFormulaMark(char c) { return c != '\0' && std::strchr("*/^()=,;:!?[]{}<>|
 bool IsNameBoundary(std::string_view s, size_t at) {
     return at >= s.size() || s[at] == ' ' || IsDigit(s[at]) || IsSign(s[at]) || IsPrime(s[at]);
 }
-
-std::string Quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
 
 // A typed name may part a piece that its folded form joins ("m2²" against
 // "m22"): a little more than the longest name is looked at.

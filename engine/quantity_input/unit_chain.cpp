@@ -85,7 +85,7 @@ bool RenderChain(Extended value, int from, const std::vector<int>& chain, const 
     if (chain.empty()) return false;
     for (int unit : chain)
         if (converter.isHeading(unit) || !Linear(converter, from, unit, constants, true)) {
-            refusal = std::string(messages::kChainNotLinear) + "「" + UnitSymbol(converter, unit) + "」";
+            refusal = std::string(messages::kChainNotLinear) + messages::Quoted(UnitSymbol(converter, unit));
             return false;
         }
     const size_t n = chain.size();
