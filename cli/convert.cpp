@@ -15,8 +15,6 @@
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
 #include "catalogue/catalogue.hpp"
-#include "catalogue/names.hpp"
-#include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "cli/expression_units.hpp"
 #include "engine/render/render.hpp"
@@ -299,13 +297,6 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
                       choiceNote);
 }
 
-// Whether no quantity has all the names as rows: they may be expressions.
-bool InNoQuantity(const ConvertOptions& options, const std::vector<std::string>& toNames) {
-    std::vector<std::string_view> names{TrimLabel(options.from)};
-    for (const std::string& name : toNames) names.push_back(TrimLabel(name));
-    return catalogue::QuantitiesNamingUnits(names).empty();
-}
-
 int Convert(const ConvertOptions& options) {
     Environment env;
     if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
@@ -328,30 +319,26 @@ int Convert(const ConvertOptions& options) {
             for (std::string& link : SplitChain(name)) links.push_back(std::move(link));
         std::vector<std::string_view> units{options.from};
         units.insert(units.end(), links.begin(), links.end());
-        if (!InferQuantity(units, quantity, error, &choiceNote)) {
-            if (InNoQuantity(options, toNames)) return ConvertByExpressions(options, env, toNames, std::nullopt, error);
+        bool inNone = false;
+        if (!InferQuantity(units, quantity, error, &choiceNote, &inNone)) {
+            if (inNone) return ConvertByExpressions(options, env, toNames, std::nullopt, error);
             return Usage(error);
         }
     } else if (!FindQuantity(options.quantity, quantity, error)) {
         return Usage(error);
     }
-    // A unit that is no row of the quantity may be an expression of its kind.
-    const auto unknown = [&](std::string_view name) {
-        const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, TrimLabel(name));
-        return !name.starts_with('#') && found.units.empty() && found.refused.empty();
-    };
     const auto byExpressions = [&](std::string_view prefix, std::string_view name) {
         return ConvertByExpressions(options, env, toNames, quantity,
                                     std::string(prefix) + texts::UnknownUnit(name));
     };
     int from = 0;
-    if (unknown(options.from)) return byExpressions(texts::kFromPrefix, options.from);
+    if (NamesNoRow(quantity, options.from)) return byExpressions(texts::kFromPrefix, options.from);
     if (!FindUnit(quantity, options.from, from, error)) return Usage(std::string(texts::kFromPrefix) + error);
     std::vector<Target> targets;
     for (const std::string& name : toNames) {
         Target target;
         const std::vector<std::string> links = SplitChain(name);
-        if (links.size() == 1 && unknown(name)) return byExpressions(texts::kToPrefix, name);
+        if (links.size() == 1 && NamesNoRow(quantity, name)) return byExpressions(texts::kToPrefix, name);
         for (const std::string& link : links) {
             int unit = 0;
             if (!FindUnit(quantity, link, unit, error)) return Usage(std::string(texts::kToPrefix) + error);

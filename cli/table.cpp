@@ -6,7 +6,6 @@
 #include <string>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/names.hpp"
 #include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "cli/expression_units.hpp"
@@ -20,7 +19,6 @@
 #include "engine/quantity_input/quantity_input.hpp"
 #include "engine/render/render.hpp"
 #include "engine/text/ascii_numbers.hpp"
-#include "engine/text/unit_label.hpp"
 #include "engine/table/conversion_table.hpp"
 #include "engine/table/copy_formats.hpp"
 
@@ -141,15 +139,14 @@ int Table(const TableOptions& options) {
         given = quantity;
     }
     if (options.from.empty()) return TableByExpression(options, env, given, {}, form);
-    if (!given && !InferQuantity({options.from}, quantity, error, &choiceNote)) {
-        if (catalogue::QuantitiesNamingUnits({TrimLabel(options.from)}).empty())
-            return TableByExpression(options, env, std::nullopt, error, form);
+    bool inNone = false;
+    if (!given && !InferQuantity({options.from}, quantity, error, &choiceNote, &inNone)) {
+        if (inNone) return TableByExpression(options, env, std::nullopt, error, form);
         return Usage(error);
     }
     int from = 0;
     if (!FindUnit(quantity, options.from, from, error)) {
-        const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, TrimLabel(options.from));
-        if (!options.from.starts_with('#') && found.units.empty() && found.refused.empty())
+        if (NamesNoRow(quantity, options.from))
             return TableByExpression(options, env, quantity, std::string(texts::kFromPrefix) + error, form);
         return Usage(std::string(texts::kFromPrefix) + error);
     }

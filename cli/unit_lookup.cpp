@@ -121,8 +121,14 @@ bool FindUnit(const QuantityPlace& quantity, std::string_view text, int& index, 
     return false;
 }
 
+bool NamesNoRow(const QuantityPlace& quantity, std::string_view name) {
+    if (name.starts_with('#')) return false;
+    const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, TrimLabel(name));
+    return found.units.empty() && found.refused.empty();
+}
+
 bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error,
-                   std::string* note) {
+                   std::string* note, bool* inNone) {
     std::vector<std::string_view> names;
     std::string shown;
     for (std::string_view unit : units) {
@@ -139,6 +145,7 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& ou
         catalogue::WithoutSameAnswers(catalogue::QuantitiesNamingUnits(names), names);
     if (quantities.empty()) {
         error = texts::UnitsInNoQuantity(shown);
+        if (inNone) *inNone = true;
         return false;
     }
     if (quantities.size() > 1) {

@@ -28,9 +28,14 @@ bool FindUnit(const QuantityPlace& quantity, std::string_view text, int& index, 
 // names name most closely ("ft" as written in 長さ, in another case in
 // 磁束密度); of several still, all of one kind (仕事/エネルギー and トルク),
 // the first, which note then says. Returns false with a reason: no such
-// quantity, or the several there are.
+// quantity (inNone then true: the units may be expressions), or the
+// several there are.
 bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& out, std::string& error,
-                   std::string* note = nullptr);
+                   std::string* note = nullptr, bool* inNone = nullptr);
+
+// Whether a unit written for the quantity is no row of it, not even one in
+// another case of a prefix: it may be an expression of units of its kind.
+bool NamesNoRow(const QuantityPlace& quantity, std::string_view name);
 
 // The quantity of a kind for units written as expressions: of the
 // quantities of that kind, the one the most names name a unit of, then the
