@@ -265,14 +265,15 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
     }
     std::vector<std::string_view> texts{options.from};
     texts.insert(texts.end(), toNames.begin(), toNames.end());
-    std::string error;
+    UnitRefusal refusal;
     std::optional<ExpressionUnits> units =
-        ExpressionUnits::Make(options.from, toNames, env.constants, error, kind);
+        ExpressionUnits::Make(options.from, toNames, env.constants, refusal, kind);
     if (!units) {
         // A name that is nothing at all is said alone.
-        if (error.starts_with(texts::kFromPrefix) || error.starts_with(texts::kToPrefix)) return Usage(error);
-        return Usage(fallback.empty() ? error : std::string(fallback) + ": " + error);
+        if (refusal.unknownName || fallback.empty()) return Usage(refusal.text);
+        return Usage(std::string(fallback) + ": " + refusal.text);
     }
+    std::string error;
     std::string choiceNote;
     std::optional<QuantityPlace> shownAs;
     for (std::string_view text : texts)

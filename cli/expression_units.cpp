@@ -6,8 +6,14 @@
 
 namespace tanikon::cli {
 
+UnitRefusal RefusalOf(const ExpressionValue& value, std::string_view written, std::string_view option) {
+    if (value.fault == ExpressionFault::UnknownName && !option.empty())
+        return {std::string(option) + texts::UnknownUnitIn(value.faultName, written), true};
+    return {"'" + std::string(written) + "': " + value.error, false};
+}
+
 std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, const std::vector<std::string>& targets,
-                                                     const PhysicalConstants& constants, std::string& error,
+                                                     const PhysicalConstants& constants, UnitRefusal& error,
                                                      const std::optional<Dimension>& kind) {
     ExpressionUnits units;
     std::vector<std::string> texts;
@@ -19,12 +25,7 @@ std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, cons
         const std::string& text = texts[i];
         const ExpressionValue v = catalogue::EvaluateCatalogueExpression(text, constants);
         if (!v.measure) {
-            const bool isFrom = i == 0 && !from.empty();
-            if (v.fault == ExpressionFault::UnknownName)
-                error = std::string(isFrom ? texts::kFromPrefix : texts::kToPrefix) +
-                        texts::UnknownUnitIn(v.faultName, text);
-            else
-                error = "'" + text + "': " + v.error;
+            error = RefusalOf(v, text, i == 0 && !from.empty() ? texts::kFromPrefix : texts::kToPrefix);
             return std::nullopt;
         }
         // Of the inverse kind: a reciprocal conversion (L/km into mpg).
@@ -33,7 +34,7 @@ std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, cons
             common = v.measure->dimension;
             first = text;
         } else if (!(*common == v.measure->dimension) && !reciprocal) {
-            error = "'" + text + "' (" + v.measure->dimension.Text() + ") and " +
+            error.text = "'" + text + "' (" + v.measure->dimension.Text() + ") and " +
                     (first.empty() ? std::string("the value") : "'" + first + "'") + " (" + common->Text() +
                     ") are different kinds of quantity";
             return std::nullopt;

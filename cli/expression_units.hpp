@@ -13,6 +13,15 @@
 
 namespace tanikon::cli {
 
+// Why a unit written for an option cannot be read: a name that is no unit
+// is said alone with the option ("--from: unknown unit 'xyz' in 'kN/xyz'"),
+// any other reason after the text. No option: the reason after the text.
+struct UnitRefusal {
+    std::string text;
+    bool unknownName = false;
+};
+UnitRefusal RefusalOf(const ExpressionValue& value, std::string_view written, std::string_view option);
+
 class ExpressionUnits final : public UnitConverter, public QuantityDirectory {
 public:
     // Fails with the reason when a unit is not an expression of linear
@@ -21,7 +30,7 @@ public:
     // all is said alone, with the option it stands in. An empty from is the
     // base unit of the targets' kind (for a value that carries its units).
     static std::optional<ExpressionUnits> Make(std::string_view from, const std::vector<std::string>& targets,
-                                               const PhysicalConstants& constants, std::string& error,
+                                               const PhysicalConstants& constants, UnitRefusal& error,
                                                const std::optional<Dimension>& kind = std::nullopt);
 
     const Dimension& dimension() const { return dimension_; }

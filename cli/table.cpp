@@ -84,9 +84,11 @@ int TableByExpression(const TableOptions& options, Environment& env, const std::
     if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
     const std::string& written = options.from.empty() ? options.value : options.from;
     const ExpressionValue source = catalogue::EvaluateCatalogueExpression(AsciiNumberText(written), env.constants);
-    if (!source.measure && source.fault == ExpressionFault::UnknownName && !options.from.empty())
-        return Usage(std::string(texts::kFromPrefix) + texts::UnknownUnitIn(source.faultName, written));
-    if (!source.measure) return refuse("'" + written + "': " + source.error);
+    if (!source.measure) {
+        const UnitRefusal refusal =
+            RefusalOf(source, written, options.from.empty() ? std::string_view() : texts::kFromPrefix);
+        return refusal.unknownName ? Usage(refusal.text) : refuse(refusal.text);
+    }
     if (!source.namesUnits)
         return Usage(options.from.empty() ? texts::ValueWithoutUnits(options.value) : std::string(fallback));
     const Dimension& kind = source.measure->dimension;
@@ -110,8 +112,9 @@ int TableByExpression(const TableOptions& options, Environment& env, const std::
     } else {
         // The value in the source unit, read as any value is (a formula, a
         // number too large), then taken into the coherent unit.
-        std::optional<ExpressionUnits> units = ExpressionUnits::Make(options.from, {}, env.constants, error);
-        if (!units) return refuse(error);
+        UnitRefusal refusal;
+        std::optional<ExpressionUnits> units = ExpressionUnits::Make(options.from, {}, env.constants, refusal);
+        if (!units) return refuse(refusal.text);
         ConversionRequest request = BaseRequest(env, 0, 0, 0, 0);
         request.quantities = &*units;
         request.input = AsciiNumberText(options.value);
