@@ -193,12 +193,14 @@ ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string
         // Said where the text is plainly arithmetic with units; otherwise
         // the reader's or the formula library's words stand.
         // A bare number in a sum ("1 ft 6") is the reader's to name.
-        if (v.fault == ExpressionFault::UnlikeSum && !v.leftKind.dimensionless() && !v.rightKind.dimensionless())
-            return {std::nullopt, std::string(msg::kExpressionUnlikeSum) + msg::Quoted(v.left) + "（" + v.leftKind.Text() +
-                                      "）" + std::string(msg::kExpressionUnlikeSumAnd) + msg::Quoted(v.right) + "（" +
-                                      v.rightKind.Text() + "）"};
-        if (v.fault == ExpressionFault::UnknownName && v.namesUnits)
-            return {std::nullopt, msg::Quoted(v.faultName) + std::string(msg::kExpressionUnknownName)};
+        const ExpressionFaultParts& fault = v.fault;
+        if (fault.kind == ExpressionFault::UnlikeSum && !fault.leftKind.dimensionless() &&
+            !fault.rightKind.dimensionless())
+            return {std::nullopt, std::string(msg::kExpressionUnlikeSum) + msg::Quoted(fault.left) + "（" +
+                                      fault.leftKind.Text() + "）" + std::string(msg::kExpressionUnlikeSumAnd) +
+                                      msg::Quoted(fault.right) + "（" + fault.rightKind.Text() + "）"};
+        if (fault.kind == ExpressionFault::UnknownName && v.namesUnits)
+            return {std::nullopt, msg::Quoted(fault.name) + std::string(msg::kExpressionUnknownName)};
         return {};
     }
     if (!v.namesUnits) {

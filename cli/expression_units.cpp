@@ -7,8 +7,8 @@
 namespace tanikon::cli {
 
 UnitRefusal RefusalOf(const ExpressionValue& value, std::string_view written, std::string_view option) {
-    if (value.fault == ExpressionFault::UnknownName && !option.empty())
-        return {std::string(option) + texts::UnknownUnitIn(value.faultName, written), true};
+    if (value.fault.kind == ExpressionFault::UnknownName && !option.empty())
+        return {std::string(option) + texts::UnknownUnitIn(value.fault.name, written), true};
     return {"'" + std::string(written) + "': " + value.error, false};
 }
 

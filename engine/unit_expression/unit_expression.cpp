@@ -22,11 +22,9 @@ struct Token {
 };
 
 struct Refused {
-    explicit Refused(std::string why) : text(std::move(why)) {}
+    explicit Refused(std::string why) : text(std::move(why)) { fault.kind = ExpressionFault::Other; }
     std::string text;
-    ExpressionFault fault = ExpressionFault::Other;
-    std::string name, left, right;
-    Dimension leftKind, rightKind;
+    ExpressionFaultParts fault;
 };
 
 std::string Shown(std::string_view s) { return ExpressionExcerpt(s); }
@@ -195,24 +193,15 @@ public:
             if (tok_.kind != Tok::End) Unexpected();
             out.measure = n.m;
         } catch (const Refused& r) {
-            Fail(out, r);
+            out.error = r.text;
+            out.fault = r.fault;
         } catch (const Exception& e) {
             out.error = e.message();
-            out.fault = ExpressionFault::Other;
+            out.fault.kind = ExpressionFault::Other;
         }
         out.namesUnits = namesUnits_;
         out.names = std::move(names_);
         return out;
-    }
-
-    static void Fail(ExpressionValue& out, const Refused& r) {
-        out.error = r.text;
-        out.fault = r.fault;
-        out.faultName = r.name;
-        out.left = r.left;
-        out.right = r.right;
-        out.leftKind = r.leftKind;
-        out.rightKind = r.rightKind;
     }
 
 private:
@@ -256,11 +245,8 @@ private:
                           Quoted(Span(right.begin, right.end)) + " (" + right.m.dimension.Text() +
                           (minus ? ") from " : ") to ") + Quoted(Span(left.begin, left.end)) + " (" +
                           left.m.dimension.Text() + "): they are different kinds of quantity");
-                r.fault = ExpressionFault::UnlikeSum;
-                r.left = Shown(Span(left.begin, left.end));
-                r.right = Shown(Span(right.begin, right.end));
-                r.leftKind = left.m.dimension;
-                r.rightKind = right.m.dimension;
+                r.fault = {ExpressionFault::UnlikeSum, {}, Shown(Span(left.begin, left.end)),
+                           Shown(Span(right.begin, right.end)), left.m.dimension, right.m.dimension};
                 throw r;
             }
             left.m.value = minus ? left.m.value - right.m.value : left.m.value + right.m.value;
@@ -483,8 +469,7 @@ private:
         }
         if (!r.refusal.empty()) throw Refused{r.refusal};
         Refused unknown("unknown unit " + Quoted(name));
-        unknown.fault = ExpressionFault::UnknownName;
-        unknown.name = Shown(name);
+        unknown.fault = {ExpressionFault::UnknownName, Shown(name), {}, {}, {}, {}};
         throw unknown;
     }
 

@@ -47,16 +47,21 @@ inline constexpr int kMaxDimensionExponent = 64;
 // What kind of refusal, for callers that tell it in their own words.
 enum class ExpressionFault { None, UnknownName, UnlikeSum, Other };
 
+// A refusal's kind and parts.
+struct ExpressionFaultParts {
+    ExpressionFault kind = ExpressionFault::None;
+    std::string name;  // UnknownName: the name
+    // UnlikeSum: the two sides as written (a long one cut short) and their kinds.
+    std::string left, right;
+    Dimension leftKind, rightKind;
+};
+
 struct ExpressionValue {
     std::optional<Measure> measure;  // none: refused, error says why
     std::string error;
     bool namesUnits = false;  // some name was read, not only numbers
     std::vector<std::string> names;  // the names read as units, in order, each once
-    ExpressionFault fault = ExpressionFault::None;
-    // UnknownName: the name. UnlikeSum: the two sides as written (a long
-    // one cut short) and their kinds.
-    std::string faultName, left, right;
-    Dimension leftKind, rightKind;
+    ExpressionFaultParts fault;
 };
 
 // A piece of the text for a message: a long one is cut on a character
