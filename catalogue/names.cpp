@@ -71,43 +71,6 @@ bool FlipsPrefix(std::string_view query, std::string_view key) {
     return false;
 }
 
-template <typename Id>
-struct Lookup {
-    std::vector<Id> found;
-    std::vector<Id> refused;
-};
-
-// Exact names first, then the same letters in other widths and product
-// signs, then any case; within each, the candidates' own names before the
-// readings in their labels' brackets. The first step that matches anything
-// decides. candidates(f) calls f(id, keys) for each candidate.
-template <typename Id, typename Candidates>
-Lookup<Id> LookUp(Candidates candidates, const Query& q) {
-    if (q.folded.empty()) return {};
-    enum Step { Written, Normal, Folded };
-    for (Step step : {Written, Normal, Folded}) {
-        for (bool reading : {false, true}) {
-            Lookup<Id> out;
-            candidates([&](Id id, Keys keys) {
-                bool hit = false, flip = false;
-                for (const BuiltKey& k : keys) {
-                    if (k.reading != reading) continue;
-                    const bool same = step == Written  ? k.written == q.written
-                                      : step == Normal ? k.normal == q.normal
-                                                       : k.folded == q.folded;
-                    if (!same) continue;
-                    if (step == Folded && FlipsPrefix(q.normal, k.normal)) flip = true;
-                    else hit = true;
-                }
-                if (hit) out.found.push_back(id);
-                else if (flip) out.refused.push_back(id);
-            });
-            if (!out.found.empty() || !out.refused.empty()) return out;
-        }
-    }
-    return {};
-}
-
 enum class Step { Written, Normal, Folded };
 
 std::string_view FormOf(const BuiltKey& k, Step step) {
@@ -118,23 +81,32 @@ std::string_view FormOf(const Query& q, Step step) {
     return step == Step::Written ? q.written : step == Step::Normal ? std::string_view(q.normal) : q.folded;
 }
 
-// LookUp's rule for a quantity's units, given the keys that have the name
-// in each form (keysIn(step)): the units in list order.
-template <typename KeysIn>
-UnitNameLookup DecideUnits(const Query& q, KeysIn keysIn) {
+template <typename Id>
+struct Decision {
+    std::vector<Id> found, refused;  // refused: where none is found
+    int closeness = 0;
+};
+
+// Exact names first, then the same letters in other widths and product
+// signs, then any case; within each, the candidates' own names before the
+// readings in their labels' brackets. The first step that matches anything
+// decides. keysIn(step) gives the keys that have the name in that step's
+// form; idOf what each is a name of, in list order.
+template <typename Id, typename KeysIn, typename IdOf>
+Decision<Id> Decide(const Query& q, KeysIn keysIn, IdOf idOf) {
     if (q.folded.empty()) return {};
     for (Step step : {Step::Written, Step::Normal, Step::Folded}) {
         const std::vector<const BuiltKey*> same = keysIn(step);
         for (bool reading : {false, true}) {
-            std::vector<int> hits, flips;
+            std::vector<Id> hits, flips;
             for (const BuiltKey* k : same) {
                 if (k->reading != reading) continue;
-                if (step == Step::Folded && FlipsPrefix(q.normal, k->normal)) flips.push_back(k->unit);
-                else hits.push_back(k->unit);
+                if (step == Step::Folded && FlipsPrefix(q.normal, k->normal)) flips.push_back(idOf(*k));
+                else hits.push_back(idOf(*k));
             }
-            for (std::vector<int>* units : {&hits, &flips}) {
-                std::sort(units->begin(), units->end());
-                units->erase(std::unique(units->begin(), units->end()), units->end());
+            for (std::vector<Id>* ids : {&hits, &flips}) {
+                std::sort(ids->begin(), ids->end());
+                ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
             }
             const int closeness = static_cast<int>(step) * 2 + (reading ? 1 : 0);
             if (!hits.empty()) return {std::move(hits), {}, closeness};
@@ -142,6 +114,13 @@ UnitNameLookup DecideUnits(const Query& q, KeysIn keysIn) {
         }
     }
     return {};
+}
+
+// The rule for a quantity's units.
+template <typename KeysIn>
+UnitNameLookup DecideUnits(const Query& q, KeysIn keysIn) {
+    Decision<int> d = Decide<int>(q, keysIn, [](const BuiltKey& k) { return static_cast<int>(k.unit); });
+    return {std::move(d.found), std::move(d.refused), d.closeness};
 }
 
 // The keys among these that have the query's form.
@@ -296,7 +275,14 @@ std::vector<QuantityPlace> QuantitiesNamed(std::string_view name) {
     name = TrimLabel(name);
     if (const std::optional<QuantityPlace> keyed = QuantityWithKey(name)) return {*keyed};
     const Query q(name);
-    std::vector<QuantityPlace> out = LookUp<QuantityPlace>([](auto f) { ForEachQuantity(f); }, q).found;
+    const Keys all = BuiltQuantityKeys();
+    const auto keysIn = [&](Step step) {
+        std::vector<const BuiltKey*> same;
+        AddSame(all, q, step, same);
+        return same;
+    };
+    const auto placeOf = [](const BuiltKey& k) { return QuantityPlace{k.page, k.item}; };
+    std::vector<QuantityPlace> out = Decide<QuantityPlace>(q, keysIn, placeOf).found;
     if (!out.empty() || q.folded.empty()) return out;
     // Any part of a caption: "ライン" of "釣りのライン径".
     ForEachQuantity([&](QuantityPlace place, Keys keys) {
