@@ -42,7 +42,10 @@ catalogue::UserUnitsReport LoadUserUnits(const Session& session, std::string& sk
     if (report.problems.empty()) return report;
     // Every skipped line in one box.
     skipped = texts::kUserUnitsSkipped;
-    for (const catalogue::UserUnitProblem& p : report.problems) skipped += "\n" + ProblemText(report, p);
+    for (const catalogue::UserUnitProblem& p : report.problems) {
+        skipped += '\n';
+        skipped += ProblemText(report, p);
+    }
     return report;
 }
 
