@@ -15,7 +15,7 @@ void LoadBuiltInLibrary(Environment& env) {
     env.libraryPath = kDefaultLibraryPath;
     LibraryLoad load = FormulaLibrary::Open(env.libraryPath);
     env.library = std::move(load.library);
-    if (!env.library) env.libraryFailure = CannotLoadLibraryMessage(env.libraryPath, load.reason);
+    env.libraryFailure = env.library ? std::move(load.unusable) : CannotLoadLibraryMessage(env.libraryPath, load.reason);
 }
 
 void ApplySettings(Environment& env, const std::string& settingsPath, bool windowFormat,
@@ -37,6 +37,7 @@ void ApplySettings(Environment& env, const std::string& settingsPath, bool windo
             LibraryLoad load = FormulaLibrary::Open(s.libraryPath, directory.string());
             env.library = std::move(load.library);
             reason = std::move(load.reason);
+            env.libraryFailure = std::move(load.unusable);
         }
         if (!env.library) {
             env.libraryFailure = CannotLoadLibraryMessage(s.libraryPath, reason);

@@ -50,6 +50,7 @@ std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& en
         LibraryLoad load = FormulaLibrary::Open(choice.library);
         env.library = std::move(load.library);
         if (!env.library) return Usage(texts::CannotLoadLibrary(choice.library, load.reason));
+        env.libraryFailure = std::move(load.unusable);
     }
     // Without a settings file the window would show its built-in form.
     if (choice.windowFormat) env.display = DisplayForm{};
@@ -63,9 +64,16 @@ std::optional<int> MakeEnvironment(const SettingsChoice& choice, Environment& en
     }
     bool settingsRead = false;
     if (!choice.defaults) {
-        const std::string settingsPath = choice.settingsPath.empty() ? SettingsFilePath() : choice.settingsPath;
+        std::string settingsPath = choice.settingsPath;
+        std::string placeNotice;
         if (settingsPath.empty()) {
-            warnings.emplace_back(texts::kNoSettingsPlace);
+            SettingsPlace place = ChooseSettingsPlace();
+            settingsPath = SettingsFilePath(place.directory, SettingsBaseName());
+            placeNotice = std::move(place.notice);
+            if (!placeNotice.empty()) warnings.push_back(placeNotice);
+        }
+        if (settingsPath.empty()) {
+            if (placeNotice.empty()) warnings.emplace_back(texts::kNoSettingsPlace);
         } else {
             settingsRead = true;
             ApplySettings(env, settingsPath, choice.windowFormat, warnings);

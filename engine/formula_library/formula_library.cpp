@@ -78,10 +78,19 @@ std::string CannotLoadLibraryMessage(std::string_view path, std::string_view rea
     return text;
 }
 
+std::string LibraryLacksExportsMessage(std::string_view path, std::string_view names) {
+    return std::string(messages::kLibraryLacksBeforePath) + std::string(path) +
+           std::string(messages::kLibraryLacksAfterPath) + std::string(names);
+}
+
 LibraryLoad FormulaLibrary::Open(const std::string& path, const std::string& relativeTo) {
     if (path.empty()) return {};
     const std::string exact = ResolveLibraryPath(path, relativeTo, ExecutableDirectory());
-    if (std::string refusal = CheckLibraryFile(exact); !refusal.empty()) return {nullptr, refusal};
+    // Its constructors would run as this user: a file another user could
+    // have put there is not loaded, the one shipped beside the program
+    // included.
+    if (std::string refusal = UntrustedFileReason(exact); !refusal.empty()) return {nullptr, refusal, {}};
+    if (std::string refusal = CheckLibraryFile(exact); !refusal.empty()) return {nullptr, refusal, {}};
     void* handle;
     {
         FloatingPointGuard guard;
@@ -89,9 +98,13 @@ LibraryLoad FormulaLibrary::Open(const std::string& path, const std::string& rel
     }
     if (handle == nullptr) {
         const char* error = dlerror();
-        return {nullptr, error ? Copied(error).value_or(std::string()) : std::string()};
+        return {nullptr, error ? Copied(error).value_or(std::string()) : std::string(), {}};
     }
-    return {std::unique_ptr<FormulaLibrary>(new FormulaLibrary(handle, path)), {}};
+    LibraryLoad load{std::unique_ptr<FormulaLibrary>(new FormulaLibrary(handle, path)), {}, {}};
+    // Without its evaluation every formula would read as a number gone
+    // wrong; the user is told what the file lacks instead.
+    if (!load.library->HasEval()) load.unusable = LibraryLacksExportsMessage(path, load.library->MissingExports());
+    return load;
 }
 
 std::unique_ptr<FormulaLibrary> FormulaLibrary::Load(const std::string& path) {
@@ -117,6 +130,16 @@ void* FormulaLibrary::Symbol(const char* name) const {
 }
 
 bool FormulaLibrary::HasEval() const { return Symbol("FormulonEval") != nullptr; }
+
+std::string FormulaLibrary::MissingExports() const {
+    std::string names;
+    for (const char* name : {"FormulonEval", "GetConstNum", "GetConstName", "GetConstVal", "GetVersion"}) {
+        if (Symbol(name) != nullptr) continue;
+        if (!names.empty()) names += "、";
+        names += name;
+    }
+    return names;
+}
 
 double FormulaLibrary::Eval(std::string_view formula) const {
     auto eval = reinterpret_cast<FormulonEvalFunction>(Symbol("FormulonEval"));

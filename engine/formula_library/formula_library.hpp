@@ -18,7 +18,13 @@ class FormulaLibrary;
 struct LibraryLoad {
     std::unique_ptr<FormulaLibrary> library;
     std::string reason;  // empty when loaded, or when no path was given
+    // Loaded, but formulas cannot be evaluated with it: the message that
+    // names the exports it lacks (LibraryLacksExportsMessage). Empty otherwise.
+    std::string unusable;
 };
+
+// "数式ライブラリ PATH には次の関数がありません：NAMES".
+std::string LibraryLacksExportsMessage(std::string_view path, std::string_view names);
 
 // "数式ライブラリ PATH を読み込めません（REASON）".
 std::string CannotLoadLibraryMessage(std::string_view path, std::string_view reason);
@@ -58,6 +64,8 @@ public:
 
     // Whether the library exports FormulonEval.
     bool HasEval() const;
+    // The five exports it lacks, in the interface's order, joined by "、".
+    std::string MissingExports() const;
     // Evaluates a formula; the library's failures arrive as EFunctionError,
     // EZeroDivide, EOverflow, EInvalidOp or EConvertError. A malformed
     // formula may also come back as NaN. Requires HasEval().

@@ -9,8 +9,8 @@ namespace tanikon {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& path, int error) {
-    throw Exception(CannotWriteMessage(path, SystemReason(error)));
+[[noreturn]] void Refuse(const std::string& path, const FileRead& log) {
+    throw Exception(CannotWriteMessage(path, log.reason.empty() ? SystemReason(log.error) : log.reason));
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void HistoryLog::Write(History& history) {
     if (!history.isOn() || path_.empty()) return;
     FileLock lock(path_);
     FileRead log = ReadRegularFile(path_);
-    if (log.state == FileRead::Unreadable) Refuse(path_, log.error);
+    if (log.state == FileRead::Unreadable) Refuse(path_, log);
     const Fingerprint now = FingerprintOf(log.state == FileRead::Read, log.bytes);
     if (!merged_ || now != base_) history.ReplaceWithStored(std::move(log.bytes));
     merged_ = true;
@@ -53,7 +53,7 @@ bool HistoryLog::AppendUnwritten(History& history) {
         return true;
     }
     FileRead log = ReadRegularFile(path_);
-    if (log.state == FileRead::Unreadable) Refuse(path_, log.error);
+    if (log.state == FileRead::Unreadable) Refuse(path_, log);
     const bool unchanged = FingerprintOf(log.state == FileRead::Read, log.bytes) == base_;
     AppendToFile(path_, added);
     history.MarkWritten();
@@ -70,7 +70,7 @@ void HistoryLog::Clear(History& history) {
     history.Clear();
     if (path_.empty()) return;
     FileLock lock(path_);
-    if (FileRead log = ReadRegularFile(path_); log.state == FileRead::Unreadable) Refuse(path_, log.error);
+    if (FileRead log = ReadRegularFile(path_); log.state == FileRead::Unreadable) Refuse(path_, log);
     merged_ = true;
     WriteLocked(history);
 }

@@ -150,10 +150,41 @@ inline constexpr std::string_view kCannotLoadLibraryAfterPath = " を読み込�
 inline constexpr std::string_view kLibraryMissing = "ファイルがありません";
 inline constexpr std::string_view kLibraryNotElf = "共有ライブラリ（ELF）ではありません";
 inline constexpr std::string_view kLibraryWrongClass = "このコンピューター用の共有ライブラリではありません";
+// The same with what the file is made for and what this computer is
+// ("64ビット AArch64", "64ビット x86-64").
+inline std::string LibraryForAnotherMachine(std::string_view file, std::string_view here) {
+    return std::string(kLibraryWrongClass) + "：" + std::string(file) + " 用です（このコンピューターは " +
+           std::string(here) + "）";
+}
+inline constexpr std::string_view kLibraryIsExecutable = "共有ライブラリではなく実行ファイルです";
+inline constexpr std::string_view kLibraryIsObjectFile = "共有ライブラリではなくオブジェクトファイル（.o）です";
+// A library loaded without the evaluation: these around its path, then the
+// missing exports' names.
+inline constexpr std::string_view kLibraryLacksBeforePath = "数式ライブラリ ";
+inline constexpr std::string_view kLibraryLacksAfterPath = " には次の関数がありません：";
 inline constexpr std::string_view kLibraryTruncated = "ファイルが途中で切れています（コピーが中断されたか、ディスクがいっぱいでした）";
 // Why the settings' library is not loaded when others could have chosen it.
 inline constexpr std::string_view kUntrustedSettings =
     "設定ファイルかそのフォルダーがほかのユーザーのものか、ほかのユーザーも書き込めるため読み込みません";
+// Why a place or a file is not trusted: someone other than the user (or
+// root) could have put it there or changed it.
+inline constexpr std::string_view kPlaceOfAnotherUser = "ほかのユーザーのフォルダーです";
+inline constexpr std::string_view kPlaceOthersCanWrite = "ほかのユーザーも書き込めるフォルダーです";
+inline constexpr std::string_view kFileOfAnotherUser = "ほかのユーザーのファイルです";
+inline constexpr std::string_view kFileOthersCanWrite = "ほかのユーザーも書き込めるファイルです";
+inline constexpr std::string_view kLinkOfAnotherUser = "ほかのユーザーが作ったシンボリックリンクです";
+// A place the files are not kept in: its path, the reason, then where they go.
+inline std::string PlaceNotUsed(std::string_view directory, std::string_view reason, std::string_view instead) {
+    std::string text = std::string(directory) + " は使いません（" + std::string(reason) + "）。";
+    if (instead.empty()) return text + "設定と変換履歴は保存しません。";
+    return text + "設定と変換履歴は " + std::string(instead) + " に置きます。";
+}
+// What a file that is no regular file is.
+inline constexpr std::string_view kIsDirectory = "フォルダーです";
+inline constexpr std::string_view kIsFifo = "名前付きパイプ（FIFO）です";
+inline constexpr std::string_view kIsDevice = "デバイスファイルです";
+inline constexpr std::string_view kIsSocket = "ソケットです";
+
 // A formula typed while the library chosen in the options is not loaded:
 // the load's message, then this.
 inline constexpr std::string_view kFormulaWithoutLibrary = "\r\n\r\n数式は使えません。数値を入力してください";

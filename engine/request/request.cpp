@@ -111,7 +111,8 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
             // Not a number with the chosen library missing: the input is not
             // the one to blame. Otherwise what failed both ways is told in
             // the words of the way it was meant for.
-            const bool libraryMissing = dynamic_cast<const EConvertError*>(&e) && !request.library &&
+            const bool libraryMissing = dynamic_cast<const EConvertError*>(&e) &&
+                                        (!request.library || !request.library->HasEval()) &&
                                         !request.valueOnly && !request.libraryFailure.empty();
             outcome.message =
                 libraryMissing   ? ErrorBox(request.libraryFailure + std::string(messages::kFormulaWithoutLibrary))

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/messages/messages.hpp"
@@ -85,16 +86,43 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+// path with its symbolic links followed, also a dangling last one; nothing
+// when a link on the way belongs to another user, who could point it at
+// any file of this user's. As many links as the system itself follows; a
+// loop ends on a link, which the open then refuses.
+std::optional<std::string> FollowOwnLinks(const std::string& path) {
+    constexpr int kMaxLinks = 40;
+    fs::path current(path);
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat entry;
+        if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) break;
+        if (!OwnedByUserOrRoot(entry.st_uid)) return std::nullopt;
+        std::error_code ec;
+        fs::path link = fs::read_symlink(current, ec);
+        if (ec) break;
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return current.string();
+}
+
 // Opening a FIFO for reading blocks until a writer comes; O_NONBLOCK makes
 // the open return at once so that fstat can turn it away. It changes
-// nothing for a regular file.
-int OpenRegular(const std::string& path, int flags) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+// nothing for a regular file. The links are followed here, so the open
+// itself follows none: one put in place meanwhile is refused.
+int OpenRegular(const std::string& path, int flags, std::string* reason = nullptr) {
+    const std::optional<std::string> target = FollowOwnLinks(path);
+    if (!target) {
+        if (reason) *reason = messages::kLinkOfAnotherUser;
+        errno = ELOOP;
+        return -1;
+    }
+    int fd = ::open(target->c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
     if (fd < 0) return -1;
     struct stat status;
     const bool known = ::fstat(fd, &status) == 0;
     if (!known || !S_ISREG(status.st_mode)) {
         ::close(fd);
+        if (known && reason) *reason = NotRegularFileReason(status.st_mode);
         errno = known && S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
@@ -227,11 +255,22 @@ std::string SystemReason(int error) {
 
 bool WroteWithoutLock() { return g_wroteWithoutLock.load(); }
 
+bool OwnedByUserOrRoot(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+std::string NotRegularFileReason(unsigned mode) {
+    if (S_ISDIR(mode)) return std::string(messages::kIsDirectory);
+    if (S_ISFIFO(mode)) return std::string(messages::kIsFifo);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return std::string(messages::kIsDevice);
+    if (S_ISSOCK(mode)) return std::string(messages::kIsSocket);
+    return std::string(messages::kNotRegularFile);
+}
+
 FileRead ReadRegularFile(const std::string& path) {
-    FileDescriptor fd(OpenRegular(path, O_RDONLY));
-    if (!fd.ok()) return {errno == ENOENT ? FileRead::Missing : FileRead::Unreadable, {}, errno};
-    FileRead result{FileRead::Read, {}, 0};
-    if (!ReadAll(fd.get(), result.bytes)) return {FileRead::Unreadable, {}, errno};
+    std::string reason;
+    FileDescriptor fd(OpenRegular(path, O_RDONLY, &reason));
+    if (!fd.ok()) return {errno == ENOENT ? FileRead::Missing : FileRead::Unreadable, {}, errno, std::move(reason)};
+    FileRead result{FileRead::Read, {}, 0, {}};
+    if (!ReadAll(fd.get(), result.bytes)) return {FileRead::Unreadable, {}, errno, {}};
     return result;
 }
 
@@ -242,18 +281,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 }
 
 std::string WriteTarget(const std::string& path) {
-    // As many links as the system itself follows; a loop ends on a link,
-    // which the write then refuses.
-    constexpr int kMaxLinks = 40;
-    fs::path current(path);
-    for (int i = 0; i < kMaxLinks; ++i) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(current, ec)) || ec) break;
-        fs::path link = fs::read_symlink(current, ec);
-        if (ec) break;
-        current = link.is_absolute() ? link : current.parent_path() / link;
-    }
-    return current.string();
+    std::optional<std::string> target = FollowOwnLinks(path);
+    if (!target) Refuse(path, messages::kLinkOfAnotherUser);
+    return std::move(*target);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -261,7 +291,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     struct stat old;
     bool exists = ::lstat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) Refuse(path);
-    if (exists && !S_ISREG(old.st_mode)) Refuse(path, messages::kNotRegularFile);
+    if (exists && !S_ISREG(old.st_mode)) Refuse(path, NotRegularFileReason(old.st_mode));
     if (exists && !MayWrite(target, old)) {
         // No write bit at all: faccessat would let root through and say nothing.
         if (errno == 0 || (old.st_mode & 0222) == 0) errno = EACCES;
@@ -292,12 +322,20 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
 void AppendToFile(const std::string& path, std::string_view bytes) {
     const std::string target = WriteTarget(path);
     struct stat old;
-    if (::lstat(target.c_str(), &old) == 0 && !MayWrite(target, old)) {
-        if (errno == 0 || (old.st_mode & 0222) == 0) errno = EACCES;
+    if (::lstat(target.c_str(), &old) == 0) {
+        // A FIFO without a reader would refuse with "No such device".
+        if (!S_ISREG(old.st_mode)) Refuse(path, NotRegularFileReason(old.st_mode));
+        if (!MayWrite(target, old)) {
+            if (errno == 0 || (old.st_mode & 0222) == 0) errno = EACCES;
+            Refuse(path);
+        }
+    }
+    std::string reason;
+    FileDescriptor fd(OpenRegular(target, O_WRONLY | O_APPEND | O_CREAT, &reason));
+    if (!fd.ok()) {
+        if (!reason.empty()) Refuse(path, reason);
         Refuse(path);
     }
-    FileDescriptor fd(OpenRegular(target, O_WRONLY | O_APPEND | O_CREAT));
-    if (!fd.ok()) Refuse(path);
     struct stat before;
     if (::fstat(fd.get(), &before) != 0) Refuse(path);
     if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
@@ -311,9 +349,13 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
     if (!fd.Close()) Refuse(path);
 }
 
-FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit)
-    : fd_(OpenRegular(WriteTarget(path) + ".lock", O_RDWR | O_CREAT)) {
-    if (fd_ < 0) Refuse(path);
+FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit) : fd_(-1) {
+    std::string reason;
+    fd_ = OpenRegular(WriteTarget(path) + ".lock", O_RDWR | O_CREAT, &reason);
+    if (fd_ < 0) {
+        if (!reason.empty()) Refuse(path, reason);
+        Refuse(path);
+    }
     const int error = LockWithin(fd_, waitLimit);
     if (error == 0) return;
     if (error == ENOLCK) {

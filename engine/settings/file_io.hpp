@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes for the files kept
 // beside the program (the settings file, the history log).
+#include <sys/types.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -15,6 +17,12 @@ std::string CannotWriteMessage(std::string_view path, std::string_view reason = 
 std::string SystemReason(int error);
 
 
+// Whether an owner of a file may stand for the user: the user or root.
+bool OwnedByUserOrRoot(uid_t owner);
+
+// What a file that is no regular file is ("フォルダーです"), from its mode.
+std::string NotRegularFileReason(unsigned mode);
+
 // The file's bytes; nothing when it is missing or cannot be read. Only a
 // regular file is read: a FIFO or a device would block or never end, so it
 // counts as unreadable.
@@ -26,11 +34,14 @@ struct FileRead {
     enum State { Missing, Unreadable, Read } state = Missing;
     std::string bytes;
     int error = 0;  // errno when Unreadable
+    std::string reason;  // when Unreadable: why, in words (no regular file, another user's link)
 };
 FileRead ReadRegularFile(const std::string& path);
 
 // The file a write lands in: path with every symbolic link followed, also
-// a dangling last one. path itself when it is no link.
+// a dangling last one. path itself when it is no link. A link that another
+// user made (not root) is not followed: the write is refused (throws like
+// WriteFileAtomically), and a read finds the file unreadable.
 std::string WriteTarget(const std::string& path);
 
 // Replaces the file by writing a temporary file beside it and renaming it

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/messages/messages.hpp"
+#include "engine/settings/file_io.hpp"
 
 namespace tanikon {
 
@@ -106,14 +107,30 @@ std::vector<std::string> FormerFormulaLibraryDirectories(const std::string& exec
     return directories;
 }
 
-std::string SettingsDirectory() {
-    const std::string executableDirectory = ExecutableDirectory();
-    const std::string configDirectory = ConfigDirectory();
-    if (IsPortableCopy(executableDirectory))
-        return ChooseSettingsDirectory(executableDirectory, configDirectory);
-    if (!configDirectory.empty()) MakeDirectories(configDirectory);
-    return configDirectory;
+SettingsPlace ChooseSettingsPlace(const std::string& executableDirectory, const std::string& configDirectory,
+                                  bool portable) {
+    SettingsPlace place;
+    if (portable) {
+        const std::string reason = UntrustedPlaceReason(executableDirectory);
+        if (reason.empty()) return {ChooseSettingsDirectory(executableDirectory, configDirectory), {}};
+        place.notice = messages::PlaceNotUsed(executableDirectory, reason, configDirectory);
+    }
+    if (configDirectory.empty()) return place;
+    MakeDirectories(configDirectory);
+    if (const std::string reason = UntrustedPlaceReason(configDirectory); !reason.empty()) {
+        place.notice = messages::PlaceNotUsed(configDirectory, reason, {});
+        return place;
+    }
+    place.directory = configDirectory;
+    return place;
 }
+
+SettingsPlace ChooseSettingsPlace() {
+    const std::string executableDirectory = ExecutableDirectory();
+    return ChooseSettingsPlace(executableDirectory, ConfigDirectory(), IsPortableCopy(executableDirectory));
+}
+
+std::string SettingsDirectory() { return ChooseSettingsPlace().directory; }
 
 std::string SettingsFilePath(std::string_view directory, std::string_view baseName) {
     if (directory.empty()) return {};
@@ -135,16 +152,42 @@ bool DirectoryWritable(const std::string& directory) {
 }
 
 std::string UntrustedSettingsReason(const std::string& settingsPath) {
-    if (settingsPath.empty()) return {};
-    struct stat file;
-    if (::stat(settingsPath.c_str(), &file) != 0) return {};
-    fs::path directory = fs::path(settingsPath).parent_path();
+    if (settingsPath.empty() || UntrustedFileReason(settingsPath).empty()) return {};
+    return std::string(messages::kUntrustedSettings);
+}
+
+std::string UntrustedPlaceReason(const std::string& directory) {
     struct stat place;
-    if (::stat(directory.empty() ? "." : directory.c_str(), &place) != 0) return {};
-    const uid_t me = ::geteuid();
-    for (const struct stat* s : {&file, &place}) {
-        if (s->st_uid != me || (s->st_mode & S_IWOTH) != 0)
-            return std::string(messages::kUntrustedSettings);
+    if (directory.empty() || ::stat(directory.c_str(), &place) != 0) return {};
+    if (!OwnedByUserOrRoot(place.st_uid)) return std::string(messages::kPlaceOfAnotherUser);
+    if ((place.st_mode & S_IWOTH) != 0) return std::string(messages::kPlaceOthersCanWrite);
+    return {};
+}
+
+std::string UntrustedFileReason(const std::string& path) {
+    // As many links as the system itself follows.
+    constexpr int kMaxLinks = 40;
+    fs::path current(path);
+    for (int i = 0; i <= kMaxLinks; ++i) {
+        struct stat entry;
+        if (::lstat(current.c_str(), &entry) != 0) return {};
+        const fs::path directory = current.has_parent_path() ? current.parent_path() : fs::path(".");
+        struct stat place;
+        if (::stat(directory.c_str(), &place) != 0) return {};
+        const bool link = S_ISLNK(entry.st_mode);
+        if (!OwnedByUserOrRoot(entry.st_uid))
+            return std::string(link ? messages::kLinkOfAnotherUser : messages::kFileOfAnotherUser);
+        if (!link && (entry.st_mode & S_IWOTH) != 0) return std::string(messages::kFileOthersCanWrite);
+        if (!OwnedByUserOrRoot(place.st_uid)) return std::string(messages::kPlaceOfAnotherUser);
+        // Others may not rename or remove an entry of the user's in a
+        // sticky directory.
+        if ((place.st_mode & S_IWOTH) != 0 && (place.st_mode & S_ISVTX) == 0)
+            return std::string(messages::kPlaceOthersCanWrite);
+        if (!link) return {};
+        std::error_code error;
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) return {};
+        current = target.is_absolute() ? target : directory / target;
     }
     return {};
 }

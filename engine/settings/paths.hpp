@@ -49,6 +49,29 @@ std::string SettingsDirectory();
 std::string ChooseSettingsDirectory(const std::string& executableDirectory,
                                     const std::string& configDirectory);
 
+// The same with what the run should say once: why a place was passed over
+// (another user could plant or replace files there).
+struct SettingsPlace {
+    std::string directory;
+    std::string notice;  // empty when nothing was passed over
+};
+SettingsPlace ChooseSettingsPlace();
+SettingsPlace ChooseSettingsPlace(const std::string& executableDirectory, const std::string& configDirectory,
+                                  bool portable);
+
+// Why files in directory could be another user's doing: the directory
+// belongs to someone other than this user or root, or others may write in
+// it (the sticky bit does not help: they could still add a file we would
+// read). Empty when it is the user's own, or missing.
+std::string UntrustedPlaceReason(const std::string& directory);
+
+// Why the file at path (its links followed) could be another user's doing:
+// a link, the file or a directory holding one of them belongs to someone
+// other than this user or root, or others may write it. A directory others
+// may write holds a file safely only with the sticky bit and a file of the
+// user's own. Empty when it is trusted, or missing.
+std::string UntrustedFileReason(const std::string& path);
+
 // Both empty when directory is.
 std::string SettingsFilePath(std::string_view directory, std::string_view baseName);
 std::string LogFilePath(std::string_view directory, std::string_view baseName);

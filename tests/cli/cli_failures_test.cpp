@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "cli/cli_run.hpp"
 #include "engine/formula_library/formula_library.hpp"
@@ -70,6 +72,56 @@ TEST(CliLibrary, TheSettingsLibraryNotLoadedIsSaid) {
     EXPECT_NE(r.err.find(std::string(messages::kUntrustedSettings)), std::string::npos) << r.err;
 }
 
+// A portable copy in a directory others may write: another user has put
+// their libFormulon.so beside the program. Nothing of that place is used;
+// the run says so and keeps its files in the user's own place.
+TEST(CliLibrary, APortablePlaceOthersMayWriteIsNotUsed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+    TempDir dir;
+    const std::string place = dir.File("bin");
+    fs::create_directory(place);
+    for (const char* name : {"tanikon-cli", "libFormulon.so", "tanikon.portable"})
+        fs::copy_file(std::string(TANIKON_BUILD_DIR) + "/" + name, place + "/" + name);
+    const std::string library = place + "/libFormulon.so";
+    ASSERT_EQ(::chown(library.c_str(), 4242, 4242), 0);
+    ::chmod(place.c_str(), 01777);
+    const std::string config = dir.File("home/.config/tanikon");
+    const std::string run = "cd " + dir.path() + " && HOME=" + dir.File("home") + " XDG_CONFIG_HOME= " + place +
+                            "/tanikon-cli convert" + kLength + "'2*500' 2>" + dir.File("err");
+    const auto Run = [&] {
+        FILE* p = popen(run.c_str(), "r");
+        std::string out;
+        char buffer[256];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+        const int status = pclose(p);
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, out);
+    };
+    auto [status, out] = Run();
+    const std::string err = ReadBytes(dir.File("err"));
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(err.find(messages::PlaceNotUsed(place, messages::kPlaceOthersCanWrite, config)), std::string::npos) << err;
+    EXPECT_NE(err.find(CannotLoadLibraryMessage("libFormulon.so", messages::kFileOfAnotherUser)), std::string::npos)
+        << err;
+    // The user's own library in that sticky place is theirs alone.
+    ASSERT_EQ(::chown(library.c_str(), 0, 0), 0);
+    std::tie(status, out) = Run();
+    EXPECT_EQ(status, 0) << ReadBytes(dir.File("err"));
+    EXPECT_EQ(out, "1\n");
+    EXPECT_FALSE(fs::exists(place + "/root.ini"));
+    EXPECT_FALSE(fs::exists(place + "/root.units"));
+}
+
+// A library that loads but cannot evaluate names what it lacks.
+TEST(CliLibrary, ALibraryWithoutItsEvaluationNamesIt) {
+    const std::string library = std::string(TANIKON_BUILD_DIR) + "/fixtures/libformulon_no_eval.so";
+    CliRun r = Cli("convert --defaults --library " + library + kLength + "'2*3'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(LibraryLacksExportsMessage(library, "FormulonEval、GetConstName、GetConstVal")),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Cli("convert --defaults --library " + library + kLength + "2000").out, "2\n");
+}
+
 TEST(CliSettingsFile, ASettingsPathThatIsNoFileIsAUsageError) {
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
@@ -108,7 +160,12 @@ TEST(CliSettingsFile, NoHomeMeansTheBuiltInSettings) {
     ::chmod(dir.path().c_str(), 0777);
     fs::create_directories(dir.File(".config/tanikon"));
     WriteBytes(dir.File(".config/tanikon/tanikon.ini"), "[Const]\r\nFeet=0.5\r\n");
-    const std::string cli = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli";
+    // The build tree may lie where that user cannot enter (a home of mode
+    // 0700): the program goes where it can.
+    fs::create_directory(dir.File("bin"));
+    ::chmod(dir.File("bin").c_str(), 0755);
+    const std::string cli = dir.File("bin/tanikon-cli");
+    fs::copy_file(std::string(TANIKON_BUILD_DIR) + "/tanikon-cli", cli);
     const std::string command = "cd " + dir.path() + " && setpriv --reuid=54321 --regid=54321 --clear-groups env -i " +
                                 cli + " convert --quantity 長さ --from ft --to m 1 2>" + dir.File("err");
     FILE* p = popen(command.c_str(), "r");

@@ -345,6 +345,89 @@ TEST_F(FormulaLibraryLoad, AFailedLoadSaysWhy) {
     EXPECT_EQ(CannotLoadLibraryMessage("/x/lib.so", "why"), "数式ライブラリ /x/lib.so を読み込めません（why）");
 }
 
+// Its constructors would run as this user: a library another user could
+// have put in place is refused with the reason, whatever named it.
+TEST_F(FormulaLibraryLoad, ALibraryAnotherUserCouldHavePlacedIsNotLoaded) {
+    struct Case {
+        const char* name;
+        mode_t directoryMode;
+        bool libraryOfOther;
+        bool linkOfOther;  // loaded through a link
+        std::string_view reason;  // empty: loads
+    };
+    const Case cases[] = {
+        {"own, in a sticky directory all may write", 01777, false, false, {}},
+        {"in a directory all may write", 0777, false, false, messages::kPlaceOthersCanWrite},
+        {"another user's, in a sticky directory", 01777, true, false, messages::kFileOfAnotherUser},
+        {"own, through another user's link", 01777, false, true, messages::kLinkOfAnotherUser},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path place = dir_ / "place";
+        fs::remove_all(place);
+        fs::create_directory(place);
+        fs::copy_file(kFormulonPath, place / "libFormulon.so");
+        fs::path path = place / "libFormulon.so";
+        if (c.linkOfOther) {
+            fs::create_symlink(path, place / "link.so");
+            path = place / "link.so";
+        }
+        if ((c.libraryOfOther || c.linkOfOther) &&
+            (::geteuid() != 0 || ::lchown(path.c_str(), 4242, static_cast<gid_t>(-1)) != 0))
+            GTEST_SKIP() << "only root can give a file away";
+        ::chmod(place.c_str(), c.directoryMode);
+        LibraryLoad load = FormulaLibrary::Open(path.string());
+        EXPECT_EQ(load.library != nullptr, c.reason.empty());
+        EXPECT_EQ(load.reason, c.reason);
+    }
+}
+
+// A library built for another computer or not built as a library at all
+// is named for what its ELF header says it is.
+TEST_F(FormulaLibraryLoad, AnotherMachinesLibraryIsNamedFromItsHeader) {
+    const std::string whole = [] {
+        std::ifstream in(kFormulonPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"AArch64", 18, std::string("\xb7\x00", 2), messages::LibraryForAnotherMachine("64ビット AArch64", "64ビット x86-64")},
+        {"32-bit ARM", 4, std::string("\x01\x01\x01", 3) + std::string(9, '\0') + std::string("\x03\x00\x28\x00", 4),
+         messages::LibraryForAnotherMachine("32ビット ARM", "64ビット x86-64")},
+        {"an executable", 16, std::string("\x02\x00", 2), std::string(messages::kLibraryIsExecutable)},
+        {"an object file", 16, std::string("\x01\x00", 2), std::string(messages::kLibraryIsObjectFile)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = whole;
+        bytes.replace(c.offset, c.bytes.size(), c.bytes);
+        const fs::path file = dir_ / "other.so";
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        LibraryLoad load = FormulaLibrary::Open(file.string());
+        EXPECT_EQ(load.library, nullptr);
+        EXPECT_EQ(load.reason, c.reason);
+    }
+}
+
+// A library without its evaluation still loads (its version and constants
+// answer), and says which exports it lacks.
+TEST_F(FormulaLibraryLoad, ALibraryWithoutItsEvaluationNamesWhatItLacks) {
+    LibraryLoad load = FormulaLibrary::Open(FixturePath("formulon_no_eval"));
+    ASSERT_NE(load.library, nullptr);
+    EXPECT_EQ(load.library->MissingExports(), "FormulonEval、GetConstName、GetConstVal");
+    EXPECT_EQ(load.unusable, LibraryLacksExportsMessage(FixturePath("formulon_no_eval"),
+                                                        "FormulonEval、GetConstName、GetConstVal"));
+    LibraryLoad eval_only = FormulaLibrary::Open(FixturePath("formulon_eval_only"));
+    ASSERT_NE(eval_only.library, nullptr);
+    EXPECT_EQ(eval_only.unusable, "");  // formulas work; the menu says the rest
+    EXPECT_EQ(FormulaLibrary::Open(kFormulonPath).unusable, "");
+}
+
 // A relative path with a directory part belongs to the settings file that
 // names it, not to wherever the program was started.
 TEST_F(FormulaLibraryLoad, ARelativePathIsTakenFromTheGivenDirectory) {

@@ -108,7 +108,11 @@ TEST(FileIoNonRegular, ReadRegularFileTellsMissingFromUnreadable) {
     WriteBytes(dir.File("plain"), "abc");
     EXPECT_EQ(ReadRegularFile(dir.File("none")).state, FileRead::Missing);
     EXPECT_EQ(ReadRegularFile(dir.File("fifo")).state, FileRead::Unreadable);
+    EXPECT_EQ(ReadRegularFile(dir.File("fifo")).reason, messages::kIsFifo);
     EXPECT_EQ(ReadRegularFile(dir.File("directory")).state, FileRead::Unreadable);
+    EXPECT_EQ(ReadRegularFile(dir.File("directory")).reason, messages::kIsDirectory);
+    EXPECT_EQ(ReasonOf([&] { AppendToFile(dir.File("fifo"), "x"); }), messages::kIsFifo);
+    EXPECT_EQ(ReasonOf([&] { WriteFileAtomically(dir.File("directory"), "x"); }), messages::kIsDirectory);
     FileRead plain = ReadRegularFile(dir.File("plain"));
     EXPECT_EQ(plain.state, FileRead::Read);
     EXPECT_EQ(plain.bytes, "abc");
@@ -195,6 +199,39 @@ TEST(FileIoLinks, ALoopOfLinksIsRefused) {
     const std::string path = dir.File("one.ini");
     EXPECT_EQ(RefusalOf([&] { WriteFileAtomically(path, "x"); }), path + " に書き込めません");
     EXPECT_TRUE(fs::is_symlink(path));
+}
+
+// Another user who may write in the directory plants links to this
+// user's files: nothing is read through them, written through them or
+// created where they point. Running as root, the link is given away.
+TEST(FileIoLinks, ALinkAnotherUserMadeIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link away";
+    struct Case {
+        const char* name;
+        const char* link;  // planted beside s.ini
+    };
+    const Case cases[] = {{"the file", "s.ini"}, {"its lock", "s.ini.lock"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ::chmod(dir.path().c_str(), 01777);
+        const std::string victim = dir.File("profile");
+        if (std::string_view(c.link) == "s.ini") WriteBytes(victim, "[A]\r\nx=1\r\n");
+        fs::create_symlink(victim, dir.File(c.link));
+        ASSERT_EQ(::lchown(dir.File(c.link).c_str(), 4242, static_cast<gid_t>(-1)), 0);
+        const std::string path = dir.File("s.ini");
+        ProfileFile profile(path);
+        EXPECT_EQ(profile.ReadInteger("A", "x", 7), 7);
+        EXPECT_EQ(ReasonOf([&] { profile.WriteInteger("A", "x", 2); }), messages::kLinkOfAnotherUser);
+        if (std::string_view(c.link) == "s.ini") {
+            EXPECT_EQ(ReasonOf([&] { AppendToFile(path, "line\r\n"); }), messages::kLinkOfAnotherUser);
+            EXPECT_EQ(ReadRegularFile(path).reason, messages::kLinkOfAnotherUser);
+            EXPECT_EQ(ReadBytes(victim), "[A]\r\nx=1\r\n");
+        } else {
+            EXPECT_FALSE(fs::exists(victim));
+        }
+        EXPECT_TRUE(fs::is_symlink(dir.File(c.link)));
+    }
 }
 
 pid_t DeadProcess() {
@@ -296,7 +333,7 @@ TEST(FileIoReasons, ARefusalCarriesTheSystemsReason) {
     };
     const Case cases[] = {
         {frozen, SystemReason(EACCES)},
-        {fifo, std::string(messages::kNotRegularFile)},
+        {fifo, std::string(messages::kIsFifo)},
         {nowhere, SystemReason(ENOENT)},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,12 @@
 namespace tanikon::ui {
 
 WindowEnvironment WindowEnvironment::ForThisProgram() {
-    return {tanikon::SettingsDirectory(), QCoreApplication::applicationFilePath().toStdString()};
+    SettingsPlace place = ChooseSettingsPlace();
+    WindowEnvironment environment;
+    environment.settingsDirectory = std::move(place.directory);
+    environment.executablePath = QCoreApplication::applicationFilePath().toStdString();
+    environment.placeNotice = std::move(place.notice);
+    return environment;
 }
 
 Session::Session(WindowEnvironment environment, Dialogs& dialogs)
@@ -64,6 +69,7 @@ bool Session::loadFormulaLibrary() {
     LibraryLoad load = FormulaLibrary::Open(options.libraryPath, environment.settingsDirectory);
     library = std::move(load.library);
     if (!library) libraryFailure = CannotLoadLibraryMessage(options.libraryPath, load.reason);
+    else libraryFailure = std::move(load.unusable);
     return library != nullptr;
 }
 

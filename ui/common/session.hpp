@@ -27,6 +27,7 @@ struct WindowEnvironment {
     std::string settingsDirectory;  // holds <user>.ini and <user>.log
     std::string executablePath;     // the help files are named after it
     bool withoutLibrary = false;    // start without the formula library
+    std::string placeNotice;        // why the program's own place is not used
 
     static WindowEnvironment ForThisProgram();
 };

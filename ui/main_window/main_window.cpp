@@ -38,6 +38,12 @@ namespace {
 void NoteFilePlace(MainWindow& window) {
     const Session& session = window.session();
     const std::string& directory = session.environment.settingsDirectory;
+    if (!session.environment.placeNotice.empty()) {
+        MessageBoxSpec box = PlainMessage(session.environment.placeNotice);
+        box.icon = BoxIcon::Warning;
+        window.showBox(box);
+        return;
+    }
     if (!session.hasFilePlace()) {
         window.ui().messagePanel->appendPlainText(ToQString(texts::kNoFilePlace));
         return;
