@@ -44,12 +44,9 @@ void ApplySettings(Environment& env, const std::string& settingsPath, bool windo
             warnings.push_back(texts::SettingsLibraryNotLoaded(settingsPath, s.libraryPath, reason));
         }
     }
-    std::size_t failed = 0;
-    try {
-        EvaluateConstantTexts(s.constantTexts, s.valueOnly, env.library.get(), env.constants, &failed);
-    } catch (const Exception& e) {
-        warnings.push_back(texts::SettingsConstantFailed(settingsPath, kConstantTable[failed].settingsKey, e.message()));
-    }
+    for (const ConstantFailure& f :
+         EvaluateStoredConstants(s.constantTexts, s.valueOnly, env.library.get(), env.constants))
+        warnings.push_back(texts::SettingsConstantFailed(settingsPath, kConstantTable[f.index].settingsKey, f.message));
 }
 
 }  // namespace tanikon::cli

@@ -9,8 +9,8 @@ namespace tanikon::cli {
 // Takes the user's constants and formula library from the settings file,
 // and the display form when windowFormat, as the window does at start-up:
 // the constants in list order, each through the input evaluation; one that
-// fails keeps its built-in value, and so do all after it. Problems become
-// warnings.
+// fails keeps its built-in value and the others still take theirs.
+// Problems become warnings.
 void ApplySettings(Environment& env, const std::string& settingsPath, bool windowFormat,
                    std::vector<std::string>& warnings);
 

@@ -160,7 +160,7 @@ inline std::string UnitsNotOfQuantity(std::string_view caption, std::string_view
 inline std::string SettingsConstantFailed(std::string_view settingsPath, std::string_view key,
                                           std::string_view message) {
     return std::string(settingsPath) + ": constant \"" + std::string(key) + "\": " + std::string(message) +
-           "; it and the constants after it keep their built-in values";
+           "; it keeps its built-in value";
 }
 
 // `units check`: the last line of the report.

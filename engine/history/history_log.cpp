@@ -1,5 +1,8 @@
 #include "engine/history/history_log.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "engine/number/errors.hpp"
@@ -29,9 +32,9 @@ bool HistoryLog::Merge(History& history) {
     return true;
 }
 
-void HistoryLog::Write(History& history) {
+void HistoryLog::Write(History& history, std::chrono::milliseconds lockWait) {
     if (!history.isOn() || path_.empty()) return;
-    FileLock lock(path_);
+    FileLock lock(path_, lockWait);
     FileRead log = ReadRegularFile(path_);
     if (log.state == FileRead::Unreadable) Refuse(path_, log);
     const Fingerprint now = FingerprintOf(log.state == FileRead::Read, log.bytes);
@@ -41,10 +44,10 @@ void HistoryLog::Write(History& history) {
     WriteLocked(history);
 }
 
-bool HistoryLog::AppendUnwritten(History& history) {
+bool HistoryLog::AppendUnwritten(History& history, std::chrono::milliseconds lockWait) {
     if (!history.isOn() || history.unwritten() == 0 || path_.empty()) return false;
     const std::string added = history.EncodedLog(history.size() - history.unwritten());
-    FileLock lock(path_);
+    FileLock lock(path_, lockWait);
     if (!merged_) {
         // The list holds only this run's lines: the log needs no reading,
         // and the close still merges whatever the log holds then.
@@ -64,6 +67,42 @@ bool HistoryLog::AppendUnwritten(History& history) {
     // another copy wrote, the log's lines now hold this run's too.
     if (!unchanged) history.ReplaceWithStored(std::move(log.bytes));
     return true;
+}
+
+std::string HistoryLog::recoveryPath() const {
+    if (path_.empty()) return {};
+    return path_ + ".unsaved";
+}
+
+void HistoryLog::KeepUnwritten(History& history) {
+    if (history.unwritten() == 0 || path_.empty()) return;
+    AppendToFile(recoveryPath(), history.EncodedLog(history.size() - history.unwritten()));
+    history.MarkWritten();
+}
+
+bool HistoryLog::TakeInRecovered(std::chrono::milliseconds lockWait) {
+    if (path_.empty()) return false;
+    const std::string recovery = recoveryPath();
+    struct stat status;
+    if (::lstat(recovery.c_str(), &status) != 0) return false;
+    FileLock lock(path_, lockWait);
+    // Taken aside first, so that two runs starting together take it once.
+    const std::string taken = recovery + "." + std::to_string(::getpid());
+    if (::rename(recovery.c_str(), taken.c_str()) != 0) return false;
+    FileRead lines = ReadRegularFile(taken);
+    if (lines.state != FileRead::Read) {
+        (void)::rename(taken.c_str(), recovery.c_str());
+        Refuse(recovery, lines);
+    }
+    if (!lines.bytes.empty() && lines.bytes.back() != '\n' && lines.bytes.back() != '\r') lines.bytes += "\r\n";
+    try {
+        AppendToFile(path_, lines.bytes);
+    } catch (const Exception&) {
+        (void)::rename(taken.c_str(), recovery.c_str());
+        throw;
+    }
+    ::unlink(taken.c_str());
+    return !lines.bytes.empty();
 }
 
 void HistoryLog::Clear(History& history) {

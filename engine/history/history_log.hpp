@@ -3,11 +3,13 @@
 // list it reads into and writes from. It remembers what the log held when
 // it last read or wrote it, so that two running copies lose none of each
 // other's lines.
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "engine/history/history.hpp"
+#include "engine/settings/file_io.hpp"
 
 namespace tanikon {
 
@@ -35,12 +37,26 @@ public:
     // log's lines followed by this run's lines the log does not have yet.
     // A log that cannot be read is never replaced: that throws Exception
     // "%s に書き込めません", as does a refused write.
-    void Write(History& history);
+    void Write(History& history) { Write(history, kLockWaitLimit); }
+    void Write(History& history, std::chrono::milliseconds lockWait);
     // Adds this run's lines that no write has taken yet at the end of the
     // log, under its lock, without trimming: a crash after this loses none
-    // of them, and no later write adds them again. Throws like Write.
+    // of them, and no later write adds them again. Throws like Write;
+    // LockHeld when another copy held the lock beyond lockWait, and the
+    // lines wait in the list for the next try.
     // Whether any line was written.
-    bool AppendUnwritten(History& history);
+    bool AppendUnwritten(History& history, std::chrono::milliseconds lockWait = kLockWaitLimit);
+
+    // Where this run's lines go when the log cannot take them at the end
+    // of a run: beside the log, until a later run takes them in.
+    std::string recoveryPath() const;
+    // Adds this run's unwritten lines to the recovery file and marks them
+    // written. Throws like Write when that fails too.
+    void KeepUnwritten(History& history);
+    // Moves the lines of the recovery file to the end of the log, under its
+    // lock, and removes the file. Whether there were any; throws like
+    // AppendUnwritten.
+    bool TakeInRecovered(std::chrono::milliseconds lockWait = kLockWaitLimit);
 
     // Empties the list and writes the empty log at once, whatever the limit.
     void Clear(History& history);

@@ -129,6 +129,7 @@ inline constexpr std::string_view kCannotWriteAfterPath = " に書き込めま�
 // Reasons of a refused write the system has no text for.
 inline constexpr std::string_view kNotRegularFile = "通常のファイルではありません";
 inline constexpr std::string_view kLockTimedOut = "ほかのコピーがロックを5秒以上放しません";
+inline constexpr std::string_view kLockBusy = "ほかのコピーがロックを使っています";
 // A settings value with a line break: "「", the value, then this.
 inline constexpr std::string_view kLineBreakInSettingAfterValue = "」は改行を含むため設定ファイルに書けません";
 

@@ -201,6 +201,7 @@ int WakeSignal() {
 int LockWithin(int fd, std::chrono::milliseconds limit) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
     if (errno != EWOULDBLOCK) return errno;
+    if (limit.count() <= 0) return ETIMEDOUT;
 
     // A timer that signals this thread alone: at the limit, then every
     // 50 ms, in case the first signal came just before flock began.
@@ -365,7 +366,8 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit)
         return;
     }
     ::close(fd_);
-    if (error == ETIMEDOUT) Refuse(path, messages::kLockTimedOut);
+    if (error == ETIMEDOUT)
+        throw LockHeld(CannotWriteMessage(path, waitLimit.count() > 0 ? messages::kLockTimedOut : messages::kLockBusy));
     errno = error;
     Refuse(path);
 }

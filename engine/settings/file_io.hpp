@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number/errors.hpp"
+
 namespace tanikon {
 
 // "%s に書き込めません" with the file name in place of %s, then the reason
@@ -62,6 +64,13 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 // How long a write waits for another copy's lock before it gives up.
 inline constexpr std::chrono::milliseconds kLockWaitLimit{5000};
 
+// The refusal of a write whose lock another copy held beyond the wait: the
+// same write may well go through later.
+class LockHeld : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Whether a file system without locks (ENOLCK) made a write go ahead
 // without its lock during this run; the first such write sets it.
 bool WroteWithoutLock();
@@ -70,8 +79,8 @@ bool WroteWithoutLock();
 // construction to destruction around a read-modify-write of path. It lives
 // on "<target>.lock" beside the file a write lands in: the file itself is
 // replaced by each write, and a lock on a replaced file guards nothing.
-// A copy that holds the lock too long makes this throw like
-// WriteFileAtomically after waitLimit, so a hung copy never freezes another.
+// A copy that holds the lock too long makes this throw LockHeld after
+// waitLimit (at once for 0), so a hung copy never freezes another.
 // On a file system that has no locks at all, the write goes ahead unlocked
 // rather than never.
 class FileLock {

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "engine/number/errors.hpp"
+
 namespace tanikon {
 
 namespace {
@@ -124,7 +126,7 @@ void WriteCloseSettings(const ProfileFile& profile, const CloseState& state) {
     profile.WriteInteger(kFormHeightKey, state.height);
     profile.WriteInteger(kFormWidthKey, state.width);
     profile.WriteBool(kShowWindowKey, state.messagePanelShown);
-    if (profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab) != 0) return;
+    if (state.keepStoredSelection || profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab) != 0) return;
     bool pageExists =
         state.activePage >= 0 && static_cast<size_t>(state.activePage) < state.radioItems.size();
     profile.WriteInteger(kStartUpTabKey, 0);
@@ -132,6 +134,19 @@ void WriteCloseSettings(const ProfileFile& profile, const CloseState& state) {
     profile.WriteInteger(kRadioGroupKey, pageExists ? state.radioItems[state.activePage] : 0);
     profile.WriteInteger(kUnit1Key, state.unit1);
     profile.WriteInteger(kUnit2Key, state.unit2);
+}
+
+std::vector<ConstantFailure> EvaluateStoredConstants(const ConstantTexts& texts, bool valueOnly,
+                                                     const FormulaLibrary* library, PhysicalConstants& constants) {
+    std::vector<ConstantFailure> failures;
+    for (std::size_t i = 0; i < kConstantTable.size(); ++i) {
+        try {
+            constants.*kConstantTable[i].member = EvaluateConstantText(texts[i], valueOnly, library);
+        } catch (const Exception& e) {
+            failures.push_back({i, texts[i], e.message()});
+        }
+    }
+    return failures;
 }
 
 ConversionSettings ReadConversionSettings(const std::string& path) {

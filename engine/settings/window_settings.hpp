@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/constants/constant_texts.hpp"
 #include "engine/render/display_form.hpp"
@@ -132,6 +133,18 @@ DialogSettings ReadDialogSettings(const ProfileFile& profile);
 // Read at every change of unit: "1" turns the automatic conversion off.
 bool AutoConvertOnUnitChange(const ProfileReader& profile);
 
+// A stored constant text that does not evaluate: its key, the text and why.
+struct ConstantFailure {
+    std::size_t index = 0;  // in kConstantTable
+    std::string text;
+    std::string message;
+};
+// Evaluates the stored texts into their constants in list order. One that
+// fails keeps the constant's value (the built-in one at start-up) and is
+// reported; the others still take theirs, so one bad value costs no more.
+std::vector<ConstantFailure> EvaluateStoredConstants(const ConstantTexts& texts, bool valueOnly,
+                                                     const FormulaLibrary* library, PhysicalConstants& constants);
+
 // The main window's state when it closes.
 struct CloseState {
     int top = 0;
@@ -143,6 +156,9 @@ struct CloseState {
     std::array<int, 5> radioItems{};  // each page's selected quantity
     int unit1 = -1;                   // -1: nothing selected
     int unit2 = -1;
+    // The stored tab, quantity and units stay as they are: the start-up
+    // never got to choose them again, and the user chose nothing since.
+    bool keepStoredSelection = false;
 };
 
 // Writes the window's place and size and the message panel, then, when the

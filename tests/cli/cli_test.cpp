@@ -298,11 +298,13 @@ TEST(CliSettings, ConstantsComeFromTheSettingsFileAndTheDisplayFormOnRequest) {
     EXPECT_EQ(Cli("table --settings " + path + " --window-format --quantity 長さ --from ft 2.5 --tsv").out.find("m\t0.75\n"),
               0u);
 
-    // A constant that fails keeps its built-in value, and so do the later ones.
+    // A constant that fails keeps its built-in value; the later ones still
+    // take theirs.
     profile.WriteString("Const", "Gravity", "abc");
     r = Cli("convert --settings " + path + " --quantity 長さ --from ft --to m 2");
-    EXPECT_EQ(r.out, "0.6096\n");
-    EXPECT_NE(r.err.find("Gravity"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "0.6\n");
+    EXPECT_NE(r.err.find(path + ": constant \"Gravity\": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("; it keeps its built-in value"), std::string::npos) << r.err;
 }
 
 // A settings file that names no library gets the one built with the

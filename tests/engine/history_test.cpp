@@ -1,15 +1,18 @@
 // The history model: limits, trimming, the stored log merged in front, the
 // log's format, and two running copies writing the same log.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/history/history.hpp"
 #include "engine/history/history_log.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/settings/file_io.hpp"
 #include "engine/settings_temp_dir.hpp"
@@ -251,6 +254,62 @@ TEST_F(HistoryFile, AppendedLinesAreNeverWrittenTwice) {
         EXPECT_EQ(ReadBytes(log), c.log);
         store.Write(history);
         EXPECT_EQ(ReadBytes(log), c.log);
+    }
+}
+
+// Another copy holds the log's lock: this run's lines wait in the list and
+// reach the log once it comes free; at the end of a run, lines that still
+// cannot be written go to a file beside the log that the next run takes in.
+TEST_F(HistoryFile, NoLineIsLostBehindAHeldLock) {
+    WriteBytes(log, "s\r\n");
+    History history(kHistoryUnlimited);
+    HistoryLog store(log);
+    history.Append("r1");
+    {
+        FileLock held(log);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THROW(store.AppendUnwritten(history, std::chrono::milliseconds(0)), LockHeld);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));  // no freeze
+        EXPECT_EQ(history.unwritten(), 1u);
+        history.Append("r2");
+        EXPECT_THROW(store.Write(history, std::chrono::milliseconds(50)), LockHeld);
+        store.KeepUnwritten(history);
+        EXPECT_EQ(ReadBytes(store.recoveryPath()), "r1\r\nr2\r\n");
+        EXPECT_THROW(store.TakeInRecovered(std::chrono::milliseconds(0)), LockHeld);
+    }
+    EXPECT_EQ(ReadBytes(log), "s\r\n");
+
+    // The next run.
+    History next(kHistoryUnlimited);
+    HistoryLog nextStore(log);
+    next.Append("n1");
+    EXPECT_TRUE(nextStore.TakeInRecovered(std::chrono::milliseconds(0)));
+    EXPECT_FALSE(std::filesystem::exists(nextStore.recoveryPath()));
+    EXPECT_FALSE(nextStore.TakeInRecovered(std::chrono::milliseconds(0)));
+    nextStore.Write(next);
+    EXPECT_EQ(ReadBytes(log), "s\r\nr1\r\nr2\r\nn1\r\n");
+
+    // A lock that comes free lets the waiting lines through.
+    next.Append("n2");
+    {
+        FileLock held(log);
+        EXPECT_THROW(nextStore.AppendUnwritten(next, std::chrono::milliseconds(0)), LockHeld);
+    }
+    EXPECT_TRUE(nextStore.AppendUnwritten(next, std::chrono::milliseconds(0)));
+    EXPECT_EQ(ReadBytes(log), "s\r\nr1\r\nr2\r\nn1\r\nn2\r\n");
+}
+
+// A log that is no regular file says what it is.
+TEST_F(HistoryFile, ALogThatIsNoFileSaysWhatItIs) {
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    History history(kHistoryUnlimited);
+    history.Append("r1");
+    HistoryLog store(log);
+    try {
+        store.Write(history);
+        ADD_FAILURE() << "written";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), CannotWriteMessage(log, messages::kIsFifo));
     }
 }
 

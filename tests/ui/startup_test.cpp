@@ -4,12 +4,15 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/settings/file_io.hpp"
+#include "engine/settings/paths.hpp"
 #include "engine/text/cp932.hpp"
+#include "ui/common/texts.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -114,27 +117,41 @@ TEST_F(StartUp, OutOfRangeChoicesSelectWhatExists) {
 }
 
 TEST_F(StartUp, ReadsTheConstants) {
-    WriteSettings("[Const]\r\nFeet=0.5\r\nmmHG=1/0\r\n[Formulon]\r\nPath=\r\n");
+    WriteSettings("[Const]\r\nFeet=0.5\r\nmmHG=1/0\r\nCalorie=4.2\r\n[Formulon]\r\nPath=\r\n");
     Create();
     EXPECT_EQ(form->session().constants.Feet.value(), 0.5L);
-    // Without a formula library "1/0" is no number: its error is shown and
-    // this constant and the ones after it keep their built-in values.
+    // Without a formula library "1/0" is no number: the box names the file
+    // and the key, this constant keeps its built-in value, and the ones
+    // after it are read all the same.
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const MessageBoxSpec& box = dialogs.boxes[0].box;
-    EXPECT_EQ(box.caption, messages::kApplicationTitle);
-    EXPECT_EQ(box.text, "'1/0' は浮動小数点数ではありません.");
-    EXPECT_EQ(box.icon, BoxIcon::Error);
+    EXPECT_EQ(box.text, ui::texts::StoredConstantNotUsed(SettingsPath(), "mmHG", "1/0", "133.32236842105263157894",
+                                                         "'1/0' は浮動小数点数ではありません"));
+    EXPECT_EQ(box.icon, BoxIcon::Warning);
     EXPECT_EQ(box.buttons, BoxButtons::Ok);
     const PhysicalConstants builtIn = PhysicalConstants::BuiltIn();
     EXPECT_EQ(form->session().constants.MmHg.value(), builtIn.MmHg.value());
-    EXPECT_EQ(form->session().constants.Calorie.value(), builtIn.Calorie.value());
+    EXPECT_EQ(form->session().constants.Calorie.value(), 4.2L);
 }
 
-TEST_F(StartUp, AFailedStepKeepsWhatWasSetBefore) {
-    WriteSettings("[EditBox]\r\nFormat=1\r\n[Const]\r\nLight Speed=abc\r\n");
-    Create();
-    EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(form->session().options.display().format, ResultFormat::Fixed);  // step 9 ran before the constants
+// One bad constant cost the saved window: the start-up stopped before the
+// last tab was chosen again, the close wrote -1 over the stored choice, and
+// the marker of the library's load stayed behind.
+TEST_F(StartUp, ABadConstantCostsNothingElse) {
+    const std::string stored = "[StartUp]\r\nTab=0\r\nAcrive Tab=2\r\nRadioGroup=2\r\nUnit1=2\r\nUnit2=5\r\n";
+    WriteLibrarySettings(FormulonLibrary(), "[EditBox]\r\nFormat=1\r\n" + stored + "[Const]\r\nPound=abc\r\n");
+    Open();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const std::string& text = dialogs.boxes[0].box.text;
+    EXPECT_TRUE(text.starts_with("設定ファイル " + SettingsPath() + " の [Const] Pound=abc は使えません。組み込みの値 "))
+        << text;
+    EXPECT_EQ(form->session().options.display().format, ResultFormat::Fixed);
+    EXPECT_EQ(form->ui().unitChooser->selectedItem(2), 2);
+    EXPECT_EQ(form->ui().targetUnitCombo->currentIndex(), 5);
+    EXPECT_FALSE(std::filesystem::exists(LibraryLoadMarkerPath(dir.path(), SettingsBaseName())));
+    form->close();
+    const std::string after = ReadBytes(SettingsPath());
+    EXPECT_NE(after.find("Acrive Tab=2\r\nRadioGroup=2\r\nUnit1=2\r\nUnit2=5\r\n"), std::string::npos) << after;
 }
 
 TEST_F(StartUp, LoadsTheFormulaLibrary) {
@@ -253,6 +270,46 @@ TEST_F(Close, AFailedSettingsWriteIsShownAndTheLogStillWritten) {
               "設定を保存できませんでした: " + SettingsPath() + " に書き込めません（" + SystemReason(EISDIR) + "）.");
     EXPECT_EQ(ReadBytes(LogPath()), Utf8ToCp932(" 長さ：  1  m  =>  1  m\r\n"));
     EXPECT_FALSE(form->isVisible());  // the program ends all the same
+}
+
+// Another copy holds the log's lock: conversions neither freeze nor lose
+// their lines. They go when the lock comes free; at the close a bounded wait,
+// then a file beside the log that the next start takes in.
+TEST_F(Close, NoHistoryLineIsLostBehindAHeldLock) {
+    WriteSettings("[LOG]\r\nSelection=1\r\n");
+    ui::WindowEnvironment environment{dir.path(), dir.File("tanikon")};
+    environment.historyLockWait = std::chrono::milliseconds(200);
+    form = std::make_unique<ui::MainWindow>(environment, dialogs);
+    form->show();
+    Choose(0, 0);
+    const std::string line = " 長さ：  1  m  =>  1  m\r\n";
+    {
+        FileLock held(LogPath());
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 3; ++i) {
+            ConvertInput("1");
+            QTest::qWait(600);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+        EXPECT_FALSE(std::filesystem::exists(LogPath()));
+    }
+    QTest::qWait(1500);  // the next try after the lock came free
+    EXPECT_EQ(ReadBytes(LogPath()), Utf8ToCp932(line + line + line));
+
+    ConvertInput("1");
+    {
+        FileLock held(LogPath());
+        form->close();
+    }
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const std::string recovery = LogPath() + ".unsaved";
+    EXPECT_NE(dialogs.boxes[0].box.text.find(ui::texts::HistoryKeptIn(recovery)), std::string::npos)
+        << dialogs.boxes[0].box.text;
+    EXPECT_EQ(ReadBytes(recovery), Utf8ToCp932(line));
+
+    Create();
+    EXPECT_FALSE(std::filesystem::exists(recovery));
+    EXPECT_EQ(ReadBytes(LogPath()), Utf8ToCp932(line + line + line + line));
 }
 
 TEST_F(Close, AnUnreadableLogIsNotReplaced) {

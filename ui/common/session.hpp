@@ -3,6 +3,7 @@
 // the constants, the formula library and the history. The main window owns
 // it; every other window gets it by reference and never asks the main
 // window for any of it.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/history/history.hpp"
 #include "engine/history/history_log.hpp"
 #include "engine/request/request.hpp"
+#include "engine/settings/file_io.hpp"
 #include "engine/settings/library_load_marker.hpp"
 #include "engine/settings/profile_file.hpp"
 #include "engine/settings/window_settings.hpp"
@@ -28,6 +30,8 @@ struct WindowEnvironment {
     std::string executablePath;     // the help files are named after it
     bool withoutLibrary = false;    // start without the formula library
     std::string placeNotice;        // why the program's own place is not used
+    // How long the close waits for another copy to free the history log.
+    std::chrono::milliseconds historyLockWait = kLockWaitLimit;
 
     static WindowEnvironment ForThisProgram();
 };

@@ -137,6 +137,13 @@ inline std::string LibraryLoadCutShort(std::string_view path) {
            "（OK: 読み込まずに起動　キャンセル: 読み込む）";
 }
 inline constexpr std::string_view kStartedWithoutLibrary = "読み込まずに起動しました";
+// A stored constant that does not evaluate: the file, the key and its text,
+// what is used instead, then why.
+inline std::string StoredConstantNotUsed(std::string_view path, std::string_view key, std::string_view text,
+                                         std::string_view builtIn, std::string_view why) {
+    return "設定ファイル " + std::string(path) + " の [Const] " + std::string(key) + "=" + std::string(text) +
+           " は使えません。組み込みの値 " + std::string(builtIn) + " を使います。\r\n（" + std::string(why) + "）";
+}
 inline constexpr std::string_view kNoFilePlace =
     "ホームディレクトリもユーザーの情報もないため、組み込みの設定で動きます。設定と変換履歴は保存しません。";
 inline std::string FilePlaceReadOnly(std::string_view directory, std::string_view reason) {
@@ -152,6 +159,15 @@ inline constexpr std::string_view kWroteWithoutLock =
 // The close: what could not be saved, each followed by the reason.
 inline constexpr std::string_view kSettingsNotSaved = "設定を保存できませんでした: ";
 inline constexpr std::string_view kHistoryNotSaved = "変換履歴を保存できませんでした: ";
+// While the close waits for another copy to free the log (the seconds).
+inline std::string WaitingForHistoryLock(long long seconds) {
+    return "ほかのコピーが変換履歴を使っています。最大" + std::to_string(seconds) + "秒待ちます…";
+}
+// After a failed write of the history at the close: where its lines went.
+inline std::string HistoryKeptIn(std::string_view path) {
+    return "\r\n保存できなかった行は " + std::string(path) + " に残しました。次の起動で変換履歴に戻します。";
+}
+inline constexpr std::string_view kHistoryLinesLost = "\r\nこの実行の変換履歴は失われました: ";
 
 // Unit search and the conversion table, below the view menu's own items.
 inline constexpr std::string_view kUnitSearchTitle = "単位を検索";

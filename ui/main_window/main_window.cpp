@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/user_units.hpp"
@@ -75,6 +77,7 @@ MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget*
         // The files are named after the user and the program's help found;
         // then the settings, in their order.
         session_.nameFiles();
+        takeInRecoveredHistory();
         applyStartUpSettings();
         NoteFilePlace(*this);
     });
@@ -97,6 +100,17 @@ MainWindow::~MainWindow() {
     delete historyWindow_;
 }
 
+// Lines an earlier run could not write go to the log now; a copy that
+// holds it leaves them for the first write of this run.
+void MainWindow::takeInRecoveredHistory() {
+    if (!session_.hasFilePlace()) return;
+    try {
+        session_.historyLog.TakeInRecovered(std::chrono::milliseconds(0));
+    } catch (const Exception&) {
+        // They stay beside the log; the close tries again and says why.
+    }
+}
+
 void MainWindow::connectControls() {
     for (QComboBox* list : {ui_.sourceUnitCombo, ui_.targetUnitCombo}) list->installEventFilter(this);
     connect(ui_.convertButton, &QPushButton::clicked, this,
@@ -115,6 +129,12 @@ void MainWindow::connectControls() {
 }
 
 void MainWindow::applyStartUpSettings() {
+    // Whatever stops the start-up here, it did not hang in the library:
+    // the next start must not say it did.
+    struct PastLibrary {
+        Session& session;
+        ~PastLibrary() { session.startUpPastLibrary(); }
+    } pastLibrary{session_};
     const StartUpSettings s = ReadStartUpSettings(session_.settings);
     session_.options.libraryPath = s.options.libraryPath;
     session_.options.valueOnly = s.options.valueOnly;
@@ -140,7 +160,8 @@ void MainWindow::applyStartUpSettings() {
 
     // The constants before the user's units, whose sizes may use them, and
     // those before the unit lists are filled.
-    EvaluateConstantTexts(s.constantTexts, session_.options.valueOnly, session_.library.get(), session_.constants);
+    const std::vector<ConstantFailure> failed =
+        EvaluateStoredConstants(s.constantTexts, session_.options.valueOnly, session_.library.get(), session_.constants);
     session_.startUpPastLibrary();
     LoadUserUnits(session_, userUnitsSkipped_);
 
@@ -154,8 +175,22 @@ void MainWindow::applyStartUpSettings() {
             ui_.unitChooser->selectUnits(s.tab.unit1, s.tab.unit2);
         }
     }
+    selectionRestored_ = true;
 
     if (session_.library) ui_.messagePanel->setPlainText(ToQString(texts::kLibraryLoaded));
+    // Each bad value with its file and key, once the rest is in place.
+    if (!failed.empty()) {
+        std::string text;
+        for (const ConstantFailure& f : failed) {
+            if (!text.empty()) text += "\r\n\r\n";
+            const ConstantInfo& info = kConstantTable[f.index];
+            text += texts::StoredConstantNotUsed(session_.settings.path(), info.settingsKey, f.text, info.defaultText,
+                                                 f.message);
+        }
+        MessageBoxSpec box = PlainMessage(text);
+        box.icon = BoxIcon::Warning;
+        showBox(box);
+    }
 }
 
 void MainWindow::onFirstShow() {
@@ -180,6 +215,9 @@ void MainWindow::saveSettings() {
         state.radioItems[page] = ui_.unitChooser->selectedItem(static_cast<int>(page));
     state.unit1 = ui_.unitChooser->sourceUnit();
     state.unit2 = ui_.unitChooser->targetUnit();
+    // A start-up cut short chose nothing: what was stored is still the
+    // user's, unless they have chosen since.
+    state.keepStoredSelection = !selectionRestored_ && ui_.unitChooser->selectedItem(state.activePage) < 0;
     if (!session_.hasFilePlace()) return;
     // Each file on its own: a settings file frozen on purpose must not
     // take the history with it.
@@ -191,12 +229,38 @@ void MainWindow::saveSettings() {
         failures += std::string(texts::kSettingsNotSaved) + e.message();
     }
     try {
-        session_.historyLog.Write(session_.history);
+        writeHistoryAtClose();
     } catch (const Exception& e) {
         if (!failures.empty()) failures += "\r\n";
         failures += std::string(texts::kHistoryNotSaved) + e.message();
+        // The lines the log could not take wait beside it for the next start.
+        try {
+            session_.historyLog.KeepUnwritten(session_.history);
+            failures += texts::HistoryKeptIn(session_.historyLog.recoveryPath());
+        } catch (const Exception& kept) {
+            failures += std::string(texts::kHistoryLinesLost) + kept.message();
+        }
     }
     if (!failures.empty()) throw Exception(failures);
+}
+
+void MainWindow::writeHistoryAtClose() {
+    constexpr std::chrono::milliseconds kNoWait{0};
+    try {
+        session_.historyLog.TakeInRecovered(kNoWait);
+        session_.historyLog.Write(session_.history, kNoWait);
+        return;
+    } catch (const LockHeld&) {
+    }
+    // Another copy holds the log: a wait that has an end, and says so.
+    const auto wait = session_.environment.historyLockWait;
+    const std::string waiting =
+        texts::WaitingForHistoryLock(std::chrono::ceil<std::chrono::seconds>(wait).count());
+    ui_.messagePanel->appendPlainText(ToQString(waiting));
+    ui_.messagePanel->repaint();
+    std::fprintf(stderr, "tanikon: %s\n", waiting.c_str());
+    session_.historyLog.Write(session_.history, wait);
+    session_.historyLog.TakeInRecovered(kNoWait);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

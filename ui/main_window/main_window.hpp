@@ -89,6 +89,8 @@ private:
     // This run's history lines reach the log a moment after their
     // conversion, a batch at a time, so no crash can lose them.
     void appendLogLines();
+    void takeInRecoveredHistory();
+    void writeHistoryAtClose();
 
     void setMessagePanelShown(bool shown);  // without growing or shrinking the window
     void applyOptions(const OptionsChoice& choice);
@@ -111,9 +113,11 @@ private:
     bool focusInputOnShow_ = false;
     bool panelHoldsNotes_ = false;  // the message panel shows a conversion's notes
     std::string userUnitsSkipped_;  // told once the window is shown
+    bool selectionRestored_ = false;  // the start-up chose the stored tab, quantity and units
     bool closed_ = false;           // the close has saved; later closes save nothing
     bool toldNoLocks_ = false;
     QTimer logAppendTimer_;
+    static constexpr int kLogRetryMs = 1000;  // while another copy holds the log
 
     bool autoSizing_ = false;
     bool resizing_ = false;

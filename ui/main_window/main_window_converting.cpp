@@ -94,8 +94,14 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
 
 void MainWindow::appendLogLines() {
     if (!session_.hasFilePlace() || closed_) return;
+    // Never waits: a copy that holds the log only delays the lines, which
+    // wait in the list and go at the next try.
+    constexpr std::chrono::milliseconds kNoWait{0};
     try {
-        session_.historyLog.AppendUnwritten(session_.history);
+        session_.historyLog.TakeInRecovered(kNoWait);
+        session_.historyLog.AppendUnwritten(session_.history, kNoWait);
+    } catch (const LockHeld&) {
+        logAppendTimer_.start(kLogRetryMs);
     } catch (const Exception&) {
         // The lines stay unwritten; the close tries again and says why.
     }
