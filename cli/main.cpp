@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/arguments.hpp"
+#include "cli/library_time_limit.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "engine/render/render.hpp"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     // Typed numbers may use the locale's decimal comma, as in the window.
     tanikon::SetDecimalSeparator(tanikon::LocaleDecimalSeparator());
+    tanikon::SetLibraryCallWatch(tanikon::cli::LibraryTimeLimit());
     CLI::App app{tanikon::cli::texts::kProgramHelp};
     app.require_subcommand(1);
     int status = 0;

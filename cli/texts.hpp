@@ -64,6 +64,12 @@ inline constexpr const char* kUnitsFileHelp = "The units file (default: the sett
 // pipe): the run failed whatever it computed.
 inline constexpr std::string_view kCannotWriteOutput = "cannot write to standard output";
 
+// A call into the formula library that does not return: the run gives up.
+inline std::string LibraryDidNotAnswer(long long seconds, std::string_view what) {
+    return "the formula library did not answer within " + std::to_string(seconds) + " s (" + std::string(what) +
+           "): giving up";
+}
+
 // Usage errors.
 inline std::string CannotLoadLibrary(std::string_view path, std::string_view reason) {
     return "cannot load the formula library " + std::string(path) + ": " + std::string(reason);

@@ -58,10 +58,14 @@ int main(int argc, char** argv) {
     tanikon::ui::QtDialogs dialogs;
     tanikon::ui::MainWindow window(std::move(environment), dialogs);
     // A logout, a closed terminal or Ctrl+C end the run as the close does.
-    tanikon::ui::EndOfSession endOfSession([&window] {
-        window.close();
-        QCoreApplication::quit();
-    });
+    // A library call that never returns holds the message loop: the
+    // history is saved from the signal's own thread instead.
+    tanikon::ui::EndOfSession endOfSession(
+        [&window] {
+            window.close();
+            QCoreApplication::quit();
+        },
+        [&window] { window.saveHistoryInHaste(); });
     window.show();
     tanikon::ui::InstallStartupProbe(window);
     return app.exec();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/formula_library/call_watch.hpp"
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/render/render.hpp"
@@ -94,6 +95,7 @@ LibraryLoad FormulaLibrary::Open(const std::string& path, const std::string& rel
     void* handle;
     {
         FloatingPointGuard guard;
+        WatchedLibraryCall watched("dlopen");
         handle = dlopen(exact.c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     if (handle == nullptr) {
@@ -155,6 +157,7 @@ double FormulaLibrary::Eval(std::string_view formula) const {
     std::string message;
     {
         FloatingPointGuard guard;
+        WatchedLibraryCall watched("FormulonEval");
         value = eval(encoded.c_str());
         if (auto last_error = reinterpret_cast<FormulonLastErrorFunction>(Symbol("FormulonLastError"))) {
             const char* text = nullptr;
@@ -186,24 +189,28 @@ bool FormulaLibrary::HasConstantList() const {
 std::optional<int> FormulaLibrary::ConstNum() const {
     auto get = reinterpret_cast<GetConstNumFunction>(Symbol("GetConstNum"));
     if (get == nullptr) return std::nullopt;
+    WatchedLibraryCall watched("GetConstNum");
     return get();
 }
 
 std::optional<std::string> FormulaLibrary::ConstName(int index) const {
     auto get = reinterpret_cast<GetConstTextFunction>(Symbol("GetConstName"));
     if (get == nullptr) return std::nullopt;
+    WatchedLibraryCall watched("GetConstName");
     return Copied(get(index));
 }
 
 std::optional<std::string> FormulaLibrary::ConstVal(int index) const {
     auto get = reinterpret_cast<GetConstTextFunction>(Symbol("GetConstVal"));
     if (get == nullptr) return std::nullopt;
+    WatchedLibraryCall watched("GetConstVal");
     return Copied(get(index));
 }
 
 std::optional<std::string> FormulaLibrary::Version() const {
     auto get = reinterpret_cast<GetVersionFunction>(Symbol("GetVersion"));
     if (get == nullptr) return std::nullopt;
+    WatchedLibraryCall watched("GetVersion");
     return Copied(get());
 }
 

@@ -122,6 +122,24 @@ TEST(CliLibrary, ALibraryWithoutItsEvaluationNamesIt) {
     EXPECT_EQ(Cli("convert --defaults --library " + library + kLength + "2000").out, "2\n");
 }
 
+// A library that never answers held a script for good: the run gives up
+// after the time it names.
+TEST(CliLibrary, ALibraryThatDoesNotAnswerIsGivenUp) {
+    struct Case {
+        const char* library;
+        const char* call;
+    };
+    const Case cases[] = {{"formulon_hangs", "FormulonEval"}, {"formulon_sleeps", "dlopen"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        const std::string library = std::string(TANIKON_BUILD_DIR) + "/fixtures/lib" + c.library + ".so";
+        CliRun r = Cli("convert --defaults --library " + library + kLength + "'2*3'");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "tanikon-cli: the formula library did not answer within 10 s (" + std::string(c.call) +
+                             "): giving up\n");
+    }
+}
+
 TEST(CliSettingsFile, ASettingsPathThatIsNoFileIsAUsageError) {
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);

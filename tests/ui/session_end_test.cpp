@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +28,7 @@ namespace {
 namespace session_end {  // built in one unit with its neighbours
 
 constexpr const char* kChildVariable = "TANIKON_TEST_SESSION_CHILD";
+constexpr const char* kFormulaVariable = "TANIKON_TEST_SESSION_FORMULA";
 
 // The child: the window in the given directory, one conversion, then the
 // message loop until a signal ends it.
@@ -36,10 +38,12 @@ TEST(SessionEndChild, ConvertsAndWaits) {
     App();
     RecordingDialogs dialogs;
     ui::MainWindow window(ui::WindowEnvironment{directory, std::string(directory) + "/tanikon"}, dialogs);
-    ui::EndOfSession end([&window] {
-        window.close();
-        QCoreApplication::quit();
-    });
+    ui::EndOfSession end(
+        [&window] {
+            window.close();
+            QCoreApplication::quit();
+        },
+        [&window] { window.saveHistoryInHaste(); });
     window.show();
     window.ui().unitChooser->tabs()->setCurrentIndex(0);
     window.ui().unitChooser->quantityButtons(0)->button(0)->click();
@@ -47,6 +51,13 @@ TEST(SessionEndChild, ConvertsAndWaits) {
     window.ui().convertButton->click();
     std::printf("\nready\n");
     std::fflush(stdout);
+    // A formula next, for a library that never answers it.
+    if (std::getenv(kFormulaVariable) != nullptr) {
+        QTimer::singleShot(200, &window, [&window] {
+            window.ui().inputEdit->setText(std::getenv(kFormulaVariable));
+            window.ui().convertButton->click();
+        });
+    }
     QCoreApplication::exec();
 }
 
@@ -60,7 +71,8 @@ protected:
     int childOutput = -1;
 
     // Starts the child and waits until it has converted.
-    pid_t StartChild(std::string_view ini = "[LOG]\r\nSelection=1\r\n", bool waitUntilReady = true) {
+    pid_t StartChild(std::string_view ini = "[LOG]\r\nSelection=1\r\n", bool waitUntilReady = true,
+                     const char* formula = nullptr) {
         WriteBytes(settings, ini);
         int out[2];
         EXPECT_EQ(::pipe(out), 0);
@@ -69,6 +81,7 @@ protected:
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::setenv(kChildVariable, dir.path().c_str(), 1);
+            if (formula != nullptr) ::setenv(kFormulaVariable, formula, 1);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             ::execl("/proc/self/exe", "ui_tests", "--gtest_filter=SessionEndChild.*", nullptr);
             std::_Exit(127);
@@ -124,6 +137,33 @@ TEST_F(SessionEnd, KillNineAfterAConversionKeepsItsLine) {
     ::kill(pid, SIGKILL);
     WaitFor(pid);
     EXPECT_EQ(ReadBytes(log), line);
+}
+
+// A formula the library never answers held the window against SIGTERM and
+// SIGINT: it ends all the same, with the history kept.
+TEST_F(SessionEnd, ASignalEndsTheWindowWhileALibraryCallHangs) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove(log);
+        // The formula hangs before the conversion's line has reached the log.
+        const pid_t pid = StartChild("[LOG]\r\nSelection=1\r\n[Formulon]\r\nPath=" +
+                                         FixtureLibrary("formulon_hangs") + "\r\n",
+                                     true, "2*3");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // inside the call by now
+        ::kill(pid, signal);
+        int status = -1;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (::waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "still running";
+        }
+        ::close(childOutput);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(ReadBytes(log), line);
+    }
 }
 
 // A library whose loading never ends kept the window from ever appearing,

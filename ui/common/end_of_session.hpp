@@ -5,6 +5,7 @@
 // signal's number into a socket; the close runs in the message loop, where
 // anything may be done.
 #include <functional>
+#include <thread>
 
 #include <QObject>
 
@@ -15,8 +16,12 @@ namespace tanikon::ui {
 class EndOfSession : public QObject {
 public:
     // close runs for each request, so it must be harmless when repeated; it
-    // should end the message loop.
+    // should end the message loop. When the message loop does not take a
+    // signal's request in time (a call into the formula library that never
+    // returns holds it), lastResort runs on a thread of its own and the
+    // program ends at once; it must touch nothing the stuck thread owns.
     explicit EndOfSession(std::function<void()> close, QObject* parent = nullptr);
+    EndOfSession(std::function<void()> close, std::function<void()> lastResort, QObject* parent = nullptr);
     ~EndOfSession() override;
 
     // Whether the signals are caught (false when the socket could not be made).
@@ -27,6 +32,7 @@ private:
 
     std::function<void()> close_;
     QSocketNotifier* notifier_ = nullptr;
+    std::thread lastResortWatch_;
 };
 
 }  // namespace tanikon::ui

@@ -241,6 +241,7 @@ void MainWindow::saveSettings() {
             failures += std::string(texts::kHistoryLinesLost) + kept.message();
         }
     }
+    notePendingLines();
     if (!failures.empty()) throw Exception(failures);
 }
 

@@ -3,11 +3,13 @@
 // library, history, files), gathers its controls' state for the conversion
 // request and shows the outcome; the conversion itself is the engine's.
 // Its controls are MainWindowUi's, its menu commands MainMenu's table.
+#include <chrono>
 #include <string>
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include "engine/history/pending_lines.hpp"
 #include "engine/request/request.hpp"
 #include "ui/common/dialogs.hpp"
 #include "ui/common/general_error_handler.hpp"
@@ -57,6 +59,10 @@ public:
     void openConversionTable();
     void reloadUserUnits();
 
+    // The history lines the log does not hold yet, saved from another
+    // thread while this one is stuck (the program is about to end).
+    void saveHistoryInHaste() { pendingLines_.SaveNow(std::chrono::seconds(1)); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -90,6 +96,8 @@ private:
     // conversion, a batch at a time, so no crash can lose them.
     void appendLogLines();
     void takeInRecoveredHistory();
+    // Keeps pendingLines_ in step with the history's unwritten lines.
+    void notePendingLines();
     void writeHistoryAtClose();
 
     void setMessagePanelShown(bool shown);  // without growing or shrinking the window
@@ -117,6 +125,7 @@ private:
     bool closed_ = false;           // the close has saved; later closes save nothing
     bool toldNoLocks_ = false;
     QTimer logAppendTimer_;
+    PendingLines pendingLines_;
     static constexpr int kLogRetryMs = 1000;  // while another copy holds the log
 
     bool autoSizing_ = false;

@@ -80,9 +80,10 @@ void MainWindow::showOutcome(const ConversionOutcome& outcome, EscapedErrors esc
     // A refused input leaves no result, nor the notes of the one before.
     if (!outcome.value && outcome.focus == FocusTarget::Input) clearStaleResult();
     if (outcome.resultText) ui_.resultEdit->setTextFromStart(QString::fromStdString(*outcome.resultText));
-    if (outcome.appendHistory && outcome.historyLine && session_.history.Append(*outcome.historyLine) &&
-        !logAppendTimer_.isActive())
-        logAppendTimer_.start();
+    if (outcome.appendHistory && outcome.historyLine && session_.history.Append(*outcome.historyLine)) {
+        notePendingLines();
+        if (!logAppendTimer_.isActive()) logAppendTimer_.start();
+    }
     if (outcome.message) showBox(*outcome.message);
     switch (outcome.focus) {
         case FocusTarget::Input: ui_.inputEdit->setFocus(); break;
@@ -105,10 +106,17 @@ void MainWindow::appendLogLines() {
     } catch (const Exception&) {
         // The lines stay unwritten; the close tries again and says why.
     }
+    notePendingLines();
     if (WroteWithoutLock() && !toldNoLocks_) {
         toldNoLocks_ = true;
         ui_.messagePanel->appendPlainText(ToQString(texts::kWroteWithoutLock));
     }
+}
+
+void MainWindow::notePendingLines() {
+    const History& history = session_.history;
+    pendingLines_.Set(session_.historyLog.path(),
+                      history.unwritten() == 0 ? std::string() : history.EncodedLog(history.size() - history.unwritten()));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
