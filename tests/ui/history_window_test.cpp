@@ -8,6 +8,7 @@
 #include "engine/settings/file_io.hpp"
 #include "engine/text/cp932.hpp"
 #include "ui/common/texts.hpp"
+#include "engine/messages/messages.hpp"
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -288,7 +289,7 @@ TEST_F(HistoryWindowTest, AnUnreadableLogIsNeitherShownNorReplaced) {
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(History(), (Lines{kLine1, kLine2}));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].box.text, LogPath() + " に書き込めません（" + SystemReason(EISDIR) + "）.");
+    EXPECT_EQ(dialogs.boxes[0].box.text, LogPath() + " に書き込めません（" + std::string(messages::kIsDirectory) + "）.");
     EXPECT_TRUE(std::filesystem::is_directory(LogPath()));
 }
 

@@ -131,7 +131,7 @@ TEST_F(StartUp, ReadsTheConstants) {
     EXPECT_EQ(box.buttons, BoxButtons::Ok);
     const PhysicalConstants builtIn = PhysicalConstants::BuiltIn();
     EXPECT_EQ(form->session().constants.MmHg.value(), builtIn.MmHg.value());
-    EXPECT_EQ(form->session().constants.Calorie.value(), 4.2L);
+    EXPECT_DOUBLE_EQ(static_cast<double>(form->session().constants.Calorie.value()), 4.2);
 }
 
 // One bad constant cost the saved window: the start-up stopped before the
@@ -320,9 +320,12 @@ TEST_F(Close, AnUnreadableLogIsNotReplaced) {
     ConvertInput("1");
     form->close();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].box.text,
-              "変換履歴を保存できませんでした: " + LogPath() + " に書き込めません（" + SystemReason(EISDIR) + "）.");
+    // The box says what the log is, and where the line waits instead.
+    EXPECT_EQ(dialogs.boxes[0].box.text, "変換履歴を保存できませんでした: " + LogPath() + " に書き込めません（" +
+                                             std::string(messages::kIsDirectory) + "）" +
+                                             ui::texts::HistoryKeptIn(LogPath() + ".unsaved") + ".");
     EXPECT_TRUE(std::filesystem::is_directory(LogPath()));
+    EXPECT_EQ(ReadBytes(LogPath() + ".unsaved"), Utf8ToCp932(" 長さ：  1  m  =>  1  m\r\n"));
 }
 
 }  // namespace startup

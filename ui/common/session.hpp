@@ -29,7 +29,7 @@ struct WindowEnvironment {
     std::string settingsDirectory;  // holds <user>.ini and <user>.log
     std::string executablePath;     // the help files are named after it
     bool withoutLibrary = false;    // start without the formula library
-    std::string placeNotice;        // why the program's own place is not used
+    std::string placeNotice = {};   // why the program's own place is not used
     // How long the close waits for another copy to free the history log.
     std::chrono::milliseconds historyLockWait = kLockWaitLimit;
 
