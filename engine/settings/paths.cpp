@@ -112,8 +112,8 @@ SettingsPlace ChooseSettingsPlace(const std::string& executableDirectory, const 
     SettingsPlace place;
     if (portable) {
         const std::string reason = UntrustedPlaceReason(executableDirectory);
-        if (reason.empty()) return {ChooseSettingsDirectory(executableDirectory, configDirectory), {}};
-        place.notice = messages::PlaceNotUsed(executableDirectory, reason, configDirectory);
+        if (reason.empty() && DirectoryWritable(executableDirectory)) return {executableDirectory, {}};
+        if (!reason.empty()) place.notice = messages::PlaceNotUsed(executableDirectory, reason, configDirectory);
     }
     if (configDirectory.empty()) return place;
     MakeDirectories(configDirectory);
