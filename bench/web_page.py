@@ -29,7 +29,7 @@ def main():
         print('%-24s %10d %10d' % (name, len(data), gz))
     print('%-24s %10d %10d' % ('total', total, total_gz))
     page = os.path.join(HERE, 'web_first_answer.html')
-    text = run.report_of(run.open_in_chromium([site, page], 'web_first_answer.html?runs=' + runs))
+    text = run.open_in_chromium([site, page], 'web_first_answer.html?runs=' + runs)
     if text is None:
         sys.exit('the timing page did not finish')
     print(text.rstrip())

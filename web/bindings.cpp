@@ -144,6 +144,13 @@ val Search(const std::string& query) {
     return out;
 }
 
+// Makes every quantity's table, which a search reads, so the first search
+// does not wait for them; the page asks after its first answer.
+void PrepareSearch() {
+    catalogue::PrepareUnitSearch();
+    for (QuantityPlace quantity : catalogue::AllQuantities()) catalogue::FindConverter(quantity.page, quantity.item);
+}
+
 // The eleven constants: picker entry, unit, default text and the value in use.
 val Constants() {
     val out = val::array();
@@ -206,6 +213,7 @@ EMSCRIPTEN_BINDINGS(tanikon) {
     emscripten::function("convert", &Convert);
     emscripten::function("table", &Table);
     emscripten::function("search", &Search);
+    emscripten::function("prepareSearch", &PrepareSearch);
     emscripten::function("constants", &Constants);
     emscripten::function("setConstant", &SetConstant);
     emscripten::function("ask", &Ask);

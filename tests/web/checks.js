@@ -29,7 +29,7 @@
     frame.style.height = '800px';
     frame.src = 'index.html' + (query || '');
     document.body.appendChild(frame);
-    await until(() => frame.contentDocument && frame.contentDocument.documentElement.dataset.ready === 'true', 'the page');
+    await until(() => frame.contentDocument?.documentElement?.dataset.ready === 'true', 'the page');
     return frame;
   }
   const same = (got, want) => (got === want ? '' : 'got ' + JSON.stringify(got) + ', want ' + JSON.stringify(want));
@@ -193,5 +193,5 @@
     return same(got, '101.325');
   });
 
-  report.dataset.done = 'true';
-})();
+  await fetch('/report', { method: 'POST', body: report.textContent });
+})().catch((e) => fetch('/report', { method: 'POST', body: 'not ok the checks themselves: ' + (e && e.stack || e) }));

@@ -7,7 +7,6 @@ usage: run.py BUILD_WEB_DIR
 import functools
 import http.server
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -20,8 +19,21 @@ TIMEOUT_SECONDS = 180
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    """Serves the page; after GET /offline every request fails, as without a network."""
+    """Serves the page; after GET /offline every request fails, as without a
+    network. A page posts its report to /report when it is done."""
     offline = False
+    report = None
+    reported = threading.Event()
+
+    def do_POST(self):
+        if self.path != '/report':
+            self.send_error(404)
+            return
+        length = int(self.headers.get('Content-Length', 0))
+        Handler.report = self.rfile.read(length).decode('utf-8')
+        Handler.reported.set()
+        self.send_response(204)
+        self.end_headers()
 
     def do_GET(self):
         if self.path == '/offline':
@@ -51,11 +63,14 @@ def chromium():
 
 
 def open_in_chromium(site_files, page):
-    """Serves build/web with site_files beside it, opens page in headless
-    Chromium with a fresh profile and returns the DOM it leaves."""
+    """Serves the first of site_files (a directory) with the other files
+    beside it, opens page in headless Chromium with a fresh profile in real
+    time and returns the report the page posts, or None when none came."""
     site = tempfile.mkdtemp(prefix='tanikon-web-site-')
     profile = tempfile.mkdtemp(prefix='tanikon-web-profile-')
     Handler.offline = False
+    Handler.report = None
+    Handler.reported.clear()
     try:
         shutil.copytree(site_files[0], site, dirs_exist_ok=True)
         for extra in site_files[1:]:
@@ -65,34 +80,31 @@ def open_in_chromium(site_files, page):
         url = 'http://127.0.0.1:%d/%s' % (server.server_address[1], page)
         command = [chromium(), '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
                    '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-dev-shm-usage',
-                   '--user-data-dir=' + profile, '--virtual-time-budget=120000', '--dump-dom', url]
+                   '--user-data-dir=' + profile, url]
+        browser = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            return subprocess.run(command, capture_output=True, text=True, timeout=TIMEOUT_SECONDS).stdout
-        except subprocess.TimeoutExpired:
-            return ''
+            Handler.reported.wait(TIMEOUT_SECONDS)
         finally:
+            browser.terminate()
+            try:
+                browser.wait(10)
+            except subprocess.TimeoutExpired:
+                browser.kill()
+                browser.wait()
             server.shutdown()
+        return Handler.report
     finally:
         shutil.rmtree(site, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def report_of(dom):
-    """The text of <pre id="report">, or None when the page did not finish."""
-    report = re.search(r'<pre id="report"[^>]*>(.*?)</pre>', dom, re.S)
-    if not report or 'data-done="true"' not in dom:
-        return None
-    return report.group(1).replace('&lt;', '<').replace('&gt;', '>').replace('&quot;', '"').replace('&amp;', '&')
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    dom = open_in_chromium([sys.argv[1], os.path.join(HERE, 'checks.html'), os.path.join(HERE, 'checks.js'),
-                            os.path.join(ROOT, 'tests', 'golden', 'catalogue_dump.txt')], 'checks.html')
-    text = report_of(dom)
+    text = open_in_chromium([sys.argv[1], os.path.join(HERE, 'checks.html'), os.path.join(HERE, 'checks.js'),
+                             os.path.join(ROOT, 'tests', 'golden', 'catalogue_dump.txt')], 'checks.html')
     if text is None:
-        print('web checks did not finish; the page as Chromium left it:\n' + dom[-4000:])
+        print('web checks did not finish within %d seconds' % TIMEOUT_SECONDS)
         return 1
     print(text.rstrip())
     failed = [line for line in text.splitlines() if line.startswith('not ok')]

@@ -376,6 +376,8 @@
   const question = new URLSearchParams(location.search).get('q');
   if (question) ask(question);
   document.documentElement.dataset.ready = 'true';
+  // The search index is built once; after the first answer, not before it.
+  setTimeout(() => engine.prepareSearch(), 0);
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => { /* the page works without it, only not offline */ });
