@@ -140,6 +140,20 @@
     return same(typed, '2.5') || (after === before + 1 ? '' : 'history ' + before + ' -> ' + after);
   });
 
+  await check('変換 without a quantity or a number says what is missing', async () => {
+    const frame = await openPage('');
+    const doc = frame.contentDocument, message = () => doc.getElementById('message').textContent;
+    doc.getElementById('input').value = '';
+    doc.getElementById('convert').click();
+    const empty = message();
+    doc.getElementById('tab-3').click();
+    doc.getElementById('input').value = '1';
+    doc.getElementById('convert').click();
+    const none = message();
+    frame.remove();
+    return same(empty + ' / ' + none, '変換する数値を入力してください / 変換したい単位をどれか一つ選択してください');
+  });
+
   await check('labels, roles and names for keyboard and screen reader', async () => {
     const frame = await openPage('?q=' + encodeURIComponent('1 m to km'));
     const doc = frame.contentDocument, wrong = [];

@@ -153,17 +153,11 @@
   // (a press of 変換 or Enter, a unit picked, a question in the address);
   // typing alone answers without filling the history.
   function refresh(keep) {
-    const item = state.items[state.page];
-    if (item < 0) {
+    // Typing into an empty box or without a quantity is no request yet; a
+    // press of 変換 is, and the engine says what is missing.
+    if (!keep && (state.items[state.page] < 0 || input.value === '')) {
       result.value = '';
-      showNotes([]);
-      showMessage(keep ? '変換したい単位をどれか一つ選択してください' : '');
-      renderTable([]);
-      return;
-    }
-    if (input.value === '') {
-      result.value = '';
-      showMessage(keep ? '変換する数値を入力してください' : '');
+      showMessage('');
       renderTable([]);
       return;
     }
@@ -177,7 +171,7 @@
       showMessage(outcome.message ? outcome.message.text : '');
       if (keep && outcome.historyLine) addHistory(outcome.historyLine);
     }
-    renderTable(outcome.result !== undefined ? engine.table(request()) : []);
+    renderTable(outcome.result !== undefined && !outcome.error ? engine.table(request()) : []);
   }
 
   function renderTable(rows) {
