@@ -140,6 +140,22 @@
     return same(typed, '2.5') || (after === before + 1 ? '' : 'history ' + before + ' -> ' + after);
   });
 
+  await check('a unit found by name becomes the source or the target unit', async () => {
+    const frame = await openPage('?q=' + encodeURIComponent('2 m to cm'));
+    const doc = frame.contentDocument, box = doc.getElementById('search');
+    const pick = (query, asTarget) => {
+      box.value = query;
+      box.dispatchEvent(new Event('input'));
+      doc.querySelector('#search-hits li:first-child ' + (asTarget ? '.as-target' : 'button')).click();
+    };
+    pick('shaku', false);
+    pick('フィート', true);
+    const got = doc.getElementById('from').selectedOptions[0].textContent + ' -> ' +
+      doc.getElementById('to').selectedOptions[0].textContent + ' = ' + doc.getElementById('result').value;
+    frame.remove();
+    return same(got, '尺 （しゃく） -> ft （フィート） = 6.56167979002625');
+  });
+
   await check('変換 without a quantity or a number says what is missing', async () => {
     const frame = await openPage('');
     const doc = frame.contentDocument, message = () => doc.getElementById('message').textContent;

@@ -282,26 +282,35 @@
     const hits = engine.search(query).slice(0, 30);
     for (const hit of hits) {
       const li = document.createElement('li');
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = hit.path + '（' + hit.matched + '）';
-      button.addEventListener('click', () => useHit(hit));
-      li.appendChild(button);
+      const source = document.createElement('button');
+      source.type = 'button';
+      source.textContent = hit.path + '（' + hit.matched + '）';
+      source.setAttribute('aria-label', hit.path + '（' + hit.matched + '）を変換前の単位にする');
+      source.addEventListener('click', () => useHit(hit, false));
+      const target = document.createElement('button');
+      target.type = 'button';
+      target.className = 'as-target';
+      target.textContent = '変換後に';
+      target.setAttribute('aria-label', hit.path + 'を変換後の単位にする');
+      target.addEventListener('click', () => useHit(hit, true));
+      li.append(source, target);
       list.appendChild(li);
     }
     return hits;
   }
 
-  // A unit found by name becomes the source unit of its quantity.
-  function useHit(hit) {
+  // A unit found by name becomes the source unit of its quantity, or the
+  // target; the other unit stays where the quantity is the same.
+  function useHit(hit, asTarget) {
+    const sameQuantity = state.page === hit.page && state.items[hit.page] === hit.item;
     state.page = hit.page;
     state.items[hit.page] = hit.item;
     renderTabs();
     renderQuantities();
-    state.from = hit.unit;
-    state.to = state.to < state.units.length ? state.to : 0;
+    if (!sameQuantity) state.from = state.to = 0;
+    if (asTarget) state.to = hit.unit;
+    else state.from = hit.unit;
     fillUnits();
-    from.value = state.from = hit.unit;
     saveChoice();
     $('search').value = '';
     search('');
@@ -355,7 +364,7 @@
   $('search').addEventListener('keydown', (event) => {
     if (event.key !== 'Enter') return;
     const hits = search(event.target.value);
-    if (hits.length) useHit(hits[0]);
+    if (hits.length) useHit(hits[0], false);
   });
 
   renderTabs();
