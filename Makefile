@@ -12,7 +12,7 @@ PROGRAMS = tanikon tanikon-cli Formulon
 # Ninja for a new build directory; one made earlier keeps its generator.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
-.PHONY: deps run test bench bench-build fuzz configure build package clean
+.PHONY: deps run test bench bench-build fuzz configure build package clean web web-test web-bench
 
 deps:
 	@./scripts/install-deps.sh
@@ -58,6 +58,20 @@ fuzz: deps
 	  -DTANIKON_FUZZ=ON -DTANIKON_BUILD_UI=OFF -DTANIKON_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	@./fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The page: the engine in WebAssembly with its HTML, built into build/web
+# (emscripten and Chromium are installed only for these three).
+web:
+	@./scripts/install-deps.sh web
+	@JOBS=$(JOBS) ./scripts/build-web.sh
+
+# The page opened in headless Chromium through a server on the loopback.
+web-test: web
+	@python3 tests/web/run.py build/web
+
+# The page's size and the time to its first answer.
+web-bench: web
+	@python3 bench/web_page.py build/web
 
 clean:
 	rm -rf $(BUILD_DIR)

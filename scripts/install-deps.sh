@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Tanikon.
 # Only what is missing is installed; sudo is used when not root.
+# With the argument "web", also what builds and tests the page: emscripten
+# (with its node modules) and Chromium for the headless tests.
 set -euo pipefail
 
 packages=(
@@ -13,6 +15,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian man-db bash-completion
   clang libclang-rt-14-dev
 )
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten node-acorn chromium python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,8 +15,12 @@
 
 namespace tanikon {
 
+// The browser's long double is IEEE quad: wider, and rounded to the x87
+// format wherever its digits are shown (x87_layout.hpp).
+#ifndef __EMSCRIPTEN__
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
               "long double must be the x87 80-bit format");
+#endif
 
 class Extended {
 public:
@@ -41,11 +45,15 @@ public:
 
     // A plain bit test: exponent all ones and a non-zero fraction.
     bool IsNaN() const {
+#if __LDBL_MANT_DIG__ != 64
+        return __builtin_isnan(v_);
+#else
         std::uint64_t mant;
         std::uint16_t se;
         std::memcpy(&mant, &v_, 8);
         std::memcpy(&se, reinterpret_cast<const char*>(&v_) + 8, 2);
         return (se & 0x7fff) == 0x7fff && (mant << 1) != 0;
+#endif
     }
 
     static Extended NaN() { return Extended(__builtin_nanl("")); }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/number/x87_layout.hpp"
+
 namespace tanikon {
 
 namespace {
@@ -81,10 +83,9 @@ bool Scale(std::uint64_t m, int q, int s, Scaled& out) {
 }  // namespace
 
 bool ExactEighteenDigits(long double v, char digits[18], int& exponent) {
-    std::uint64_t m;
-    std::uint16_t signAndExponent;
-    std::memcpy(&m, &v, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, 2);
+    const X87Parts parts = X87PartsOf(v);
+    const std::uint64_t m = parts.significand;
+    const std::uint16_t signAndExponent = parts.signAndExponent;
     const int biased = signAndExponent & 0x7fff;
     // Zero and the denormals (biased 0), infinities and NaN (all ones), and
     // the unnormal encodings the hardware no longer makes.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/messages/messages.hpp"
+#include "engine/number/x87_layout.hpp"
 #include "engine/render/decimal_digits.hpp"
 
 namespace tanikon {
@@ -24,16 +25,13 @@ struct Decimal {
     bool negative = false;
 };
 
-bool IsZeroOrDenormal(long double v) {
-    std::uint16_t se;
-    std::memcpy(&se, reinterpret_cast<const char*>(&v) + 8, 2);
-    return (se & 0x7fff) == 0;
-}
+bool IsZeroOrDenormal(long double v) { return (X87PartsOf(v).signAndExponent & 0x7fff) == 0; }
 
 // The correctly rounded 18-significant-digit decimal of x: exactly in
 // integers where the value allows, else by glibc (which rounds exactly,
 // ties to even).
 Decimal EighteenDigits(long double v) {
+    v = RoundToX87(v);
     Decimal d;
     if (IsZeroOrDenormal(v)) return d;
     d.negative = std::signbit(v);
