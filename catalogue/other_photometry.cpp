@@ -22,17 +22,13 @@ const UnitTable& LuminousFlux() {
 
 // Luminous intensity, in cd: the flux ladder under candela labels.
 const UnitTable& LuminousIntensity() {
-    static const UnitTable table(LuminousFlux(), {
-        {" cd (カンデラ)", {"cd", "candela"}},
-        {" pcd", {"pcd", "picocandela", "ピコカンデラ"}},
-        {" ncd", {"ncd", "nanocandela", "ナノカンデラ"}},
-        {" μcd", {"ucd", "microcandela", "マイクロカンデラ"}},
-        {" mcd", {"mcd", "millicandela", "ミリカンデラ"}},
-        {" kcd", {"kcd", "kilocandela", "キロカンデラ"}},
-        {" Mcd", {"Mcd", "megacandela", "メガカンデラ"}},
-        {" Gcd", {"Gcd", "gigacandela", "ギガカンデラ"}},
-        {" Tcd", {"Tcd", "teracandela", "テラカンデラ"}},
-    });
+    static const UnitTable table(LuminousFlux(), [] {
+        std::vector<UnitTable::Relabel> labels{{" cd (カンデラ)", {"cd", "candela"}}};
+        for (UnitTable::Relabel& prefixed :
+             LadderLabels({"cd", "candela", "カンデラ"}, {Pico, Nano, Micro, Milli, Kilo, Mega, Giga, Tera}))
+            labels.push_back(std::move(prefixed));
+        return labels;
+    }());
     return table;
 }
 

@@ -169,16 +169,22 @@ std::string_view Kept(std::string text) {
 }
 }  // namespace
 
+std::vector<UnitTable::Relabel> LadderLabels(PrefixedUnit unit, std::initializer_list<Prefix> prefixes) {
+    const auto joined = [](std::string_view a, std::string_view b) { return Kept(std::string(a).append(b)); };
+    std::vector<UnitTable::Relabel> labels;
+    for (const Prefix& p : prefixes)
+        labels.push_back({Kept(" " + std::string(p.label).append(unit.symbol)),
+                          {joined(p.typed, unit.symbol), joined(p.english, unit.english), joined(p.kana, unit.kana)}});
+    return labels;
+}
+
 std::vector<UnitRow> Ladder(PrefixedUnit unit, std::initializer_list<Prefix> prefixes) {
+    std::vector<UnitTable::Relabel> labels = LadderLabels(unit, prefixes);
     std::vector<UnitRow> rows;
+    size_t i = 0;
     for (const Prefix& p : prefixes) {
-        auto joined = [](std::string_view a, std::string_view b) {
-            return Kept(std::string(a).append(b));
-        };
-        rows.push_back(ScaledUnit(Kept(" " + std::string(p.label).append(unit.symbol)), p.factor,
-                                  p.reciprocal)
-                           .Names({joined(p.typed, unit.symbol), joined(p.english, unit.english),
-                                   joined(p.kana, unit.kana)}));
+        rows.push_back(ScaledUnit(labels[i].label, p.factor, p.reciprocal).Names(std::move(labels[i].names)));
+        ++i;
     }
     return rows;
 }

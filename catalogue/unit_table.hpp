@@ -12,6 +12,12 @@
 // its steps out: steps(mul(5.5L), mul(3), mul(Feet)). Factors are long
 // double literals (a plain double literal does not compile) or named
 // constants, read at each conversion.
+//
+// Each row is also plain data: its factor into the base unit (the steps'
+// product, as declared), an offset where it reads a scale that starts
+// elsewhere (℃, kPa(G)), or no factor where it follows a formula. Measures,
+// unit expressions and comparisons read the data; conversions follow the
+// ways, whose order of operations gives the digits.
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -360,5 +366,9 @@ private:
     std::vector<std::string_view> labels_;
     std::vector<std::string> keys_;
 };
+
+// The labels and names a prefix ladder gives, for another quantity's
+// ladder shown under them (candelas over lumens).
+std::vector<UnitTable::Relabel> LadderLabels(PrefixedUnit unit, std::initializer_list<Prefix> prefixes);
 
 }  // namespace tanikon::catalogue
