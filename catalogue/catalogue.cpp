@@ -1,7 +1,11 @@
 #include "catalogue/catalogue.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "catalogue/registry.hpp"
 #include "catalogue/user_units_table.hpp"
+#include "engine/number/errors.hpp"
 
 namespace tanikon::catalogue {
 
@@ -51,6 +55,59 @@ const UnitConverter* FindConverter(int page, int item) {
 const UnitConverter* BaseConverter(int page, int item) {
     const Quantity* quantity = FindQuantity(page, item);
     return quantity ? &quantity->table() : nullptr;
+}
+
+const Dimension* DimensionOf(QuantityPlace place) {
+    const Quantity* quantity = FindQuantity(place.page, place.item);
+    return quantity ? &quantity->dimension : nullptr;
+}
+
+std::optional<UnitSize> SizeOfUnit(QuantityPlace place, int unit, const PhysicalConstants& constants) {
+    const Quantity* quantity = FindQuantity(place.page, place.item);
+    if (!quantity) return std::nullopt;
+    Extended scale = 1;
+    if (const UserUnitsTable* users = UserTable(place.page, place.item)) {
+        if (const UserUnit* own = users->userUnit(unit)) {
+            unit = own->reference;
+            scale = own->size;
+        }
+    }
+    const UnitRow* row = quantity->table().row(unit);
+    if (!row) return std::nullopt;
+    switch (row->kind) {
+        case RowKind::Separator: return UnitSize{UnitSize::Heading};
+        case RowKind::Formula: return UnitSize{UnitSize::Formula};
+        case RowKind::Linear:
+        case RowKind::Offset: break;
+    }
+    const Extended base = quantity->baseUnit(constants);
+    UnitSize size{row->kind == RowKind::Offset ? UnitSize::Offset : UnitSize::Linear};
+    size.factor = scale * row->line.factor(constants) * base;
+    if (row->line.offset) size.offset = (*row->line.offset)(constants) * base;
+    return size;
+}
+
+int CoherentUnit(QuantityPlace quantity) {
+    // A ratio and its inverse (180/π and π/180) meet at 1 within rounding.
+    constexpr long double kRounding = 8 * std::numeric_limits<long double>::epsilon();
+    const PhysicalConstants constants = PhysicalConstants::BuiltIn();
+    const UnitConverter* table = BaseConverter(quantity.page, quantity.item);
+    if (!table) return -1;
+    for (int unit = 0; unit < static_cast<int>(table->labels().size()); ++unit) {
+        try {
+            const std::optional<UnitSize> size = SizeOfUnit(quantity, unit, constants);
+            if (size && size->kind == UnitSize::Linear && std::fabs(size->factor.value() - 1) <= kRounding)
+                return unit;
+        } catch (const Exception&) {
+        }
+    }
+    return -1;
+}
+
+int ReferenceUnit(QuantityPlace quantity) {
+    const int coherent = CoherentUnit(quantity);
+    if (coherent >= 0 || !BaseConverter(quantity.page, quantity.item)) return coherent;
+    return 0;
 }
 
 std::vector<QuantityPlace> AllQuantities() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/converter/converter.hpp"
+#include "engine/unit_expression/dimension.hpp"
 
 namespace tanikon::catalogue {
 
@@ -56,6 +57,27 @@ struct UnitPlace {
 std::optional<UnitPlace> UnitWithId(std::string_view id);
 // The unit of a quantity with the key; -1 when none has it.
 int UnitWithKey(QuantityPlace quantity, std::string_view key);
+
+// A quantity's dimension; nullptr outside the table.
+const Dimension* DimensionOf(QuantityPlace quantity);
+
+// A unit as its row's data, in the coherent unit of its quantity's
+// dimension: a value v in it is v * factor + offset there. The user's units
+// are their size in a unit of the catalogue.
+struct UnitSize {
+    enum Kind { Linear, Offset, Formula, Heading };
+    Kind kind = Heading;
+    Extended factor = 0;  // linear and offset units
+    Extended offset = 0;  // offset units
+};
+// None outside the table. The constants' arithmetic errors propagate.
+std::optional<UnitSize> SizeOfUnit(QuantityPlace quantity, int unit, const PhysicalConstants& constants);
+
+// The row that is the coherent unit of the quantity's dimension ("Pa"),
+// -1 where none is; and the unit the quantity's sizes are told in: that row,
+// or the table's own base unit where there is none (fishing sinkers in g).
+int CoherentUnit(QuantityPlace quantity);
+int ReferenceUnit(QuantityPlace quantity);
 
 // The same lookups for the conversion request, which sits below the catalogue.
 const QuantityDirectory& Directory();

@@ -1,7 +1,6 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/unit_chains.hpp"
 #include "catalogue/names.hpp"
-#include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/unit_expression_names.hpp"
 
 // The catalogue as the engine asks for it. Apart from the tables, because

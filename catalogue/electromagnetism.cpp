@@ -11,7 +11,7 @@ namespace electromagnetism {
 namespace {
 
 // Charge and electric flux, in C.
-const UnitConverter& Charge() {
+const UnitTable& Charge() {
     static const UnitTable table({
         Unit(" C （クーロン）", 1).Names({"C", "coulomb"}),
         ScaledUnit(" kC", 1000, 0.001L).Names({"kC", "kilocoulomb", "キロクーロン"}),
@@ -34,7 +34,7 @@ const UnitConverter& Charge() {
 }
 
 // Current, in A.
-const UnitConverter& Current() {
+const UnitTable& Current() {
     static const UnitTable table({
         Unit(" A （アンペア）", 1).Names({"A", "ampere", "amp"}),
         ScaledUnit(" mA", 0.001L, 1000).Names({"mA", "milliampere", "milliamp", "ミリアンペア"}),
@@ -52,7 +52,7 @@ const UnitConverter& Current() {
 }
 
 // Electric potential and electromotive force, in V.
-const UnitConverter& Potential() {
+const UnitTable& Potential() {
     static const UnitTable table({
         Unit(" V （ボルト）", 1).Names({"V", "volt"}),
         Ladder({"V", "volt", "ボルト"}, {Micro, Milli, Kilo, Mega}),
@@ -69,7 +69,7 @@ const UnitConverter& Potential() {
 }
 
 // Electric field strength, in V/m.
-const UnitConverter& ElectricField() {
+const UnitTable& ElectricField() {
     static const UnitTable table({
         Unit(" V/m", 1).Names({"V/m", "volt per metre", "volt per meter", "ボルト毎メートル"}),
         ScaledUnit(" esu", LightSpeed * 1E-4L, 10000 / LightSpeed,
@@ -85,7 +85,7 @@ const UnitConverter& ElectricField() {
 }
 
 // Electric flux density, in C/m2.
-const UnitConverter& ElectricFluxDensity() {
+const UnitTable& ElectricFluxDensity() {
     static const UnitTable table({
         Unit(" C/m2", 1)
             .Names({"C/m2", "coulomb per square metre", "coulomb per square meter", "クーロン毎平方メートル"}),
@@ -103,7 +103,7 @@ const UnitConverter& ElectricFluxDensity() {
 }
 
 // Polarization, in C/m2: the flux density's units without 4π.
-const UnitConverter& Polarization() {
+const UnitTable& Polarization() {
     static const UnitTable table({
         Unit(" C/m2", 1)
             .Names({"C/m2", "coulomb per square metre", "coulomb per square meter", "クーロン毎平方メートル"}),
@@ -120,7 +120,7 @@ const UnitConverter& Polarization() {
 }
 
 // Power, in W; the kilowatt comes last.
-const UnitConverter& ElectricPower() {
+const UnitTable& ElectricPower() {
     static const UnitTable table({
         Unit(" W （ワット）(=VA)", 1).Names({"W", "watt"}),
         // Both CGS units go out by a division by 1E-7.
@@ -143,26 +143,26 @@ const UnitConverter& ElectricPower() {
 const Tab& ElectromagnetismTab() {
     using namespace electromagnetism;
     static const Tab tab{"電磁気", "単位を選択してください（メッセージ中の c = 光速）", 4, {
-        {"charge", "電荷/電束", Charge},
-        {"current", "電流", Current},
-        {"potential", "電位/起電力", Potential},
-        {"electric_field", "電界の強さ", ElectricField},
-        {"electric_flux_density", "電束密度", ElectricFluxDensity},
-        {"polarization", "分極", Polarization},
-        {"electric_power", "電力", ElectricPower},
-        {"resistance", "電気抵抗", Resistance},
-        {"capacitance", "キャパシタンス", Capacitance},
-        {"inductance", "インダクタンス", Inductance},
-        {"conductance", "コンダクタンス", Conductance},
-        {"permittivity", "誘電率", Permittivity},
-        {"magnetic_flux", "磁束", MagneticFlux},
-        {"magnetic_flux_density", "磁束密度", MagneticFluxDensity},
-        {"magnetic_field", "磁界の強さ", MagneticField},
-        {"permeability", "透磁率", Permeability},
-        {"reluctance", "磁気抵抗", Reluctance},
-        {"magnetomotive_force", "起磁力/磁位", Magnetomotive},
-        {"magnetic_pole", "磁極", MagneticPole},
-        {"magnetization", "磁化", Magnetization},
+        {"charge", "電荷/電束", dim::A * dim::S, Charge},
+        {"current", "電流", dim::A, Current},
+        {"potential", "電位/起電力", dims::Volt, Potential},
+        {"electric_field", "電界の強さ", dims::Volt / dim::M, ElectricField},
+        {"electric_flux_density", "電束密度", dim::A * dim::S / (dim::M * dim::M), ElectricFluxDensity},
+        {"polarization", "分極", dim::A * dim::S / (dim::M * dim::M), Polarization},
+        {"electric_power", "電力", dims::Power, ElectricPower},
+        {"resistance", "電気抵抗", dims::Ohm, Resistance},
+        {"capacitance", "キャパシタンス", dims::Farad, Capacitance},
+        {"inductance", "インダクタンス", dims::Henry, Inductance},
+        {"conductance", "コンダクタンス", dim::One / dims::Ohm, Conductance},
+        {"permittivity", "誘電率", dims::Farad / dim::M, Permittivity},
+        {"magnetic_flux", "磁束", dims::Weber, MagneticFlux},
+        {"magnetic_flux_density", "磁束密度", dims::Weber / (dim::M * dim::M), MagneticFluxDensity},
+        {"magnetic_field", "磁界の強さ", dim::A / dim::M, MagneticField},
+        {"permeability", "透磁率", dims::Henry / dim::M, Permeability},
+        {"reluctance", "磁気抵抗", dim::One / dims::Henry, Reluctance},
+        {"magnetomotive_force", "起磁力/磁位", dim::A, Magnetomotive},
+        {"magnetic_pole", "磁極", dims::Weber, MagneticPole},
+        {"magnetization", "磁化", dim::A / dim::M, Magnetization},
     }};
     return tab;
 }

@@ -6,7 +6,7 @@
 namespace tanikon::catalogue::electromagnetism {
 
 // Resistance, in Ω.
-const UnitConverter& Resistance() {
+const UnitTable& Resistance() {
     static const UnitTable table({
         Unit(" Ω （オーム）(=V/A)", 1).Names({"ohm"}),
         ScaledUnit(" μΩ", 1E-6L, 1000000).Names({"uohm", "microohm", "マイクロオーム"}),
@@ -27,7 +27,7 @@ const UnitConverter& Resistance() {
 }
 
 // Capacitance, in F.
-const UnitConverter& Capacitance() {
+const UnitTable& Capacitance() {
     static const UnitTable table({
         Unit(" F （ファラド）(=C/V)", 1).Names({"F", "farad"}),
         Ladder({"F", "farad", "ファラド"}, {Pico, Nano, Micro, Milli, Kilo}),
@@ -46,7 +46,7 @@ const UnitConverter& Capacitance() {
 }
 
 // Inductance, in H.
-const UnitConverter& Inductance() {
+const UnitTable& Inductance() {
     static const UnitTable table({
         Unit(" H （ヘンリー）(=Wb/A)", 1).Names({"H", "henry"}),
         Ladder({"H", "henry", "ヘンリー"}, {Pico, Nano, Micro, Milli, Kilo}),
@@ -63,7 +63,7 @@ const UnitConverter& Inductance() {
 }
 
 // Conductance, in S; the prefixes run from nano to mega.
-const UnitConverter& Conductance() {
+const UnitTable& Conductance() {
     static const UnitTable table({
         Unit(" S （ジーメンス）(=A/V)", 1).Names({"S", "siemens", "mho", "シーメンス"}),
         Ladder({"S", "siemens", "ジーメンス"}, {Nano, Micro, Milli, Kilo, Mega}),
@@ -82,7 +82,7 @@ const UnitConverter& Conductance() {
 }
 
 // Permittivity, in F/m.
-const UnitConverter& Permittivity() {
+const UnitTable& Permittivity() {
     static const UnitTable table({
         Unit(" F/m", 1).Names({"F/m", "farad per metre", "farad per meter", "ファラド毎メートル"}),
         Ladder({"F/m", "farad per metre", "ファラド毎メートル"}, {Pico, Nano, Micro, Milli, Kilo}),

@@ -11,7 +11,7 @@ constexpr long double k40Pi = 40 * kPi;
 }  // namespace
 
 // Magnetic flux, in Wb.
-const UnitConverter& MagneticFlux() {
+const UnitTable& MagneticFlux() {
     static const UnitTable table({
         Unit(" Wb （ウェーバー）(=V・s)", 1).Names({"Wb", "weber", "ウェーバ"}),
         ScaledUnit(" fWb", 1E-15L, 1E+15L).Names({"fWb", "femtoweber", "フェムトウェーバー"}),
@@ -33,7 +33,7 @@ const UnitConverter& MagneticFlux() {
 }
 
 // Magnetic flux density, in T.
-const UnitConverter& MagneticFluxDensity() {
+const UnitTable& MagneticFluxDensity() {
     static const UnitTable table({
         Unit(" T （テスラ）(=Wb/m2)", 1).Names({"T", "tesla"}),
         ScaledUnit(" fT", 1E-15L, 1E+15L).Names({"fT", "femtotesla", "フェムトテスラ"}),
@@ -59,7 +59,7 @@ const UnitConverter& MagneticFluxDensity() {
 }
 
 // Magnetic field strength, in A/m.
-const UnitConverter& MagneticField() {
+const UnitTable& MagneticField() {
     static const UnitTable table({
         Unit(" A/m", 1).Names({"A/m", "ampere per metre", "ampere per meter", "アンペア毎メートル"}),
         Ladder({"A/m", "ampere per metre", "アンペア毎メートル"}, {Pico, Nano, Micro, Milli, Kilo}),
@@ -81,7 +81,7 @@ const UnitConverter& MagneticField() {
 }
 
 // Permeability, in H/m.
-const UnitConverter& Permeability() {
+const UnitTable& Permeability() {
     static const UnitTable table({
         Unit(" H/m", 1).Names({"H/m", "henry per metre", "henry per meter", "ヘンリー毎メートル"}),
         Ladder({"H/m", "henry per metre", "ヘンリー毎メートル"}, {Pico, Nano, Micro, Milli, Kilo}),
@@ -100,7 +100,7 @@ const UnitConverter& Permeability() {
 }
 
 // Reluctance, in 1/H.
-const UnitConverter& Reluctance() {
+const UnitTable& Reluctance() {
     static const UnitTable table({
         Unit(" 1/H (=A/Wb)", 1)
             .Names({"1/H", "per henry", "毎ヘンリー", "At/Wb", "ampere-turn per weber"}),
@@ -122,7 +122,7 @@ const UnitConverter& Reluctance() {
 }
 
 // Magnetomotive force and magnetic potential, in A.
-const UnitConverter& Magnetomotive() {
+const UnitTable& Magnetomotive() {
     static const UnitTable table({
         Unit(" A （アンペア）", 1).Names({"A", "ampere", "At", "ampere-turn", "アンペアターン"}),
         Unit(" esu", div(k40Pi * LightSpeed), mul(k40Pi * LightSpeed),
@@ -143,7 +143,7 @@ const UnitConverter& Magnetomotive() {
 }
 
 // Magnetic pole strength, in Wb.
-const UnitConverter& MagneticPole() {
+const UnitTable& MagneticPole() {
     static const UnitTable table({
         Unit(" Wb （ウェーバー）(=V・s)", 1).Names({"Wb", "weber", "ウェーバ"}),
         Unit(" esu",
@@ -161,7 +161,7 @@ const UnitConverter& MagneticPole() {
 }
 
 // Magnetization, in A/m.
-const UnitConverter& Magnetization() {
+const UnitTable& Magnetization() {
     static const UnitTable table({
         Unit(" A/m", 1).Names({"A/m", "ampere per metre", "ampere per meter", "アンペア毎メートル"}),
         Unit(" esu", steps(mul(10), div(LightSpeed)), mul(LightSpeed * 0.1L),

@@ -30,19 +30,19 @@ inline std::vector<std::string_view> Emu(std::initializer_list<std::string_view>
     return names;
 }
 
-const UnitConverter& Resistance();    // 電気抵抗
-const UnitConverter& Capacitance();   // キャパシタンス
-const UnitConverter& Inductance();    // インダクタンス
-const UnitConverter& Conductance();   // コンダクタンス
-const UnitConverter& Permittivity();  // 誘電率
+const UnitTable& Resistance();    // 電気抵抗
+const UnitTable& Capacitance();   // キャパシタンス
+const UnitTable& Inductance();    // インダクタンス
+const UnitTable& Conductance();   // コンダクタンス
+const UnitTable& Permittivity();  // 誘電率
 
-const UnitConverter& MagneticFlux();         // 磁束
-const UnitConverter& MagneticFluxDensity();  // 磁束密度
-const UnitConverter& MagneticField();        // 磁界の強さ
-const UnitConverter& Permeability();         // 透磁率
-const UnitConverter& Reluctance();           // 磁気抵抗
-const UnitConverter& Magnetomotive();        // 起磁力/磁位
-const UnitConverter& MagneticPole();         // 磁極
-const UnitConverter& Magnetization();        // 磁化
+const UnitTable& MagneticFlux();         // 磁束
+const UnitTable& MagneticFluxDensity();  // 磁束密度
+const UnitTable& MagneticField();        // 磁界の強さ
+const UnitTable& Permeability();         // 透磁率
+const UnitTable& Reluctance();           // 磁気抵抗
+const UnitTable& Magnetomotive();        // 起磁力/磁位
+const UnitTable& MagneticPole();         // 磁極
+const UnitTable& Magnetization();        // 磁化
 
 }  // namespace tanikon::catalogue::electromagnetism

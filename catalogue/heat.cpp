@@ -62,7 +62,8 @@ struct Scale {
 // Absolute zero is exact both ways, whatever the scale's rounding: a reading
 // of it is 0 K, and 0 K reads it. A formula's result is a double, so a
 // reading within a double's rounding of it counts as it too. Readings below
-// it are refused by the row's floor.
+// it are refused by the row's floor. As a line into the kelvin the scale is
+// r * num / den + (kelvinAtZero - zero * num / den).
 UnitRow TemperatureUnit(std::string_view label, Scale s, Note noteIn = {}, Note noteOut = {}) {
     Way in = [s](Extended t, const PhysicalConstants&) {
         if (static_cast<double>(t.value()) == static_cast<double>(s.absoluteZero)) return Extended(0);
@@ -80,7 +81,10 @@ UnitRow TemperatureUnit(std::string_view label, Scale s, Note noteIn = {}, Note 
         if (s.zero != 0) k = k + s.zero;
         return k;
     };
-    UnitRow row = Unit(label, std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
+    const Expr factor = Expr(s.num) / s.den;
+    Line line{factor, std::nullopt};
+    if (s.zero != 0 || s.kelvinAtZero != 0) line.offset = Expr(s.kelvinAtZero) - Expr(s.zero) * factor;
+    UnitRow row = OffsetUnit(label, std::move(line), std::move(in), std::move(out), std::move(noteIn), std::move(noteOut));
     row.floor = RowFloor{0, messages::kBelowAbsoluteZero};
     return row;
 }
@@ -125,7 +129,7 @@ Expr Inch() { return Feet / 12; }
 // ---- The lists ----
 
 // Temperature, in K.
-const UnitConverter& Temperature() {
+const UnitTable& Temperature() {
     static const UnitTable table({
         TemperatureUnit(" K （ケルビン）", {}).Names({"K", "kelvin"}),
         TemperatureUnit(" ℃ （摂氏）", {.kelvinAtZero = 273.15L, .absoluteZero = -273.15L},
@@ -144,7 +148,7 @@ const UnitConverter& Temperature() {
 }
 
 // Heat capacity and entropy, in J/K. A degree Celsius step is a kelvin.
-const UnitConverter& HeatCapacity() {
+const UnitTable& HeatCapacity() {
     static const UnitTable table({
         Unit(" J/K", 1).Names({"J/K", "joule per kelvin", "ジュール毎ケルビン"}),
         Unit(" kJ/K", 1000).Names({"kJ/K", "kilojoule per kelvin", "キロジュール毎ケルビン"}),
@@ -163,7 +167,7 @@ const UnitConverter& HeatCapacity() {
 }
 
 // Specific heat, specific entropy and gas constant, in J/(kg・K).
-const UnitConverter& SpecificHeat() {
+const UnitTable& SpecificHeat() {
     static const UnitTable table({
         Unit(" J/(kg・K)", 1)
             .Names({"J/(kg.K)", "J/kgK", "joule per kilogram kelvin", "ジュール毎キログラム毎ケルビン"}),
@@ -195,7 +199,7 @@ const UnitConverter& SpecificHeat() {
 }  // namespace
 
 // Latent and sensible heat, enthalpy and lower heating value, in J/kg.
-const UnitConverter& LatentHeat() {
+const UnitTable& LatentHeat() {
     static const UnitTable table({
         Unit(" J/kg", 1).Names({"J/kg", "joule per kilogram", "ジュール毎キログラム"}),
         Unit(" kJ/kg", mul(1000), mul(0.001L))
@@ -225,7 +229,7 @@ const UnitConverter& LatentHeat() {
 namespace {
 
 // Thermal conductivity, in W/(m・K).
-const UnitConverter& Conductivity() {
+const UnitTable& Conductivity() {
     static const UnitTable table({
         Unit(" W/(m・K)　(=J/(s・m・K))", 1)
             .Names({"W/(m.K)", "W/mK", "watt per metre kelvin", "watt per meter kelvin",
@@ -257,7 +261,7 @@ const UnitConverter& Conductivity() {
 }
 
 // Heat-transfer coefficient, in W/(m2・K).
-const UnitConverter& HeatTransfer() {
+const UnitTable& HeatTransfer() {
     static const UnitTable table({
         Unit(" W/(m2･K)　(=J/(s・m2・K))", 1)
             .Names({"W/(m2.K)", "W/m2K", "watt per square metre kelvin",
@@ -292,7 +296,7 @@ const UnitConverter& HeatTransfer() {
 }
 
 // Heat generation per volume, in W/m3.
-const UnitConverter& HeatGeneration() {
+const UnitTable& HeatGeneration() {
     static const UnitTable table({
         Unit(" W/m3　(=J/(s・m3))", 1)
             .Names({"W/m3", "watt per cubic metre", "watt per cubic meter", "ワット毎立方メートル"}),
@@ -319,7 +323,7 @@ const UnitConverter& HeatGeneration() {
 }
 
 // Heat flux, in W/m2. Here the time units run from the second to the hour.
-const UnitConverter& HeatFlux() {
+const UnitTable& HeatFlux() {
     static const UnitTable table({
         Unit(" W/m2 (=J/(s・m2))", 1)
             .Names({"W/m2", "watt per square metre", "watt per square meter", "ワット毎平方メートル"}),
@@ -346,7 +350,7 @@ const UnitConverter& HeatFlux() {
 }
 
 // Coefficient of linear expansion, in 1/K.
-const UnitConverter& Expansion() {
+const UnitTable& Expansion() {
     static const UnitTable table({
         Unit(" 1/K (=1/℃)", 1).Names({"1/K", "/K", "1/degC", "per kelvin", "毎ケルビン"}),
         Unit(" ppm/K　(=1E-6/K)", mul(1E-6L), mul(1E+6L))
@@ -363,18 +367,18 @@ const UnitConverter& Expansion() {
 
 const Tab& HeatTab() {
     static const Tab tab{"熱", kChooseUnitCaption, 3, {
-        {"temperature", "温度", Temperature},
-        {"heat_capacity", "熱容量/エントロピー", HeatCapacity},
-        {"specific_heat", "比熱/質量エントロピー", SpecificHeat},
-        {"latent_heat", "潜熱/顕熱", LatentHeat},
-        {"thermal_conductivity", "熱伝導率", Conductivity},
-        {"heat_transfer", "熱伝達率", HeatTransfer},
-        {"enthalpy", "エンタルピー", LatentHeat},
-        {"radiant_heat", "輻射熱", Energy},  // converted as an energy
-        {"heat_generation", "容積当たり熱発生率", HeatGeneration},
-        {"heat_flux", "熱流速/熱流密度", HeatFlux},
-        {"linear_expansion", "線膨張係数", Expansion},
-        {"gas_constant", "ガス定数", SpecificHeat},
+        {"temperature", "温度", dim::K, Temperature},
+        {"heat_capacity", "熱容量/エントロピー", dims::Energy / dim::K, HeatCapacity},
+        {"specific_heat", "比熱/質量エントロピー", dims::Energy / (dim::Kg * dim::K), SpecificHeat},
+        {"latent_heat", "潜熱/顕熱", dims::Energy / dim::Kg, LatentHeat},
+        {"thermal_conductivity", "熱伝導率", dims::Power / (dim::M * dim::K), Conductivity},
+        {"heat_transfer", "熱伝達率", dims::Power / (dim::M * dim::M * dim::K), HeatTransfer},
+        {"enthalpy", "エンタルピー", dims::Energy / dim::Kg, LatentHeat},
+        {"radiant_heat", "輻射熱", dims::Energy, Energy},  // converted as an energy
+        {"heat_generation", "容積当たり熱発生率", dims::Power / (dim::M * dim::M * dim::M), HeatGeneration},
+        {"heat_flux", "熱流速/熱流密度", dims::Power / (dim::M * dim::M), HeatFlux},
+        {"linear_expansion", "線膨張係数", dim::One / dim::K, Expansion},
+        {"gas_constant", "ガス定数", dims::Energy / (dim::Kg * dim::K), SpecificHeat},
     }};
     return tab;
 }

@@ -26,7 +26,7 @@ UnitRow MetreRow(std::string_view label, std::string_view said, Expr factor) {
 }
 
 // Length, in m. Wavelength shows the same list and converts as a length.
-const UnitConverter& Length() {
+const UnitTable& Length() {
     static const UnitTable table({
         Unit(" m", 1).Names({"m", "メートル", "metre", "meter", "metres", "meters"}),
         Unit(" mm", 0.001L).Names({"mm", "ミリメートル", "ミリ", "millimetre", "millimeter"}),
@@ -130,7 +130,7 @@ UnitRow Fraction(std::string_view label, Expr n) { return Unit(label, div(n), mu
 Expr UsBushel() { return 2150.42L * Cubed(Feet / 12); }
 
 // Area, in m2. The Japanese units hang on the tsubo of 36 square shaku.
-const UnitConverter& Area() {
+const UnitTable& Area() {
     static const UnitTable table({
         Unit(" m2", 1).Names({"m2", "sqm", "平方メートル", "へいほうめーとる", "square metre", "square meter"}),
         Unit(" mm2", 1E-6L)
@@ -239,7 +239,7 @@ const UnitConverter& Area() {
 
 // Volume and capacity, in m3. The 升 is 2401/1331 l (64.827 cubic 寸) and
 // its family counts in it: in by the numerator, per the denominator.
-const UnitConverter& Volume() {
+const UnitTable& Volume() {
     static const UnitTable table({
         Unit(" m3", 1)
             .Names({"m3", "立方メートル", "りっぽうめーとる", "cubic metre", "cubic meter", "立米", "りゅうべい", "kl",
@@ -364,7 +364,7 @@ const UnitConverter& Volume() {
 }
 
 // Time, in s. A year is 365 days; no unit writes a line.
-const UnitConverter& Time() {
+const UnitTable& Time() {
     static const UnitTable table({
         Unit(" s （秒）", 1).Names({"s", "sec", "second", "seconds", "びょう"}),
         Unit(" min (分)", 60).Names({"min", "minute", "minutes", "分", "ふん"}),
@@ -384,7 +384,7 @@ const UnitConverter& Time() {
 }
 
 // Speed, in m/s: a length per second, minute or hour.
-const UnitConverter& Speed() {
+const UnitTable& Speed() {
     static const Note inchIn = note("1in=", Feet / 12, "mでSI単位にしています");
     static const Note inchOut = note("1m=1/", Feet / 12, "inで計算しています");
     static const Note footIn = note("1ft=", Feet, "mでSI単位にしていますでSI単位にしています");
@@ -452,7 +452,7 @@ const UnitConverter& Speed() {
 }
 
 // Acceleration, in m/s2: a length per second, minute or hour squared.
-const UnitConverter& Acceleration() {
+const UnitTable& Acceleration() {
     static const Note inchIn = note("1in=", Feet / 12, "mでSI単位にしています");
     static const Note inchOut = note("1m=1/", Feet / 12, "inで計算しています");
     static const Note footIn = note("1ft=", Feet, "mでSI単位にしています");
@@ -512,7 +512,7 @@ UnitRow Radian(std::string_view label) {
 }
 
 // Angular velocity, through deg/s.
-const UnitConverter& AngularVelocity() {
+const UnitTable& AngularVelocity() {
     static const UnitTable table({
         Unit(" deg/s", 1)
             .Names({"deg/s", "°/s", "degree per second", "degrees per second", "度毎秒", "どまいびょう"}),
@@ -527,7 +527,7 @@ const UnitConverter& AngularVelocity() {
 }
 
 // Plane angle, through the degree.
-const UnitConverter& PlaneAngle() {
+const UnitTable& PlaneAngle() {
     static const UnitTable table({
         Unit(" ° （度=deg）", 1).Names({"deg", "degree", "degrees", "度", "ど"}),
         Radian(" rad").Names({"rad", "radian", "radians", "ラジアン"}),
@@ -543,7 +543,7 @@ const UnitConverter& PlaneAngle() {
 }
 
 // Rotational speed, through r.p.m; no unit writes a line.
-const UnitConverter& Rotation() {
+const UnitTable& Rotation() {
     static const UnitTable table({
         Unit(" r.p.m （round per minute）", 1)
             .Names({"rpm", "r/min", "revolutions per minute", "回転毎分", "かいてんまいふん"}),
@@ -561,7 +561,7 @@ const UnitConverter& Rotation() {
 }
 
 // Frequency, in Hz; no unit writes a line.
-const UnitConverter& Frequency() {
+const UnitTable& Frequency() {
     static const UnitTable table({
         Unit(" Hz (=1/s=c/s)", 1).Names({"Hz", "hertz", "ヘルツ", "cps", "cycles per second"}),
         Ladder({"Hz", "hertz", "ヘルツ"}, {Kilo, Mega, Giga}),
@@ -575,7 +575,7 @@ const UnitConverter& Frequency() {
 }
 
 // Volume flow, in m3/s: a volume per second, minute or hour.
-const UnitConverter& Flow() {
+const UnitTable& Flow() {
     static const Note footIn = note("1ft=", Feet, "mでSI単位にしています");
     static const Note footOut = note("1m=1/", Feet, "ftで計算しています");
     static const UnitTable table({
@@ -619,18 +619,18 @@ const UnitConverter& Flow() {
 
 const Tab& LengthTimeTab() {
     static const Tab tab{"長さ・時間", kChooseUnitCaption, 3, {
-        {"length", "長さ", Length},
-        {"area", "面積", Area},
-        {"volume", "体積/容積", Volume},
-        {"wavelength", "波長", Length},  // converted as a length
-        {"time", "時間", Time},
-        {"speed", "速度", Speed},
-        {"acceleration", "加速度", Acceleration},
-        {"angular_velocity", "角速度", AngularVelocity},
-        {"plane_angle", "平面角/角度", PlaneAngle},
-        {"rotation", "回転数", Rotation},
-        {"frequency", "周波数", Frequency},
-        {"flow", "流量/風量", Flow},
+        {"length", "長さ", dim::M, Length},
+        {"area", "面積", dim::M * dim::M, Area},
+        {"volume", "体積/容積", dim::M * dim::M * dim::M, Volume},
+        {"wavelength", "波長", dim::M, Length},  // converted as a length
+        {"time", "時間", dim::S, Time},
+        {"speed", "速度", dim::M / dim::S, Speed},
+        {"acceleration", "加速度", dim::M / (dim::S * dim::S), Acceleration},
+        {"angular_velocity", "角速度", dim::Rad / dim::S, AngularVelocity, Expr(kPi) / 180},  // deg/s
+        {"plane_angle", "平面角/角度", dim::Rad, PlaneAngle, Expr(kPi) / 180},  // the degree
+        {"rotation", "回転数", dim::Rad / dim::S, Rotation, Expr(kPi) / 30},  // r.p.m, 2π/60 rad/s
+        {"frequency", "周波数", dim::One / dim::S, Frequency},
+        {"flow", "流量/風量", dim::M * dim::M * dim::M / dim::S, Flow},
     }};
     return tab;
 }

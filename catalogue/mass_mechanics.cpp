@@ -60,7 +60,7 @@ UnitRow Gauge(std::string_view label, Expr factor, Note noteIn = {}, Note noteOu
 }
 
 // Stress, pressure and elastic modulus, in Pa.
-const UnitConverter& Pressure() {
+const UnitTable& Pressure() {
     static const UnitTable table = [] {
         const Note mmHgIn = note("1mmHg=", MmHg, "PaとしてSI単位系にしてます");
         const Note mmHgOut = note("1Pa=1/", MmHg, "mmHgとしています");
@@ -140,7 +140,7 @@ const UnitConverter& Pressure() {
 }
 
 // Force, in N.
-const UnitConverter& Force() {
+const UnitTable& Force() {
     static const UnitTable table({
         Unit(" N   (=kg・m/s2)", 1).Names({"N", "newton", "newtons", "ニュートン"}),
         Unit(" gf", Gravity / 1000, KgfIn(), KgfOut())
@@ -172,7 +172,7 @@ const UnitConverter& Force() {
 }  // namespace
 
 // Work and energy, in J. The heat tab's radiant heat uses this list too.
-const UnitConverter& Energy() {
+const UnitTable& Energy() {
     static const UnitTable table = [] {
         const Note calorieIn = note("1cal=", Calorie, "JでSI単位系にしています");
         const Note calorieOut = note("1J=1/", Calorie, "calで計算しています");
@@ -231,7 +231,7 @@ const UnitConverter& Energy() {
 namespace {
 
 // Surface tension and spring constant, in N/m.
-const UnitConverter& SurfaceTension() {
+const UnitTable& SurfaceTension() {
     static const UnitTable table({
         Unit(" N/m  (=J/m2)", 1)
             .Names({"N/m", "newton per metre", "newton per meter", "ニュートン毎メートル"}),
@@ -257,7 +257,7 @@ const UnitConverter& SurfaceTension() {
 }
 
 // Mass, in kg, with the traditional Japanese units at fixed factors.
-const UnitConverter& Mass() {
+const UnitTable& Mass() {
     static const UnitTable table({
         Unit(" kg", 1).Names({"kg", "kilogram", "kilograms", "kilo", "キログラム", "キロ"}),
         Unit(" g", 0.001L).Names({"g", "gram", "grams", "gramme", "グラム"}),
@@ -338,7 +338,7 @@ const UnitConverter& Mass() {
 
 // Dynamic viscosity, in Pa・s. The English units go out by the length
 // part first, then by the force or mass part.
-const UnitConverter& Viscosity() {
+const UnitTable& Viscosity() {
     static const UnitTable table({
         Unit(" Pa・s  (=N・s/m2=kg･s/m)", 1)
             .Names({"Pa.s", "Pas", "Pa-s", "pascal second", "パスカル秒", "ぱすかるびょう"}),
@@ -381,7 +381,7 @@ const UnitConverter& Viscosity() {
 }
 
 // Kinematic viscosity and diffusion coefficient, in m2/s.
-const UnitConverter& KinematicViscosity() {
+const UnitTable& KinematicViscosity() {
     static const UnitTable table = [] {
         const Note feetIn = note("1ft=", Feet, "mでSI単位系にしてます");
         const Note feetOut = note("1m=1/", Feet, "ftで計算してます");
@@ -407,7 +407,7 @@ const UnitConverter& KinematicViscosity() {
 }
 
 // Power, in W.
-const UnitConverter& Power() {
+const UnitTable& Power() {
     static const UnitTable table = [] {
         const Note calorieIn = note("1cal=", Calorie, "JでSI単位にしています");
         const Note kilocalorieOut = note("1J=1/", Calorie * 1000, "kcalで計算しています");
@@ -468,7 +468,7 @@ const UnitConverter& Power() {
 }  // namespace
 
 // Moment of inertia, in kg・m2. The other tab's 慣性能率 uses this list too.
-const UnitConverter& MomentOfInertia() {
+const UnitTable& MomentOfInertia() {
     static const UnitTable table({
         Unit(" kg・m2", 1)
             .Names({"kg.m2", "kgm2", "kg-m2", "kilogram square metre", "kilogram square meter"}),
@@ -494,7 +494,7 @@ const UnitConverter& MomentOfInertia() {
 namespace {
 
 // Torque, in N・m.
-const UnitConverter& Torque() {
+const UnitTable& Torque() {
     static const UnitTable table({
         Unit(" N・m (=Ws)", 1)
             .Names({"N.m", "Nm", "N-m", "newton metre", "newton meter", "ニュートンメートル"}),
@@ -523,7 +523,7 @@ const UnitConverter& Torque() {
 }
 
 // Density, in kg/m3.
-const UnitConverter& Density() {
+const UnitTable& Density() {
     static const UnitTable table({
         Unit(" kg/m3", 1)
             .Names({"kg/m3", "kilogram per cubic metre", "kilogram per cubic meter",
@@ -558,7 +558,7 @@ const UnitConverter& Density() {
 }
 
 // Mass flow, in kg/s.
-const UnitConverter& MassFlow() {
+const UnitTable& MassFlow() {
     static const UnitTable table({
         Unit(" kg/s", 1).Names({"kg/s", "kilogram per second", "キログラム毎秒", "きろぐらむまいびょう"}),
         OneOver(" kg/h", 3600).Names({"kg/h", "kg/hr", "kilogram per hour", "キログラム毎時", "きろぐらむまいじ"}),
@@ -570,18 +570,18 @@ const UnitConverter& MassFlow() {
 
 const Tab& MassMechanicsTab() {
     static const Tab tab{"重さ・力学", kChooseUnitCaption, 3, {
-        {"pressure", "応力/圧力/弾性率", Pressure},
-        {"force", "力", Force},
-        {"energy", "仕事/エネルギー", Energy},
-        {"surface_tension", "表面張力・バネ定数", SurfaceTension},
-        {"mass", "質量", Mass},
-        {"viscosity", "粘度", Viscosity},
-        {"kinematic_viscosity", "動粘度/拡散係数", KinematicViscosity},
-        {"power", "動力", Power},
-        {"moment_of_inertia", "慣性モーメント", MomentOfInertia},
-        {"torque", "トルク", Torque},
-        {"density", "密度", Density},
-        {"mass_flow", "質量流量", MassFlow},
+        {"pressure", "応力/圧力/弾性率", dims::Force / (dim::M * dim::M), Pressure},
+        {"force", "力", dims::Force, Force},
+        {"energy", "仕事/エネルギー", dims::Energy, Energy},
+        {"surface_tension", "表面張力・バネ定数", dims::Force / dim::M, SurfaceTension},
+        {"mass", "質量", dim::Kg, Mass},
+        {"viscosity", "粘度", dim::Kg / (dim::M * dim::S), Viscosity},
+        {"kinematic_viscosity", "動粘度/拡散係数", dim::M * dim::M / dim::S, KinematicViscosity},
+        {"power", "動力", dims::Power, Power},
+        {"moment_of_inertia", "慣性モーメント", dim::Kg * dim::M * dim::M, MomentOfInertia},
+        {"torque", "トルク", dims::Energy, Torque},
+        {"density", "密度", dim::Kg / (dim::M * dim::M * dim::M), Density},
+        {"mass_flow", "質量流量", dim::Kg / dim::S, MassFlow},
     }};
     return tab;
 }

@@ -9,7 +9,7 @@ namespace other {
 namespace {
 
 // Angular momentum, in kg・m2/s.
-const UnitConverter& AngularMomentum() {
+const UnitTable& AngularMomentum() {
     static const Note kgfIn = note("1kgf=", Gravity, "NでSI単位にしています");
     static const Note kgfOut = note("1N=1/", Gravity, "kgfで計算しています");
     static const UnitTable table({
@@ -48,7 +48,7 @@ const UnitConverter& AngularMomentum() {
 }
 
 // Torsional rigidity, in N・m/rad.
-const UnitConverter& TorsionalRigidity() {
+const UnitTable& TorsionalRigidity() {
     static const UnitTable table({
         Unit(" N・m/rad", 1)
             .Names({"N.m/rad", "Nm/rad", "newton metre per radian", "ニュートンメートル毎ラジアン"}),
@@ -78,7 +78,7 @@ const UnitConverter& TorsionalRigidity() {
 }
 
 // Impact value, in J/m2.
-const UnitConverter& ImpactValue() {
+const UnitTable& ImpactValue() {
     static const Note kgfIn = note("1kgf=", Gravity, "NでSI単位にしています");
     static const Note kgfOut = note("1N=1/", Gravity, "kgfで計算しています");
     static const UnitTable table({
@@ -113,26 +113,26 @@ const UnitConverter& ImpactValue() {
 const Tab& OtherTab() {
     using namespace other;
     static const Tab tab{"その他", kChooseUnitCaption, 4, {
-        {"angular_momentum", "角運動量", AngularMomentum},
-        {"torsional_rigidity", "ねじり剛性", TorsionalRigidity},
-        {"inertia", "慣性能率", MomentOfInertia},
-        {"impact_value", "衝撃値", ImpactValue},
-        {"lower_heating_value", "低位発熱量", LatentHeat},
-        {"luminous_flux", "光束", LuminousFlux},
-        {"illuminance", "照度", Illuminance},
-        {"luminous_exitance", "光束発散度", LuminousExitance},
-        {"luminous_intensity", "光度", LuminousIntensity},
-        {"luminance", "輝度", Luminance},
-        {"light_quantity", "光量", LightQuantity},
-        {"radioactivity", "放射能", Radioactivity},
-        {"absorbed_dose", "吸収線量", AbsorbedDose},
-        {"dose_equivalent", "線量当量", DoseEquivalent},
-        {"exposure", "照射線量", Exposure},
-        {"resolution", "解像度", Resolution},
-        {"fishing_sinker", "釣りのオモリ", FishingSinker},
-        {"fishing_line", "釣りのライン径", FishingLine},
-        {"ratio", "比率", RatioUnits},
-        {"fuel_economy", "燃費", FuelEconomy},
+        {"angular_momentum", "角運動量", dim::Kg * dim::M * dim::M / dim::S, AngularMomentum},
+        {"torsional_rigidity", "ねじり剛性", dims::Energy / dim::Rad, TorsionalRigidity},
+        {"inertia", "慣性能率", dim::Kg * dim::M * dim::M, MomentOfInertia},
+        {"impact_value", "衝撃値", dims::Energy / (dim::M * dim::M), ImpactValue},
+        {"lower_heating_value", "低位発熱量", dims::Energy / dim::Kg, LatentHeat},
+        {"luminous_flux", "光束", dim::Cd, LuminousFlux},  // the steradian counts as a number
+        {"illuminance", "照度", dim::Cd / (dim::M * dim::M), Illuminance},
+        {"luminous_exitance", "光束発散度", dim::Cd / (dim::M * dim::M), LuminousExitance},
+        {"luminous_intensity", "光度", dim::Cd, LuminousIntensity},
+        {"luminance", "輝度", dim::Cd / (dim::M * dim::M), Luminance},
+        {"light_quantity", "光量", dim::Cd * dim::S, LightQuantity},
+        {"radioactivity", "放射能", dim::One / dim::S, Radioactivity},
+        {"absorbed_dose", "吸収線量", dims::Energy / dim::Kg, AbsorbedDose},
+        {"dose_equivalent", "線量当量", dims::Energy / dim::Kg, DoseEquivalent},
+        {"exposure", "照射線量", dim::A * dim::S / dim::Kg, Exposure},
+        {"resolution", "解像度", dim::One / dim::M, Resolution},  // pixels and dots are counted
+        {"fishing_sinker", "釣りのオモリ", dim::Kg, FishingSinker, 0.001L},  // g
+        {"fishing_line", "釣りのライン径", dim::M, FishingLine, 0.001L},  // mm
+        {"ratio", "比率", dim::Ratio, RatioUnits},  // apart from plain numbers: never a count
+        {"fuel_economy", "燃費", dim::One / (dim::M * dim::M), FuelEconomy, 1E6L},  // km/L: distance per volume
     }};
     return tab;
 }

@@ -40,7 +40,7 @@ Way InversePowerLaw(long double coefficient, long double reciprocalExponent) {
 }  // namespace
 
 // Fishing sinker, in g. A count of one size converts by its weight.
-const UnitConverter& FishingSinker() {
+const UnitTable& FishingSinker() {
     static const UnitTable table({
         Unit(" g", 1).Names({"g", "gram", "グラム"}),
         Unit(" B", 0.55L, note("1B=0.55gでSI単位にしています"), note("1g=1/0.55 BでSI単位にしています"))
@@ -149,11 +149,11 @@ const UnitConverter& FishingSinker() {
 }
 
 // Fishing line, in mm; the 号 number follows a power law of the diameter.
-const UnitConverter& FishingLine() {
+const UnitTable& FishingLine() {
     static const UnitTable table({
         Unit(" mm", 1).Names({"mm", "millimetre", "millimeter", "ミリメートル", "ミリ"}),
-        Unit(" 号", PowerLaw(0.165586045159531L, 0.499767856141735L),
-             InversePowerLaw(0.165586045159531L, 2.00092900675948700325L))
+        FormulaUnit(" 号", PowerLaw(0.165586045159531L, 0.499767856141735L),
+                    InversePowerLaw(0.165586045159531L, 2.00092900675948700325L))
             .Names({"号", "ごう", "号数", "ごうすう"}),
     });
     return table;

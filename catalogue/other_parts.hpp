@@ -9,23 +9,23 @@ namespace tanikon::catalogue::other {
 // π in full extended precision, as an expression term.
 inline Expr Pi() { return Expr(kPi); }
 
-const UnitConverter& LuminousFlux();
-const UnitConverter& Illuminance();
-const UnitConverter& LuminousExitance();
-const UnitConverter& LuminousIntensity();
-const UnitConverter& Luminance();
-const UnitConverter& LightQuantity();
+const UnitTable& LuminousFlux();
+const UnitTable& Illuminance();
+const UnitTable& LuminousExitance();
+const UnitTable& LuminousIntensity();
+const UnitTable& Luminance();
+const UnitTable& LightQuantity();
 
-const UnitConverter& Radioactivity();
-const UnitConverter& AbsorbedDose();
-const UnitConverter& DoseEquivalent();
-const UnitConverter& Exposure();
-const UnitConverter& Resolution();
+const UnitTable& Radioactivity();
+const UnitTable& AbsorbedDose();
+const UnitTable& DoseEquivalent();
+const UnitTable& Exposure();
+const UnitTable& Resolution();
 
-const UnitConverter& FishingSinker();
-const UnitConverter& FishingLine();
+const UnitTable& FishingSinker();
+const UnitTable& FishingLine();
 
-const UnitConverter& RatioUnits();
-const UnitConverter& FuelEconomy();
+const UnitTable& RatioUnits();
+const UnitTable& FuelEconomy();
 
 }  // namespace tanikon::catalogue::other

@@ -2,58 +2,17 @@
 // luminance and light quantity. Exitance and luminance each list the other
 // quantity's units below a heading, through a perfectly diffusing surface
 // (luminance * π = exitance).
-#include <cassert>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "catalogue/other_parts.hpp"
-#include "catalogue/unit_keys.hpp"
 
 namespace tanikon::catalogue::other {
 
-namespace {
-
-// A label of a relabelled list and the names people type for it.
-struct Relabel {
-    std::string_view label;
-    std::vector<std::string_view> names;
-};
-
-// One conversion shown under another quantity's unit labels.
-class Relabelled final : public UnitConverter {
-public:
-    Relabelled(const UnitConverter& conversion, std::vector<Relabel> rows)
-        : conversion_(conversion), rows_(std::move(rows)) {
-        for (const Relabel& row : rows_) labels_.push_back(row.label);
-        assert(labels_.size() == conversion_.labels().size());
-        keys_ = DeriveUnitKeys(*this);
-    }
-    const std::vector<std::string_view>& labels() const override { return labels_; }
-    bool isHeading(int unit) const override { return conversion_.isHeading(unit); }
-    const std::vector<std::string_view>& names(int unit) const override {
-        static const std::vector<std::string_view> kNone;
-        return unit >= 0 && static_cast<size_t>(unit) < rows_.size() ? rows_[unit].names : kNone;
-    }
-    std::string_view unitKey(int unit) const override {
-        return unit >= 0 && static_cast<size_t>(unit) < keys_.size() ? std::string_view(keys_[unit]) : std::string_view{};
-    }
-    Extended Convert(Extended value, ConversionContext& ctx) const override {
-        return conversion_.Convert(value, ctx);
-    }
-
-private:
-    const UnitConverter& conversion_;
-    std::vector<Relabel> rows_;
-    std::vector<std::string_view> labels_;
-    std::vector<std::string> keys_;
-};
-
-}  // namespace
-
 // Luminous flux, in lm: a plain SI-prefix ladder that luminous intensity
 // shares.
-const UnitConverter& LuminousFlux() {
+const UnitTable& LuminousFlux() {
     static const UnitTable table({
         Unit(" lm (ルーメン)", 1).Names({"lm", "lumen"}),
         Ladder({"lm", "lumen", "ルーメン"}, {Pico, Nano, Micro, Milli, Kilo, Mega, Giga, Tera}),
@@ -62,23 +21,19 @@ const UnitConverter& LuminousFlux() {
 }
 
 // Luminous intensity, in cd: the flux ladder under candela labels.
-const UnitConverter& LuminousIntensity() {
-    static const Relabelled table(LuminousFlux(), {
-        {" cd (カンデラ)", {"cd", "candela"}},
-        {" pcd", {"pcd", "picocandela", "ピコカンデラ"}},
-        {" ncd", {"ncd", "nanocandela", "ナノカンデラ"}},
-        {" μcd", {"ucd", "microcandela", "マイクロカンデラ"}},
-        {" mcd", {"mcd", "millicandela", "ミリカンデラ"}},
-        {" kcd", {"kcd", "kilocandela", "キロカンデラ"}},
-        {" Mcd", {"Mcd", "megacandela", "メガカンデラ"}},
-        {" Gcd", {"Gcd", "gigacandela", "ギガカンデラ"}},
-        {" Tcd", {"Tcd", "teracandela", "テラカンデラ"}},
-    });
+const UnitTable& LuminousIntensity() {
+    static const UnitTable table(LuminousFlux(), [] {
+        std::vector<UnitTable::Relabel> labels{{" cd (カンデラ)", {"cd", "candela"}}};
+        for (UnitTable::Relabel& prefixed :
+             LadderLabels({"cd", "candela", "カンデラ"}, {Pico, Nano, Micro, Milli, Kilo, Mega, Giga, Tera}))
+            labels.push_back(std::move(prefixed));
+        return labels;
+    }());
     return table;
 }
 
 // Illuminance, in lx.
-const UnitConverter& Illuminance() {
+const UnitTable& Illuminance() {
     static const UnitTable table({
         Unit(" lx (ルクス) (=lm/m2)", 1).Names({"lx", "lux"}),
         Ladder({"lx", "lux", "ルクス"}, {Micro, Milli, Kilo, Mega}),
@@ -93,7 +48,7 @@ const UnitConverter& Illuminance() {
 }
 
 // Luminous exitance, in lm/m2; below the heading, luminance units.
-const UnitConverter& LuminousExitance() {
+const UnitTable& LuminousExitance() {
     static const UnitTable table({
         Unit(" lm/m2", 1)
             .Names({"lm/m2", "lumen per square metre", "lumen per square meter", "ルーメン毎平方メートル"}),
@@ -122,7 +77,7 @@ const UnitConverter& LuminousExitance() {
 }
 
 // Luminance, in cd/m2; below the heading, exitance units.
-const UnitConverter& Luminance() {
+const UnitTable& Luminance() {
     static const UnitTable table({
         Unit(" cd/m2", 1)
             .Names({"cd/m2", "candela per square metre", "candela per square meter",
@@ -154,7 +109,7 @@ const UnitConverter& Luminance() {
 }
 
 // Light quantity, in lm・s.
-const UnitConverter& LightQuantity() {
+const UnitTable& LightQuantity() {
     static const UnitTable table({
         Unit(" lm・s", 1).Names({"lm.s", "lumen second", "talbot", "ルーメン秒"}),
         Unit(" lm・min", 60).Names({"lm.min", "lumen minute", "ルーメン分"}),

@@ -18,7 +18,7 @@ UnitRow PerStep(std::string_view label, Expr metres, Note noteIn = {}, Note note
 }  // namespace
 
 // Radioactivity, in Bq.
-const UnitConverter& Radioactivity() {
+const UnitTable& Radioactivity() {
     static const UnitTable table({
         Unit(" Bq (ベクレル) (=1/s)", 1).Names({"Bq", "becquerel"}),
         Ladder({"Bq", "becquerel", "ベクレル"}, {Kilo, Mega, Giga, Tera}),
@@ -33,7 +33,7 @@ const UnitConverter& Radioactivity() {
 }
 
 // Absorbed dose, in Gy.
-const UnitConverter& AbsorbedDose() {
+const UnitTable& AbsorbedDose() {
     static const Note roentgenIn = note("1R=", RoentgenToGray, "GyでSI単位にしています");
     static const Note roentgenOut = note("1Sv=1/", RoentgenToGray, "Rで計算しています");
     static const UnitTable table({
@@ -49,7 +49,7 @@ const UnitConverter& AbsorbedDose() {
 }
 
 // Dose equivalent, in Sv; the last row counts annual permissible doses.
-const UnitConverter& DoseEquivalent() {
+const UnitTable& DoseEquivalent() {
     static const UnitTable table({
         Unit(" Sv (シーベルト)(=J/kg)", 1).Names({"Sv", "sievert"}),
         Ladder({"Sv", "sievert", "シーベルト"}, {Pico, Nano, Micro, Milli, Kilo, Mega, Giga, Tera}),
@@ -64,7 +64,7 @@ const UnitConverter& DoseEquivalent() {
 
 // Exposure, in C/kg; gray and rad as the exposure that gives that dose in
 // air.
-const UnitConverter& Exposure() {
+const UnitTable& Exposure() {
     static const UnitTable table({
         Unit(" C/kg", 1).Names({"C/kg", "coulomb per kilogram", "クーロン毎キログラム"}),
         Ladder({"C/kg", "coulomb per kilogram", "クーロン毎キログラム"},
@@ -87,7 +87,7 @@ const UnitConverter& Exposure() {
 
 // Resolution, in pixels/m. dpi and Res carry a remark that a conversion
 // says once.
-const UnitConverter& Resolution() {
+const UnitTable& Resolution() {
     static const Note inchIn = note("1in=1/12ft=", Feet / 12, "mでSI単位にしています");
     static const Note inchOut = note("1m=", 1 / (Feet / 12), "inで計算しています");
     static const UnitTable table({

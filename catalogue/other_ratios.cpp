@@ -27,15 +27,15 @@ UnitRow MilesPerGallon(std::string_view label, Expr gallonLitres, std::string_vi
 // a zero has no reciprocal and is refused as a division by zero.
 UnitRow LitresPer100Km(std::string_view label) {
     const Way reciprocal = [](Extended v, const PhysicalConstants&) { return Extended(100) / v; };
-    return Unit(label, reciprocal, reciprocal, note("100/(L/100km)でkm/Lにしています"),
-                note("100/(km/L)でL/100kmを計算しています"));
+    return FormulaUnit(label, reciprocal, reciprocal, note("100/(L/100km)でkm/Lにしています"),
+                       note("100/(km/L)でL/100kmを計算しています"));
 }
 
 }  // namespace
 
 // Ratios, as a plain number: 1 % is 0.01. 割・分・厘 count tenths,
 // hundredths and thousandths, as in 3割2分5厘.
-const UnitConverter& RatioUnits() {
+const UnitTable& RatioUnits() {
     static const UnitTable table({
         Unit(" 比 (倍)", 1).Names({"ratio", "fraction", "times", "ばい"}),
         ScaledUnit(" % (パーセント)", 0.01L, 100).Names({"%", "percent", "per cent", "pct"}),
@@ -51,7 +51,7 @@ const UnitConverter& RatioUnits() {
 }
 
 // Fuel economy, in km/L.
-const UnitConverter& FuelEconomy() {
+const UnitTable& FuelEconomy() {
     static const UnitTable table({
         Unit(" km/L (キロメートル毎リットル)", 1)
             .Names({"km/L", "km/l", "kmpl", "kilometre per litre", "kilometers per liter", "リッター当たりキロ"}),

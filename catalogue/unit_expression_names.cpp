@@ -1,13 +1,12 @@
 #include "catalogue/unit_expression_names.hpp"
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <unordered_map>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
-#include "catalogue/quantity_dimensions.hpp"
+#include "catalogue/unit_table.hpp"
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
 #include "engine/quantity_input/quantity_input.hpp"
@@ -16,19 +15,6 @@
 namespace tanikon::catalogue {
 
 namespace {
-
-struct SiPrefix {
-    std::string_view written;
-    long double factor;
-};
-
-// Two-letter "da" before "d"; μ as the Greek letter, the micro sign and "u".
-constexpr std::array<SiPrefix, 23> kPrefixes{{
-    {"da", 1E1L}, {"Y", 1E24L}, {"Z", 1E21L}, {"E", 1E18L}, {"P", 1E15L},  {"T", 1E12L},
-    {"G", 1E9L},  {"M", 1E6L},  {"k", 1E3L},  {"h", 1E2L},  {"d", 1E-1L},  {"c", 1E-2L},
-    {"m", 1E-3L}, {"μ", 1E-6L}, {"µ", 1E-6L}, {"u", 1E-6L}, {"n", 1E-9L},  {"p", 1E-12L},
-    {"f", 1E-15L}, {"a", 1E-18L}, {"z", 1E-21L}, {"y", 1E-24L}, {"r", 1E-27L},
-}};
 
 // The units that take a prefix, as written. Kept to symbols whose prefixed
 // forms are in use and cannot be read as another unit ("ft" is no
@@ -56,45 +42,26 @@ ResolvedName NotLinear(std::string_view name) {
 
 ResolvedName MeasureOfUnit(QuantityPlace quantity, int unit, std::string_view name,
                            const PhysicalConstants& constants) {
-    const UnitConverter* converter = FindConverter(quantity.page, quantity.item);
-    const QuantityDimension* dimension = DimensionOfQuantity(QuantityKey(quantity));
-    if (!converter || !dimension || converter->isHeading(unit)) return NotLinear(name);
-    const int base = UnitWithKey(quantity, dimension->baseUnit);
-    if (base < 0) return NotLinear(name);
-    NoteSink notes(false);
-    const auto convert = [&](long double x) {
-        ConversionContext ctx{unit, base, constants, notes, std::nullopt};
-        const Extended y = converter->Convert(Extended(x), ctx);
-        return ctx.refusal ? Extended::NaN() : y;
-    };
+    const Dimension* dimension = DimensionOf(quantity);
+    std::optional<UnitSize> size;
     try {
-        const Extended one = convert(1), zero = convert(0), two = convert(2);
-        const long double f = one.value();
-        // A linear row scales by two exactly: an offset or a power law shows.
-        if ((f == f) && f != 0 && zero.value() == 0 && two.value() == 2 * f)
-            return {Measure{one * Extended(dimension->baseScale), dimension->dimension}, {}};
-        // A straight line with an offset (℃, gauge pressures): the size of
-        // one step, taken over a wide span so that the offset's rounding
-        // stays below the last digit; upwards, as readings below absolute
-        // zero are refused.
-        constexpr long double kSpan = 1E6L;
-        const long double origin = zero.value(), high = convert(kSpan).value();
-        const long double step = (high - origin) / kSpan;
-        const auto near = [step](long double a, long double b) {
-            return std::fabs(a - b) <= 1E-12L * std::fabs(step) * kSpan;
-        };
-        if (!(step == step) || step == 0 || !near(f - origin, step) || !near(two.value() - origin, 2 * step) ||
-            !near(high - origin, kSpan * step))
-            return NotLinear(name);
-        ResolvedName r{Measure{Extended(step) * Extended(dimension->baseScale), dimension->dimension},
-                       std::string("'").append(name).append(
-                           "' has an offset: a value in it is a reading, which only its own row converts; within "
-                           "a compound unit (kcal/(kg·℃), 1/℃) it is a difference"),
-                       true};
-        return r;
+        size = SizeOfUnit(quantity, unit, constants);
     } catch (const Exception&) {
         return NotLinear(name);
     }
+    if (!dimension || !size) return NotLinear(name);
+    switch (size->kind) {
+        case UnitSize::Linear: return {Measure{size->factor, *dimension}, {}};
+        case UnitSize::Offset:
+            return {Measure{size->factor, *dimension},
+                    std::string("'").append(name).append(
+                        "' has an offset: a value in it is a reading, which only its own row converts; within "
+                        "a compound unit (kcal/(kg·℃), 1/℃) it is a difference"),
+                    true};
+        case UnitSize::Formula:
+        case UnitSize::Heading: break;
+    }
+    return NotLinear(name);
 }
 
 // Whether the row answers to the name exactly as it is written.
@@ -151,24 +118,24 @@ ResolvedName ResolveUnitName(std::string_view name, const PhysicalConstants& con
     // knot), then a row in another width or case.
     ResolvedName row = ResolveRow(name, constants, true, withUsers);
     if (row.measure || !row.refusal.empty()) return row;
-    for (const SiPrefix& p : kPrefixes) {
-        if (!name.starts_with(p.written)) continue;
-        const std::string_view rest = name.substr(p.written.size());
-        if (!TakesPrefix(rest)) continue;
-        ResolvedName unit = ResolveRow(rest, constants, true, withUsers);
-        if (!unit.measure) continue;
-        unit.measure->value = unit.measure->value * Extended(p.factor);
-        return unit;
+    for (const Prefix& p : kSiPrefixes) {
+        for (std::string_view written : p.written()) {
+            if (written.empty() || !name.starts_with(written)) continue;
+            const std::string_view rest = name.substr(written.size());
+            if (!TakesPrefix(rest)) continue;
+            ResolvedName unit = ResolveRow(rest, constants, true, withUsers);
+            if (!unit.measure) continue;
+            unit.measure->value = unit.measure->value * Extended(p.factor);
+            return unit;
+        }
     }
     return ResolveRow(name, constants, false, withUsers);
 }
 
 std::string CoherentUnitSymbol(QuantityPlace quantity) {
-    const QuantityDimension* dimension = DimensionOfQuantity(QuantityKey(quantity));
     const UnitConverter* converter = FindConverter(quantity.page, quantity.item);
-    if (!dimension || !converter || dimension->baseScale != 1) return {};
-    const int base = UnitWithKey(quantity, dimension->baseUnit);
-    return base < 0 ? std::string() : UnitSymbol(*converter, base);
+    const int coherent = CoherentUnit(quantity);
+    return !converter || coherent < 0 ? std::string() : UnitSymbol(*converter, coherent);
 }
 
 ExpressionValue EvaluateCatalogueExpression(std::string_view text, const PhysicalConstants& constants,
@@ -186,7 +153,7 @@ ExpressionValue EvaluateCatalogueExpression(std::string_view text, const Physica
 ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string_view text,
                                    const PhysicalConstants& constants, bool numbersAlone, bool withUsers) {
     namespace msg = messages;
-    const QuantityDimension* kind = DimensionOfQuantity(QuantityKey(quantity));
+    const Dimension* kind = DimensionOf(quantity);
     if (!kind) return {};
     const ExpressionValue v = EvaluateCatalogueExpression(text, constants, withUsers);
     if (!v.measure) {
@@ -207,7 +174,7 @@ ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string
         if (numbersAlone && v.measure->dimension == Dimension{}) return {v.measure->value, {}};
         return {};
     }
-    if (!(v.measure->dimension == kind->dimension)) {
+    if (!(v.measure->dimension == *kind)) {
         if (!WritesOperators(text)) return {};
         return {std::nullopt, msg::Quoted(ExpressionExcerpt(text)) + "（" + v.measure->dimension.Text() + "）" +
                                   std::string(msg::kInputUnknownUnitAfter) +

@@ -12,8 +12,16 @@
 // its steps out: steps(mul(5.5L), mul(3), mul(Feet)). Factors are long
 // double literals (a plain double literal does not compile) or named
 // constants, read at each conversion.
+//
+// Each row is also plain data: its factor into the base unit (the steps'
+// product, as declared), an offset where it reads a scale that starts
+// elsewhere (℃, kPa(G)), or no factor where it follows a formula. Measures,
+// unit expressions and comparisons read the data; conversions follow the
+// ways, whose order of operations gives the digits.
+#include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,9 +98,18 @@ Expr operator/(Expr a, Expr b);
 Expr operator+(Expr a, Expr b);
 Expr operator-(Expr a, Expr b);
 
+// A value carried straight into a unit's base: value * factor + offset.
+// No offset is the common case and is kept apart, so that a plain factor
+// stays the expression it was declared as.
+struct Line {
+    Expr factor = 1;
+    std::optional<Expr> offset;
+};
+
 // One way through a unit: from the unit into the base unit, or back. Any
-// function of the value and the constants; the four operations by a factor
-// are applied without a call through a function.
+// function of the value and the constants; the four operations by a factor,
+// and steps of them, are applied without a call through a function and are
+// known as a straight line.
 class Way {
 public:
     template <typename F>
@@ -106,22 +123,31 @@ public:
             case Op::Div: return v / factor_(c);
             case Op::Add: return v + factor_(c);
             case Op::Sub: return v - factor_(c);
+            case Op::Steps:
+                for (const Way& w : *steps_) v = w(v, c);
+                return v;
             case Op::Call: break;
         }
         return f_(v, c);
     }
 
+    // The way as a straight line, built from its steps in their order;
+    // nothing for a function of its own.
+    std::optional<Line> AsLine() const;
+
     friend Way mul(Expr e);  // value * e
     friend Way div(Expr e);  // value / e
     friend Way add(Expr e);  // value + e
     friend Way sub(Expr e);  // value - e
+    friend Way steps(std::initializer_list<Way> ways);
 
 private:
-    enum class Op : char { Mul, Div, Add, Sub, Call };
+    enum class Op : char { Mul, Div, Add, Sub, Steps, Call };
     Way(Op op, Expr factor) : op_(op), factor_(std::move(factor)) {}
 
     Op op_ = Op::Call;
     Expr factor_ = 0;
+    std::shared_ptr<const std::vector<Way>> steps_;
     std::function<Extended(Extended, const PhysicalConstants&)> f_;
 };
 
@@ -171,7 +197,9 @@ struct RowFloor {
 };
 
 enum class RowKind {
-    Unit,       // a unit: way in, way out, notes
+    Linear,     // a multiple of the base unit: its factor
+    Offset,     // a reading on a scale that starts elsewhere (℃, kPa(G)): its factor and offset
+    Formula,    // a law of its own (a size number, a reciprocal): no factor
     Separator,  // a heading in the list that names no unit
 };
 
@@ -181,7 +209,7 @@ struct UnitRow {
     Way out;
     Note noteIn;
     Note noteOut;
-    RowKind kind = RowKind::Unit;
+    RowKind kind = RowKind::Linear;
     // Said once in any conversion the unit takes part in: before the note
     // on the way in, and before the note on the way out unless the unit
     // was the source as well.
@@ -194,6 +222,10 @@ struct UnitRow {
     // The unit's key where the one derived from its names will not do
     // (unit_keys.hpp).
     std::string_view key = {};
+    // The unit in the base unit, value * factor + offset, for a linear or
+    // offset row: what measures, unit expressions and comparisons read.
+    // The ways convert, in the order of operations the digits come from.
+    Line line = {};
 
     // The row with its names, written at the end of its declaration.
     UnitRow Names(std::vector<std::string_view> typed) && {
@@ -208,7 +240,8 @@ struct UnitRow {
 
 // A unit with one factor: multiplied in, divided out.
 UnitRow Unit(std::string_view label, Expr factor, Note noteIn = {}, Note noteOut = {});
-// A unit whose ways are spelled out.
+// A unit whose ways are spelled out in steps; its factor is what the steps
+// of the way in multiply by, in their order.
 UnitRow Unit(std::string_view label, Way in, Way out, Note noteIn = {}, Note noteOut = {});
 // A unit that goes out by multiplying with its own written reciprocal
 // (0.001 for kilo) rather than dividing by the factor; the two differ in
@@ -224,16 +257,52 @@ struct Prefix {
     std::string_view kana;
     long double factor;
     long double reciprocal;
+    std::string_view alsoTyped = {};  // the micro sign µ, which some keyboards give for μ
+
+    // Every way it is written, the label first.
+    std::array<std::string_view, 3> written() const { return {label, typed == label ? "" : typed, alsoTyped}; }
 };
 
-inline constexpr Prefix Pico{"p", "p", "pico", "ピコ", 1E-12L, 1E12L};
-inline constexpr Prefix Nano{"n", "n", "nano", "ナノ", 1E-9L, 1E9L};
-inline constexpr Prefix Micro{"μ", "u", "micro", "マイクロ", 1E-6L, 1E6L};
-inline constexpr Prefix Milli{"m", "m", "milli", "ミリ", 0.001L, 1000};
-inline constexpr Prefix Kilo{"k", "k", "kilo", "キロ", 1000, 0.001L};
-inline constexpr Prefix Mega{"M", "M", "mega", "メガ", 1E6L, 1E-6L};
-inline constexpr Prefix Giga{"G", "G", "giga", "ギガ", 1E9L, 1E-9L};
-inline constexpr Prefix Tera{"T", "T", "tera", "テラ", 1E12L, 1E-12L};
+// Every SI prefix, largest first ("da" before "d", so a reader that takes
+// the first match takes the longer one). The ladders, the names and the
+// unit expressions all read this one table.
+inline constexpr std::array<Prefix, 21> kSiPrefixes{{
+    {"Y", "Y", "yotta", "ヨタ", 1E24L, 1E-24L},
+    {"Z", "Z", "zetta", "ゼタ", 1E21L, 1E-21L},
+    {"E", "E", "exa", "エクサ", 1E18L, 1E-18L},
+    {"P", "P", "peta", "ペタ", 1E15L, 1E-15L},
+    {"T", "T", "tera", "テラ", 1E12L, 1E-12L},
+    {"G", "G", "giga", "ギガ", 1E9L, 1E-9L},
+    {"M", "M", "mega", "メガ", 1E6L, 1E-6L},
+    {"k", "k", "kilo", "キロ", 1000, 0.001L},
+    {"h", "h", "hecto", "ヘクト", 100, 0.01L},
+    {"da", "da", "deca", "デカ", 10, 0.1L},
+    {"d", "d", "deci", "デシ", 0.1L, 10},
+    {"c", "c", "centi", "センチ", 0.01L, 100},
+    {"m", "m", "milli", "ミリ", 0.001L, 1000},
+    {"μ", "u", "micro", "マイクロ", 1E-6L, 1E6L, "µ"},
+    {"n", "n", "nano", "ナノ", 1E-9L, 1E9L},
+    {"p", "p", "pico", "ピコ", 1E-12L, 1E12L},
+    {"f", "f", "femto", "フェムト", 1E-15L, 1E15L},
+    {"a", "a", "atto", "アト", 1E-18L, 1E18L},
+    {"z", "z", "zepto", "ゼプト", 1E-21L, 1E21L},
+    {"y", "y", "yocto", "ヨクト", 1E-24L, 1E24L},
+    {"r", "r", "ronto", "ロント", 1E-27L, 1E27L},
+}};
+consteval const Prefix& SiPrefix(std::string_view label) {
+    for (const Prefix& p : kSiPrefixes)
+        if (p.label == label) return p;
+    throw "no such prefix";
+}
+
+inline constexpr const Prefix& Pico = SiPrefix("p");
+inline constexpr const Prefix& Nano = SiPrefix("n");
+inline constexpr const Prefix& Micro = SiPrefix("μ");
+inline constexpr const Prefix& Milli = SiPrefix("m");
+inline constexpr const Prefix& Kilo = SiPrefix("k");
+inline constexpr const Prefix& Mega = SiPrefix("M");
+inline constexpr const Prefix& Giga = SiPrefix("G");
+inline constexpr const Prefix& Tera = SiPrefix("T");
 
 // The unit a prefix ladder is built on: "V", "volt", "ボルト".
 struct PrefixedUnit {
@@ -251,6 +320,12 @@ Expr Squared(Expr e);
 Expr Cubed(Expr e);
 // A heading row; choosing it refuses the conversion with this message.
 UnitRow Separator(std::string_view label);
+// A unit that follows a law of its own both ways: no factor.
+UnitRow FormulaUnit(std::string_view label, Way in, Way out, Note noteIn = {}, Note noteOut = {});
+// A reading on a scale that meets the base unit at an offset, in by
+// value * factor + offset: ways that spell the order out, and the line
+// they follow.
+UnitRow OffsetUnit(std::string_view label, Line line, Way in, Way out, Note noteIn = {}, Note noteOut = {});
 // The row with a remark added.
 UnitRow WithRemark(Note remark, UnitRow row);
 
@@ -267,17 +342,33 @@ struct Rows {
 class UnitTable final : public UnitConverter {
 public:
     explicit UnitTable(std::vector<Rows> rows);
+    // A label of a relabelled list and the names people type for it.
+    struct Relabel {
+        std::string_view label;
+        std::vector<std::string_view> names;
+    };
+    // Another table's rows, one for one, under labels and names of their
+    // own: one conversion that two quantities show.
+    UnitTable(const UnitTable& rowsOf, std::vector<Relabel> labels);
     const std::vector<std::string_view>& labels() const override { return labels_; }
     bool isHeading(int unit) const override;
     const std::vector<std::string_view>& names(int unit) const override;
     std::string_view unitKey(int unit) const override;
     Extended Convert(Extended value, ConversionContext& ctx) const override;
     const std::vector<UnitRow>& rows() const { return rows_; }
+    // The row of a unit; nullptr outside the list.
+    const UnitRow* row(int unit) const;
 
 private:
+    void Index();
+
     std::vector<UnitRow> rows_;
     std::vector<std::string_view> labels_;
     std::vector<std::string> keys_;
 };
+
+// The labels and names a prefix ladder gives, for another quantity's
+// ladder shown under them (candelas over lumens).
+std::vector<UnitTable::Relabel> LadderLabels(PrefixedUnit unit, std::initializer_list<Prefix> prefixes);
 
 }  // namespace tanikon::catalogue

@@ -27,31 +27,31 @@ UserUnitsTable::UserUnitsTable(const UnitConverter& base, std::vector<UserUnit> 
     for (const UserUnit& u : units_) forms_.push_back({u.label, NormalName(u.label), FoldForSearch(u.label)});
 }
 
-const UserUnit* UserUnitsTable::user(int unit) const {
+const UserUnit* UserUnitsTable::userUnit(int unit) const {
     const int first = static_cast<int>(base_.labels().size());
     if (unit < first || unit >= static_cast<int>(labels_.size())) return nullptr;
     return &units_[static_cast<size_t>(unit - first)];
 }
 
-bool UserUnitsTable::isHeading(int unit) const { return !user(unit) && base_.isHeading(unit); }
+bool UserUnitsTable::isHeading(int unit) const { return !userUnit(unit) && base_.isHeading(unit); }
 
 const std::vector<std::string_view>& UserUnitsTable::names(int unit) const {
     const int first = static_cast<int>(base_.labels().size());
-    if (user(unit)) return names_[static_cast<size_t>(unit - first)];
+    if (userUnit(unit)) return names_[static_cast<size_t>(unit - first)];
     return base_.names(unit);
 }
 
 std::string_view UserUnitsTable::unitKey(int unit) const {
     const int first = static_cast<int>(base_.labels().size());
-    if (user(unit)) return keys_[static_cast<size_t>(unit - first)];
+    if (userUnit(unit)) return keys_[static_cast<size_t>(unit - first)];
     return base_.unitKey(unit);
 }
 
 Extended UserUnitsTable::Convert(Extended value, ConversionContext& ctx) const {
     // A user's unit is its size in a catalogue unit: through that unit in
     // and out, with a note of the size.
-    const UserUnit* from = user(ctx.from);
-    const UserUnit* to = user(ctx.to);
+    const UserUnit* from = userUnit(ctx.from);
+    const UserUnit* to = userUnit(ctx.to);
     ConversionContext inner{from ? from->reference : ctx.from, to ? to->reference : ctx.to, ctx.constants,
                             ctx.notes, std::nullopt};
     if (from) value = value * from->size;
@@ -80,7 +80,9 @@ void InstallUserTables(UserTables tables) {
     g_tables.store(g_kept.back().get());
 }
 
-const UnitConverter* UserConverter(int page, int item) {
+const UnitConverter* UserConverter(int page, int item) { return UserTable(page, item); }
+
+const UserUnitsTable* UserTable(int page, int item) {
     const UserTables* tables = g_tables.load();
     if (!tables) return nullptr;
     const auto it = tables->find({page, item});

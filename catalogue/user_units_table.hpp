@@ -38,9 +38,10 @@ public:
         std::string folded;
     };
     const std::vector<LabelForms>& labelForms() const { return forms_; }
+    // The user's unit at a place of the list; nullptr for the catalogue's.
+    const UserUnit* userUnit(int unit) const;
 
 private:
-    const UserUnit* user(int unit) const;
 
     const UnitConverter& base_;
     std::vector<UserUnit> units_;
@@ -54,6 +55,7 @@ private:
 // The table that holds the user's units of a quantity; nullptr when it
 // has none.
 const UnitConverter* UserConverter(int page, int item);
+const UserUnitsTable* UserTable(int page, int item);
 
 // Puts a new set of tables in place of those in use. The old set stays
 // alive, since a window may still hold labels of it.

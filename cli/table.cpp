@@ -6,7 +6,6 @@
 #include <string>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "cli/expression_units.hpp"
 #include "cli/json_io.hpp"
@@ -97,8 +96,7 @@ int TableByExpression(const TableOptions& options, Environment& env, const std::
     if (!QuantityForKind(given, kind, source.names, quantity, error, choiceNote)) return Usage(error);
     if (!quantity) return refuse(texts::NoQuantityOfKind(kind.Text()));
     // The rows are told from the quantity's coherent unit ("Pa").
-    const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(*quantity));
-    const int baseUnit = own ? catalogue::UnitWithKey(*quantity, own->baseUnit) : -1;
+    const int baseUnit = catalogue::ReferenceUnit(*quantity);
     const ResolvedName baseSize =
         baseUnit < 0 ? ResolvedName{} : catalogue::UnitMeasure(*quantity, baseUnit, env.constants);
     if (!baseSize.measure)

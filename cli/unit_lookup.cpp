@@ -7,7 +7,6 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
-#include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/same_answer.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "cli/texts.hpp"
@@ -41,10 +40,7 @@ std::string Captions(const std::vector<QuantityPlace>& quantities, size_t from) 
     return out;
 }
 
-const Dimension* KindOf(QuantityPlace quantity) {
-    const catalogue::QuantityDimension* own = catalogue::DimensionOfQuantity(catalogue::QuantityKey(quantity));
-    return own ? &own->dimension : nullptr;
-}
+const Dimension* KindOf(QuantityPlace quantity) { return catalogue::DimensionOf(quantity); }
 
 // Several quantities all of one kind: the first, with the note that says so.
 bool FirstOfOneKind(const std::vector<QuantityPlace>& quantities, QuantityPlace& out, std::string* note) {
@@ -171,23 +167,6 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& ou
     return false;
 }
 
-// Whether the names are rows of both quantities alike: each a row of both,
-// of the same size, or of neither. Units of one kind convert through their
-// sizes alone, so such quantities give the same answer.
-bool NamedAlike(QuantityPlace a, QuantityPlace b, const std::vector<std::string_view>& names) {
-    const PhysicalConstants constants = PhysicalConstants::BuiltIn();
-    for (std::string_view name : names) {
-        const std::vector<int> ua = catalogue::LookUpUnitName(a, name).units;
-        const std::vector<int> ub = catalogue::LookUpUnitName(b, name).units;
-        if (ua.empty() && ub.empty()) continue;
-        if (ua.size() != 1 || ub.size() != 1) return false;
-        const ResolvedName ma = catalogue::UnitMeasure(a, ua[0], constants);
-        const ResolvedName mb = catalogue::UnitMeasure(b, ub[0], constants);
-        if (!ma.measure || !mb.measure || !(ma.measure->value == mb.measure->value)) return false;
-    }
-    return true;
-}
-
 std::optional<QuantityPlace> QuantityOfKind(const Dimension& kind, const std::vector<std::string>& names,
                                             std::string& note) {
     const std::vector<std::string_view> named(names.begin(), names.end());
@@ -209,7 +188,7 @@ std::optional<QuantityPlace> QuantityOfKind(const Dimension& kind, const std::ve
     std::vector<QuantityPlace> distinct;
     for (const QuantityPlace& q : most) {
         bool alike = false;
-        for (const QuantityPlace& kept : distinct) alike = alike || NamedAlike(kept, q, named);
+        for (const QuantityPlace& kept : distinct) alike = alike || catalogue::NamedUnitsAlike(kept, q, named);
         if (!alike) distinct.push_back(q);
     }
     if (distinct.size() > 1)

@@ -10,6 +10,7 @@
 using namespace tanikon;
 using tanikon::test::UnitRef;
 using tanikon::test::Convert;
+using tanikon::test::PastTheList;
 
 namespace {
 namespace angle_flow {  // built in one unit with its neighbours
@@ -77,11 +78,11 @@ TEST(AngleFlow, FeetMovesOnlyTheFlow) {
 }
 
 TEST(AngleFlow, TargetPastTheListIsNaNWithTheWayInNoteKept) {
-    auto r = Convert(0, planeAngle, degree, 6, 1);
+    auto r = Convert(0, planeAngle, degree, PastTheList(0, planeAngle), 1);
     EXPECT_TRUE(r.value.IsNaN());
     EXPECT_TRUE(r.notes.empty());
 
-    auto noted = Convert(0, planeAngle, rad, 6, 1);
+    auto noted = Convert(0, planeAngle, rad, PastTheList(0, planeAngle), 1);
     EXPECT_TRUE(noted.value.IsNaN());
     EXPECT_EQ(noted.notes, (std::vector<std::string>{"1rad=360/(2*π)°、π=3.14159265358979でSI単位にしています"}));
 }

@@ -51,6 +51,9 @@ struct UnitRef {
     operator int() const { return UnitIndex(page, item, label); }
 };
 
+// The first index past a quantity's list: a target with no case.
+inline int PastTheList(int page, int item) { return static_cast<int>(catalogue::UnitLabels(page, item).size()); }
+
 struct Converted {
     Extended value;
     std::vector<std::string> notes;

@@ -9,6 +9,7 @@
 using namespace tanikon;
 using tanikon::test::UnitRef;
 using tanikon::test::Convert;
+using tanikon::test::PastTheList;
 
 namespace {
 namespace fishing {  // built in one unit with its neighbours
@@ -42,8 +43,8 @@ TEST(OtherTabFishing, EdgeCases) {
         {line, mm, gou, 0.5L, "9.12721781399831", {}},
         {line, gou, gou, 3, "3", {}},
     });
-    EXPECT_TRUE(Convert(kOther, sinker, gram, 36, 1).value.IsNaN());
-    EXPECT_TRUE(Convert(kOther, line, gou, 2, 1).value.IsNaN());
+    EXPECT_TRUE(Convert(kOther, sinker, gram, PastTheList(kOther, sinker), 1).value.IsNaN());
+    EXPECT_TRUE(Convert(kOther, line, gou, PastTheList(kOther, line), 1).value.IsNaN());
 }
 
 // The 号 rows weigh the number in their label times 3.75 g, both ways.

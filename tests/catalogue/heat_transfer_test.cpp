@@ -9,6 +9,7 @@
 using namespace tanikon;
 using tanikon::test::UnitRef;
 using tanikon::test::Convert;
+using tanikon::test::PastTheList;
 
 namespace {
 namespace heat_transfer {  // built in one unit with its neighbours
@@ -156,7 +157,7 @@ TEST(HeatFlow, IndexesOutsideTheLists) {
         EXPECT_TRUE(r.value.IsNaN()) << c.item;
         EXPECT_EQ(r.notes, std::vector<std::string>{c.note}) << c.item;
     }
-    EXPECT_TRUE(Convert(kHeat, kConductivity, wMK, 11, 1).value.IsNaN());
+    EXPECT_TRUE(Convert(kHeat, kConductivity, wMK, PastTheList(kHeat, kConductivity), 1).value.IsNaN());
 }
 
 }  // namespace heat_transfer

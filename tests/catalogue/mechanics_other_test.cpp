@@ -8,6 +8,7 @@
 using namespace tanikon;
 using tanikon::test::UnitRef;
 using tanikon::test::Convert;
+using tanikon::test::PastTheList;
 
 namespace {
 namespace mechanics_other {  // built in one unit with its neighbours
@@ -82,7 +83,7 @@ TEST(OtherTabMechanics, ReusedItemsAreTheOtherTabsConverters) {
 }
 
 TEST(OtherTabMechanics, IndexesOutsideTheList) {
-    auto r = Convert(kOther, angularMomentum, kgfMS, 10, 1);
+    auto r = Convert(kOther, angularMomentum, kgfMS, PastTheList(kOther, angularMomentum), 1);
     EXPECT_TRUE(r.value.IsNaN());
     EXPECT_EQ(r.notes, std::vector<std::string>{"1kgf=" "9.80665" "NでSI単位にしています"});
 

@@ -122,7 +122,7 @@ TEST(MassFlow, EdgeCases) {
         {kMassFlow, kgPerH, kgPerS, 1, "0.000277777777777778", {}},
         {kMassFlow, kgPerS, kgPerH, 1, "3600", {}},
     });
-    EXPECT_TRUE(tanikon::test::Convert(kTab, kMassFlow, kgPerS, 2, 1).value.IsNaN());
+    EXPECT_TRUE(tanikon::test::Convert(kTab, kMassFlow, kgPerS, tanikon::test::PastTheList(kTab, kMassFlow), 1).value.IsNaN());
 }
 
 }  // namespace power_density

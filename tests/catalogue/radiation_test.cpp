@@ -8,6 +8,7 @@
 using namespace tanikon;
 using tanikon::test::UnitRef;
 using tanikon::test::Convert;
+using tanikon::test::PastTheList;
 
 namespace {
 namespace radiation {  // built in one unit with its neighbours
@@ -89,7 +90,7 @@ TEST(OtherTabResolution, RemarksAreSaidOnce) {
         {resolution, pixelsPerCm, pixelsPerMm, 1000, "100", {}},
     });
     // A target past the list still says the source's remark.
-    auto r = Convert(kOther, resolution, dpi, 6, 1);
+    auto r = Convert(kOther, resolution, dpi, PastTheList(kOther, resolution), 1);
     EXPECT_TRUE(r.value.IsNaN());
     EXPECT_EQ(r.notes, (std::vector<std::string>{dpiRemark, inchIn}));
 }

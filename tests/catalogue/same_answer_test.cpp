@@ -1,6 +1,7 @@
 // Quantities that convert the named units alike are one choice.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,32 @@ TEST(SameAnswer, NeedsEveryNameToNameOneUnit) {
     EXPECT_TRUE(GiveTheSameAnswer(length, wavelength, {"xyzzy"}));  // the same table answers alike
     EXPECT_FALSE(GiveTheSameAnswer(power, electric, {"W", "xyzzy"}));
     EXPECT_FALSE(GiveTheSameAnswer(power, electric, {"W", "PS"}));  // PS is no electric power
+}
+
+// Units are alike by their rows' data: one dimension, one factor, one
+// offset; a formula unit only to itself.
+TEST(SameAnswer, UnitsAreAlikeByDimensionFactorAndOffset) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool alike;
+    };
+    const Case cases[] = {
+        {"power.kW", "electric_power.kW", true},      // two tables, one factor
+        {"energy.kgf.m", "torque.kgf.m", true},       // one dimension, one factor read from Gravity
+        {"pressure.mmAq", "pressure.kgf/m2", true},   // two rows of one size
+        {"energy.J", "power.kW", false},              // another dimension
+        {"pressure.kPa", "pressure.kPa(G)", false},   // one factor, another offset
+        {"temperature.K", "temperature.degC", false},
+        {"temperature.degC", "temperature.degC", true},
+        {"fishing_line.号", "fishing_line.号", true},  // a formula, only to itself
+        {"fishing_line.号", "fishing_line.mm", false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<UnitPlace> a = UnitWithId(c.a), b = UnitWithId(c.b);
+        ASSERT_TRUE(a && b) << c.a << " " << c.b;
+        EXPECT_EQ(UnitsAlike(*a, *b), c.alike) << c.a << " " << c.b;
+    }
 }
 
 }  // namespace same_answer_test

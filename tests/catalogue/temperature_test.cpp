@@ -10,6 +10,7 @@
 using namespace tanikon;
 using tanikon::test::UnitRef;
 using tanikon::test::Convert;
+using tanikon::test::PastTheList;
 
 namespace {
 namespace temperature {  // built in one unit with its neighbours
@@ -87,11 +88,11 @@ TEST(HeatTemperature, AbsoluteZeroIsExactAndNothingIsBelowIt) {
 }
 
 TEST(HeatTemperature, IndexesOutsideTheList) {
-    auto none = Convert(kHeat, kTemperature, K, 4, 1);
+    auto none = Convert(kHeat, kTemperature, K, PastTheList(kHeat, kTemperature), 1);
     EXPECT_TRUE(none.value.IsNaN());
     EXPECT_TRUE(none.notes.empty());
 
-    auto kept = Convert(kHeat, kTemperature, C, 4, 1);
+    auto kept = Convert(kHeat, kTemperature, C, PastTheList(kHeat, kTemperature), 1);
     EXPECT_TRUE(kept.value.IsNaN());
     EXPECT_EQ(kept.notes, std::vector<std::string>{kCelsiusIn});
 

@@ -10,6 +10,7 @@
 using namespace tanikon;
 using tanikon::test::UnitRef;
 using tanikon::test::Convert;
+using tanikon::test::PastTheList;
 
 namespace {
 namespace time_speed {  // built in one unit with its neighbours
@@ -79,11 +80,11 @@ TEST(TimeSpeed, GravityIsReadAtEachConversionButLightSpeedIsNot) {
 }
 
 TEST(TimeSpeed, TargetPastTheListIsNaNWithTheWayInNoteKept) {
-    auto r = Convert(0, speed, mPerS, 19, 1);
+    auto r = Convert(0, speed, mPerS, PastTheList(0, speed), 1);
     EXPECT_TRUE(r.value.IsNaN());
     EXPECT_TRUE(r.notes.empty());
 
-    auto noted = Convert(0, speed, mach, 19, 1);
+    auto noted = Convert(0, speed, mach, PastTheList(0, speed), 1);
     EXPECT_TRUE(noted.value.IsNaN());
     EXPECT_EQ(noted.notes, (std::vector<std::string>{"1音速（15℃）=340.5m/sでSI単位にしています", "気温t℃での音速は、331.5+0.6t m/sです"}));
 }

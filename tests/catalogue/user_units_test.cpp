@@ -120,6 +120,11 @@ TEST(UserUnits, FollowTheCataloguesUnitsAndConvertThroughTheirSize) {
     EXPECT_EQ(converter->Convert(2, ctx), Extended(2.89L));
     ASSERT_FALSE(notes.lines().empty());
     EXPECT_EQ(notes.lines().back(), "ユーザー単位：1畳（団地・実測） = 1.445 m2");
+    // As data, the user's unit is its size in the catalogue's unit.
+    const std::optional<UnitSize> size = SizeOfUnit(area[0], first, kBuiltIn);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->kind, UnitSize::Linear);
+    EXPECT_NEAR(static_cast<double>(size->factor.value()), 1.445, 1e-15);
 
     ClearUserUnits();
     EXPECT_EQ(FindConverter(area[0].page, area[0].item)->labels().size(), static_cast<size_t>(first));

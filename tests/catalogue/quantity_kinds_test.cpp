@@ -3,37 +3,43 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/unit_expression_names.hpp"
 
-namespace quantity_dimensions {
+namespace quantity_kinds {
 
+using tanikon::Extended;
 using tanikon::PhysicalConstants;
 using tanikon::QuantityPlace;
 using namespace tanikon::catalogue;
 
-TEST(QuantityDimensions, EveryQuantityHasOneWithItsBaseRow) {
-    std::set<std::string_view> keys;
+TEST(QuantityKinds, EveryQuantityHasADimensionAndAUnitItsSizesAreToldIn) {
     for (const QuantityPlace& q : AllQuantities()) {
         const std::string_view key = QuantityKey(q);
-        keys.insert(key);
-        const QuantityDimension* d = DimensionOfQuantity(key);
-        ASSERT_NE(d, nullptr) << key;
-        EXPECT_GE(UnitWithKey(q, d->baseUnit), 0) << key << " has no row " << d->baseUnit;
+        EXPECT_NE(DimensionOf(q), nullptr) << key;
+        EXPECT_GE(ReferenceUnit(q), 0) << key;
     }
-    for (const QuantityDimension& d : QuantityDimensions()) EXPECT_TRUE(keys.count(d.key)) << d.key;
+    struct Case {
+        const char* quantity;
+        const char* coherent;  // empty: the quantity has no row of its coherent unit
+    };
+    const Case cases[] = {
+        {"pressure", "Pa"}, {"plane_angle", "rad"}, {"rotation", "rad/s"}, {"temperature", "K"},
+        {"resistance", "ohm"}, {"fishing_sinker", ""}, {"fuel_economy", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CoherentUnitSymbol(*QuantityWithKey(c.quantity)), c.coherent) << c.quantity;
 }
 
 // A new quantity that shares a dimension with others must be added here:
 // a conversion by dimension cannot tell them apart.
-TEST(QuantityDimensions, SharedDimensionsAreTheKnownOnes) {
+TEST(QuantityKinds, SharedDimensionsAreTheKnownOnes) {
     std::map<std::string, std::set<std::string>> byDimension;
-    for (const QuantityDimension& d : QuantityDimensions())
-        byDimension[d.dimension.Text()].insert(std::string(d.key));
+    for (const QuantityPlace& q : AllQuantities())
+        byDimension[DimensionOf(q)->Text()].insert(std::string(QuantityKey(q)));
     std::set<std::set<std::string>> shared;
     for (auto& [text, keys] : byDimension)
         if (keys.size() > 1) shared.insert(keys);
@@ -58,10 +64,58 @@ TEST(QuantityDimensions, SharedDimensionsAreTheKnownOnes) {
     EXPECT_EQ(shared, expected);
 }
 
+// A row's data is what its conversion does: a linear row goes into the
+// unit the sizes are told in by its factor over that unit's, an offset row
+// by its line, both ways; a formula row is no straight line, and a heading
+// converts nothing. The ways keep their own order of operations, so the
+// two agree to rounding, not to the bit.
+TEST(QuantityKinds, EveryRowConvertsAsItsDataSays) {
+    const PhysicalConstants k = PhysicalConstants::BuiltIn();
+    const auto convert = [&k](QuantityPlace q, int from, int to, long double v) -> std::optional<long double> {
+        tanikon::NoteSink notes(false);
+        tanikon::ConversionContext ctx{from, to, k, notes, std::nullopt};
+        const Extended r = FindConverter(q.page, q.item)->Convert(Extended(v), ctx);
+        if (ctx.refusal) return std::nullopt;
+        return r.value();
+    };
+    const auto near = [](long double a, long double b) { return std::fabs(a - b) <= 1E-15L * std::fabs(b); };
+    int lines = 0, formulas = 0;
+    for (const QuantityPlace& q : AllQuantities()) {
+        const int ref = ReferenceUnit(q);
+        const UnitSize r = *SizeOfUnit(q, ref, k);
+        for (int unit = 0; unit < static_cast<int>(UnitLabels(q.page, q.item).size()); ++unit) {
+            SCOPED_TRACE(UnitId(q, unit).empty() ? std::string(UnitLabels(q.page, q.item)[unit]) : UnitId(q, unit));
+            const UnitSize u = *SizeOfUnit(q, unit, k);
+            if (u.kind == UnitSize::Heading) {
+                EXPECT_FALSE(convert(q, unit, ref, 1));
+                continue;
+            }
+            if (u.kind == UnitSize::Formula) {
+                ++formulas;
+                const auto one = convert(q, unit, ref, 1), two = convert(q, unit, ref, 2);
+                EXPECT_FALSE(one && two && near(*two, 2 * *one)) << "a straight line declared as a formula";
+                continue;
+            }
+            ++lines;
+            EXPECT_NE(u.factor.value(), 0);
+            for (long double v : {1.0L, 7.25L, 1234.5L}) {
+                const auto in = convert(q, unit, ref, v), out = convert(q, ref, unit, v);
+                ASSERT_TRUE(in && out) << v;
+                const long double coherentIn = v * u.factor.value() + u.offset.value();
+                EXPECT_TRUE(near(*in, (coherentIn - r.offset.value()) / r.factor.value())) << v << " in: " << *in;
+                const long double coherentOut = v * r.factor.value() + r.offset.value();
+                EXPECT_TRUE(near(*out, (coherentOut - u.offset.value()) / u.factor.value())) << v << " out: " << *out;
+            }
+        }
+    }
+    EXPECT_GT(lines, 700);
+    EXPECT_EQ(formulas, 2);  // the line's 号 size and L/100km
+}
+
 // Labels say what a unit equals ("J (=W・s=N・m)", "Ω （オーム）(=V/A)"):
 // each such side that reads as an expression has the row's dimension and
-// value, which checks the dimension table against the catalogue's own words.
-TEST(QuantityDimensions, LabelsEqualitiesHoldInDimensionAndValue) {
+// value, which checks the quantities' dimensions against the catalogue's own words.
+TEST(QuantityKinds, LabelsEqualitiesHoldInDimensionAndValue) {
     // Sides that do not read as expressions: "c" there is a cycle, not the
     // speed of light, and the viscosity labels write a product where the
     // unit is kg/(m·s), as the tables they come from do.
@@ -153,4 +207,4 @@ TEST(UnitExpressionNames, RefusesOffsetsFlippedPrefixesAndMixedSums) {
     }
 }
 
-}  // namespace quantity_dimensions
+}  // namespace quantity_kinds
