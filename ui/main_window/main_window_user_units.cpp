@@ -20,7 +20,7 @@ namespace {
 
 std::string UserUnitsFile(const Session& session) { return catalogue::UserUnitsPath(session.settings.path()); }
 
-// A reload that skipped nothing says what it read.
+// What a reload read.
 std::string ReadText(const catalogue::UserUnitsReport& report) {
     if (!report.found) return std::string(texts::kNoUserUnitsFile) + report.path;
     return std::string(texts::kUserUnitsReadBefore) + std::to_string(report.loaded) +
@@ -80,10 +80,13 @@ void MainWindow::reloadUserUnits() {
     // A unit that is gone takes its result along.
     if (!ui_.unitChooser->refillUnitLists(chosen)) clearStaleResult();
     refreshConversionTable(currentRequest());
-    if (report.problems.empty())
+    if (report.problems.empty()) {
         showBox(PlainMessage(ReadText(report)));
-    else
-        TellSkippedUserUnits(*this, userUnitsSkipped_);
+        return;
+    }
+    // Asked for, the reload says what it read before what it skipped.
+    userUnitsSkipped_.insert(0, ReadText(report) + "\r\n\r\n");
+    TellSkippedUserUnits(*this, userUnitsSkipped_);
 }
 
 }  // namespace tanikon::ui
