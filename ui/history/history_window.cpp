@@ -96,6 +96,8 @@ void HistoryWindow::buildContextMenu() {
     historyList_->addAction(undoClearAction_);
     connect(undoClearAction_, &QAction::triggered, this, slot(&HistoryWindow::undoClear));
 
+    // Esc closes it as it closes the search and the table.
+    closeAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::Key_Escape)});
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);
     connect(sendNumberAction_, &QAction::triggered, this, slot(&HistoryWindow::sendNumber));
     connect(largerFontAction_, &QAction::triggered, this, slot(&HistoryWindow::enlargeFont));

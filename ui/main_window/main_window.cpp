@@ -74,8 +74,9 @@ MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget*
     });
     historyWindow_ = new HistoryWindow(session_, this);
     connect(historyWindow_, &HistoryWindow::numberSent, this, [this](const QString& number) {
-        // As selected, blanks and all; the user converts when ready.
-        ui_.inputEdit->setText(number);
+        // As selected, blanks and all, shown from its sign; the user
+        // converts when ready.
+        ui_.inputEdit->setTextFromStart(number);
     });
     // Closed by its own means: the item's caption goes back.
     connect(historyWindow_, &HistoryWindow::closedByUser, this, [this] {
