@@ -194,6 +194,42 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     EXPECT_EQ(table->item(heading + 1, 1)->text().toStdString(), "0.318");
 }
 
+// Ctrl+Home and Ctrl+End take the selection along, so the row in sight is
+// the one copied and explained; the dual notation quotes the input as typed.
+TEST_F(UnitTools, TableKeysSelectAndTheDualNotationQuotesTheInput) {
+    Choose(0, 4);  // 時間
+    const int second = Unit("time.s"), minute = Unit("time.min");
+    PickSource(second);
+    PickTarget(minute);
+    ConvertInput("3725.5");
+    ASSERT_EQ(Text(form->ui().resultEdit), "62.1");
+    QTest::keyClick(form->ui().inputEdit, Qt::Key_T, Qt::ControlModifier);
+    ui::ConversionTableWindow* window = form->conversionTableWindow();
+    ASSERT_TRUE(window && WaitActive(window));
+    QTableWidget* table = window->table();
+    table->setFocus();
+    const int last = table->rowCount() - 1;
+    for (const auto& [key, row] : {std::pair{Qt::Key_End, last}, std::pair{Qt::Key_Home, 0}}) {
+        QTest::keyClick(table, key, Qt::ControlModifier);
+        EXPECT_EQ(table->currentRow(), row);
+        EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+        EXPECT_TRUE(table->selectionModel()->isRowSelected(row));
+        EXPECT_EQ(window->copyText(CopyFormat::LabelAndValue, false).section(QLatin1Char('\t'), 0, 0),
+                  table->item(row, 0)->text());
+        QStringList notes;
+        for (const std::string& note : window->rows()[static_cast<size_t>(row)].notes)
+            notes << QString::fromStdString(note);
+        EXPECT_EQ(window->notesPanel()->toPlainText(), notes.join(QLatin1Char('\n')));
+    }
+
+    table->clearSelection();
+    table->selectRow(minute);
+    EXPECT_EQ(window->copyText(CopyFormat::BothNotations, false).toStdString(), "62.1 min {3725.5 s}");
+    // A value typed with its own units is quoted whole.
+    ConvertInput("1 h 2 min 5.5 s");
+    EXPECT_EQ(window->copyText(CopyFormat::BothNotations, false).toStdString(), "62.1 min {1 h 2 min 5.5 s}");
+}
+
 }  // namespace unit_tools
 }  // namespace
 }  // namespace tanikon::test

@@ -98,9 +98,18 @@ ConversionTableWindow::ConversionTableWindow(QWidget* parent) : QWidget(parent, 
 }
 
 bool ConversionTableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (watched != table_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
         copy(CopyFormat::LabelAndValue, false);
+        return true;
+    }
+    // The view moves only its focus to the first or last row with Ctrl: the
+    // row copied and explained would be another than the one in sight.
+    const bool home = key->key() == Qt::Key_Home, end = key->key() == Qt::Key_End;
+    if ((home || end) && key->modifiers() == Qt::ControlModifier && table_->rowCount() > 0) {
+        table_->setCurrentCell(home ? 0 : table_->rowCount() - 1, 0,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -120,7 +129,12 @@ void ConversionTableWindow::update(const ConversionRequest& request) {
     if (request.item < 0) {
         heading_->setText(ToQString(messages::kChooseQuantity));
     } else {
-        rows_ = BuildConversionTable(request);
+        ConversionRequest one = request;
+        one.historyLimit = -1;
+        const EvaluatedInput input = EvaluateRequestInput(one);
+        rows_ = BuildConversionTable(one, input);
+        input_ = request.input;
+        inputNamesUnits_ = input.unitsNamed;
         // No value yet: the units alone, not a row of complaints.
         if (request.input.empty())
             for (TableRow& row : rows_) row.error.reset();
@@ -204,7 +218,7 @@ QString ConversionTableWindow::copyText(CopyFormat format, bool wholeTable) cons
         rows = selectedRows();
     const TableRow* source =
         source_ >= 0 && static_cast<size_t>(source_) < rows_.size() ? &rows_[static_cast<size_t>(source_)] : nullptr;
-    return ToQString(CopyRows(rows, format, source));
+    return ToQString(CopyRows(rows, format, source, input_, inputNamesUnits_));
 }
 
 void ConversionTableWindow::copy(CopyFormat format, bool wholeTable) {
