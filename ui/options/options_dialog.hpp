@@ -133,7 +133,7 @@ private:
     QGroupBox* digitsBox_;
     QComboBox* digitsCombo_;
     QLabel* digitsUnitLabel_;
-    QLabel *digitsNote1_, *digitsNote2_, *digitsNote3_;
+    QLabel* digitsNote_;
     RadioGroup* autoConvertGroup_;
     RadioGroup* historyGroup_;
     QLineEdit* historyCountEdit_;
