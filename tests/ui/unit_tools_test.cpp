@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include "ui/search/unit_search_box.hpp"
 #include "ui/table/conversion_table_window.hpp"
@@ -228,6 +230,39 @@ TEST_F(UnitTools, TableKeysSelectAndTheDualNotationQuotesTheInput) {
     // A value typed with its own units is quoted whole.
     ConvertInput("1 h 2 min 5.5 s");
     EXPECT_EQ(window->copyText(CopyFormat::BothNotations, false).toStdString(), "62.1 min {1 h 2 min 5.5 s}");
+}
+
+// Narrow, as beside the main window on a small screen, the table shows
+// every value whole; a cut unit name has its whole text in its tip.
+TEST_F(UnitTools, ANarrowTableShowsWholeValuesAndTipsWhatItCuts) {
+    WriteSettings("[EditBox]\r\nFormat=2\r\nFloat=15\r\n");
+    Open();
+    Choose(0, 0);
+    ConvertInput("-123456.789");
+    form->ui().mainMenu.item("conversionTableAction")->trigger();
+    ui::ConversionTableWindow* window = form->conversionTableWindow();
+    ASSERT_NE(window, nullptr);
+    window->resize(298, 400);
+    QTableWidget* table = window->table();
+    QTest::qWait(20);
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    const auto needs = [&](int row, int column) {
+        return table->itemDelegate()->sizeHint(option, table->model()->index(row, column)).width();
+    };
+    int cut = -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->columnSpan(row, 0) > 1) continue;  // a heading
+        EXPECT_LE(needs(row, 1), table->columnWidth(1)) << table->item(row, 1)->text().toStdString();
+        if (needs(row, 0) > table->columnWidth(0)) cut = row;
+    }
+    ASSERT_GE(cut, 0);
+    table->scrollToItem(table->item(cut, 0));
+    const QRect cell = table->visualItemRect(table->item(cut, 0));
+    QHelpEvent tip(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(table->viewport(), &tip);
+    EXPECT_EQ(QToolTip::text(), table->item(cut, 0)->text());
+    QToolTip::hideText();
 }
 
 }  // namespace unit_tools
