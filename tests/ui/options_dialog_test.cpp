@@ -68,10 +68,12 @@ protected:
         context.valueOnly = valueOnly;
         context.library = library.get();
         context.libraryDirectory = dir.path();
-        context.setHistoryLimit = [this](int limit) { historyLimits.push_back(limit); };
-        context.setHistoryCaption = [this](const std::string& caption) { historyCaptions.push_back(caption); };
         dialog.reset();
         dialog = std::make_unique<OptionsDialog>(std::move(context), dialogs, owner);
+        QObject::connect(dialog.get(), &OptionsDialog::historyLimitChosen,
+                         [this](int limit) { historyLimits.push_back(limit); });
+        QObject::connect(dialog.get(), &OptionsDialog::historyCaptionChosen,
+                         [this](const QString& caption) { historyCaptions.push_back(caption.toStdString()); });
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return *dialog;
@@ -606,7 +608,7 @@ TEST_F(Options, BrowsingPutsTheChosenLibraryIntoThePath) {
     EXPECT_EQ(Text(dialog->libraryPathEdit()), "libFormulon.so");
     EXPECT_EQ(dialogs.initialPath, dir.path());  // beside the program
     ASSERT_EQ(dialogs.filters.size(), 2u);
-    EXPECT_EQ(dialogs.filters[0].description, "Formulon library");
+    EXPECT_EQ(dialogs.filters[0].description, "Formulon ライブラリ");
     EXPECT_EQ(dialogs.filters[0].pattern, "*.so");
     EXPECT_EQ(dialogs.filters[1].description, "DLL File");
     EXPECT_EQ(dialogs.filters[1].pattern, "*.dll");

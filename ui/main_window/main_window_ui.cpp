@@ -76,7 +76,7 @@ void MainWindowUi::build(MainWindow& window, Session& session, GeneralErrorHandl
 
     unitChooser->attachUnitLists(sourceUnitCombo, targetUnitCombo);
 
-    mainMenu = MainMenu::Build(window);
+    mainMenu = MainMenu::Build(window, session);
     editMenu = new EditMenu(
         session, errors, [this](const QKeySequence& keys) { return mainMenu.hasShortcut(keys); }, &window);
     // The input box is acted on once entered; before that, the result box.

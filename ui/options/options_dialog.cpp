@@ -124,7 +124,7 @@ void OptionsDialog::buildControls() {
     digitsCombo_->setEditable(true);
     digitsCombo_->setInsertPolicy(QComboBox::NoInsert);
     for (int digits = 0; digits < kDigitEntries; ++digits) digitsCombo_->addItem(QString::number(digits));
-    digitsCombo_->setCurrentIndex(kDefaultResultDigits);
+    digitsCombo_->setCurrentIndex(DisplayForm{}.digits);
     digitsUnitLabel_ = new QLabel(ToQString(texts::kDigitsUnit), digitsBox_);
     auto* digitsRow = new QHBoxLayout(digitsBox_);
     digitsRow->setContentsMargins(8, 0, 8, 4);
@@ -444,8 +444,8 @@ void OptionsDialog::saveHistorySetting(const Options& chosen) {
         return;
     }
     const int limit = chosen.historyLimit();
-    if (context_.setHistoryLimit) context_.setHistoryLimit(limit);
-    if (context_.setHistoryCaption) context_.setHistoryCaption(texts::HistoryCaption(limit));
+    emit historyLimitChosen(limit);
+    emit historyCaptionChosen(ToQString(texts::HistoryCaption(limit)));
     if (!chosen.logNumber) showBox(PlainMessage(texts::kLineCountNotNatural));
 }
 
