@@ -12,7 +12,7 @@ namespace tanikon::cli {
 namespace fs = std::filesystem;
 
 void LoadBuiltInLibrary(Environment& env) {
-    env.libraryPath = kDefaultLibraryPath;
+    env.libraryPath = OptionEntryOf(&Options::libraryPath).textBuiltIn;
     LibraryLoad load = FormulaLibrary::Open(env.libraryPath);
     env.library = std::move(load.library);
     env.libraryFailure = env.library ? std::move(load.unusable) : CannotLoadLibraryMessage(env.libraryPath, load.reason);

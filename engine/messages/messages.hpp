@@ -22,8 +22,9 @@ inline constexpr std::string_view kInformationCaption = "情報";
 inline constexpr std::string_view kWarningCaption = "警告";
 
 // A history line: a blank, the quantity's caption, kAfterCaption, the
-// input, a blank, the source unit's label, kBeforeResult, the result, a
-// blank and the target unit's label.
+// input, a blank, the source unit's label (none after an input that names
+// its own units), kBeforeResult, the result, a blank and the target unit's
+// label.
 inline constexpr std::string_view kAfterCaption = "：  ";
 inline constexpr std::string_view kBeforeResult = "  =>  ";
 

@@ -132,6 +132,7 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
     evaluated.failed.reset();
     evaluated.value = value;
     evaluated.note = std::move(reading.note);
+    evaluated.unitsNamed = reading.value && reading.unitsNamed;
     return evaluated;
 }
 
@@ -181,8 +182,11 @@ ConversionOutcome ConvertEvaluated(const ConversionRequest& request, EvaluatedIn
         line += quantity.caption;
         line += messages::kAfterCaption;
         line += request.input;
-        line += ' ';
-        line += LabelAt(quantity.converter, request.from);
+        // A value with its own units is not in the source unit.
+        if (!evaluated.unitsNamed) {
+            line += ' ';
+            line += LabelAt(quantity.converter, request.from);
+        }
         line += messages::kBeforeResult;
         line += shown;
         line += ' ';

@@ -61,6 +61,7 @@ struct EvaluatedInput {
     std::optional<ConversionOutcome> failed;
     Extended value;
     std::string note;  // how a value with units was read
+    bool unitsNamed = false;  // the input names its own units
 };
 EvaluatedInput EvaluateRequestInput(const ConversionRequest& request);
 ConversionOutcome ConvertEvaluated(const ConversionRequest& request, EvaluatedInput evaluated);

@@ -1,6 +1,6 @@
 #pragma once
-// Every section and key of the settings file, and the defaults its readers
-// use. The spellings are the file's own ("Acrive Tab", "Resize NG") and must
+// Every section of the settings file, and the keys and defaults of what
+// is no option (an option's key and default are in its schema entry). The spellings are the file's own ("Acrive Tab", "Resize NG") and must
 // stay as they are: files written by earlier runs use them.
 #include <string_view>
 
@@ -26,75 +26,47 @@ inline constexpr std::string_view kShowSection = "Show";
 inline constexpr std::string_view kEditBoxSection = "EditBox";
 inline constexpr std::string_view kComboBoxSection = "ComboBox";
 inline constexpr std::string_view kLogWindowSection = "LOG Window";
-// Ours alone: each quantity's recently used units, keyed "PAGE:ITEM".
+// Ours alone: each quantity's recently used units, keyed by the quantity.
 inline constexpr std::string_view kRecentUnitsSection = "Recent Units";
 // "Const" is kConstSection, beside the constants' own keys.
 
 // Keys.
-inline constexpr SettingsKey kLibraryPathKey{kFormulonSection, "Path"};
-inline constexpr SettingsKey kValueOnlyKey{kDllSection, "Value Only"};
 inline constexpr SettingsKey kFormTopKey{kFormPositionSection, "Top"};
 inline constexpr SettingsKey kFormLeftKey{kFormPositionSection, "Left"};
 inline constexpr SettingsKey kFormWidthKey{kFormSizeSection, "Width"};
 inline constexpr SettingsKey kFormHeightKey{kFormSizeSection, "Height"};
-inline constexpr SettingsKey kLogSelectionKey{kLogSection, "Selection"};
-inline constexpr SettingsKey kLogNumberKey{kLogSection, "Number"};
-inline constexpr SettingsKey kResizeNgKey{kFormSection, "Resize NG"};
-inline constexpr SettingsKey kEditBoxFocusKey{kStartUpSection, "EditBox Focus"};
-inline constexpr SettingsKey kStartUpTabKey{kStartUpSection, "Tab"};
 inline constexpr SettingsKey kActiveTabKey{kStartUpSection, "Acrive Tab"};
 inline constexpr SettingsKey kRadioGroupKey{kStartUpSection, "RadioGroup"};
 inline constexpr SettingsKey kUnit1Key{kStartUpSection, "Unit1"};
 inline constexpr SettingsKey kUnit2Key{kStartUpSection, "Unit2"};
 inline constexpr SettingsKey kShowWindowKey{kShowSection, "Window"};
-inline constexpr SettingsKey kResultFormatKey{kEditBoxSection, "Format"};
-inline constexpr SettingsKey kResultDigitsKey{kEditBoxSection, "Float"};
-inline constexpr SettingsKey kAutoExchangeKey{kComboBoxSection, "AutoExchange"};
 inline constexpr SettingsKey kLogWindowTopKey{kLogWindowSection, "Top"};
 inline constexpr SettingsKey kLogWindowLeftKey{kLogWindowSection, "Left"};
 inline constexpr SettingsKey kLogWindowHeightKey{kLogWindowSection, "Height"};
 inline constexpr SettingsKey kLogWindowWidthKey{kLogWindowSection, "Width"};
 inline constexpr SettingsKey kLogWindowFontSizeKey{kLogWindowSection, "Font Size"};
-inline constexpr SettingsKey kShowRecentUnitsKey{kRecentUnitsSection, "Show"};
 
 // The key of one constant's text.
 constexpr SettingsKey ConstKey(const ConstantInfo& info) {
     return {kConstSection, info.settingsKey};
 }
 
-// Defaults. Where the start-up, the options dialog and the close read a key
-// with different defaults, each has its own name.
-// No "Path" key: the formula library shipped with the programs (a bare
-// name is looked for in their own library directory). A stored empty path
-// still means no library.
-inline constexpr std::string_view kDefaultLibraryPath = "libFormulon.so";
+// Defaults of the keys that are no option; an option's are in its entry of
+// kOptionSchema (window_settings.hpp).
 inline constexpr int kDefaultFormTop = 300;
 inline constexpr int kDefaultFormLeft = 300;
 inline constexpr int kDefaultFormWidth = 480;
 inline constexpr int kDefaultFormHeight = 360;
-inline constexpr int kDefaultLogSelection = 0;
-inline constexpr int kDefaultLogNumber = 100;
-inline constexpr int kDefaultResizeNg = 0;
-inline constexpr bool kDefaultEditBoxFocus = false;
-inline constexpr int kStartUpDefaultTab = 1;
-inline constexpr int kDialogDefaultTab = 0;  // also the close's
 inline constexpr int kDefaultActiveTab = 1;
 inline constexpr int kDefaultRadioGroup = 0;
 inline constexpr int kDefaultUnit = 0;
 inline constexpr bool kDefaultShowWindow = false;
-inline constexpr ResultFormat kDefaultResultFormat = DisplayForm{}.format;
-inline constexpr int kDefaultResultDigits = DisplayForm{}.digits;
 // The display forms the options offer (general, fixed, exponent,
 // engineering); their digits go up to kMaxWindowDigits.
 inline constexpr int kMaxResultFormat = static_cast<int>(kLastResultFormat);
-inline constexpr int kDefaultAutoExchange = 0;
-// Formulas are on without a key, in the dialog too: the shipped library is
-// the built-in one, and OK on a new user's dialog must not turn it off.
-inline constexpr bool kDefaultValueOnly = false;
 inline constexpr int kDefaultLogWindowHeight = 200;
 inline constexpr int kDefaultLogWindowWidth = 300;
 inline constexpr int kDefaultLogWindowFontSize = 10;
 // "LOG Window"/"Top" and "Left" default to the main window's place.
-inline constexpr bool kDefaultShowRecentUnits = true;
 
 }  // namespace tanikon

@@ -23,6 +23,13 @@ std::vector<int> ParseList(std::string_view text, F unitOf) {
     return units;
 }
 
+int UnitOfKey(std::string_view key, const UnitConverter& units) {
+    if (key.empty()) return -1;
+    for (size_t unit = 0; unit < units.labels().size(); ++unit)
+        if (units.unitKey(static_cast<int>(unit)) == key) return static_cast<int>(unit);
+    return -1;
+}
+
 // No stored text is a line break, so this tells a missing key from an empty one.
 constexpr std::string_view kMissing = "\n";
 
@@ -37,12 +44,7 @@ std::vector<int> ParseRecentUnits(std::string_view text, int unitCount) {
 }
 
 std::vector<int> ParseRecentUnitKeys(std::string_view text, const UnitConverter& units) {
-    return ParseList(text, [&units](std::string_view key) {
-        if (key.empty()) return -1;
-        for (size_t unit = 0; unit < units.labels().size(); ++unit)
-            if (units.unitKey(static_cast<int>(unit)) == key) return static_cast<int>(unit);
-        return -1;
-    });
+    return ParseList(text, [&units](std::string_view key) { return UnitOfKey(key, units); });
 }
 
 std::string FormatRecentUnitKeys(const std::vector<int>& list, const UnitConverter& units) {
@@ -63,6 +65,27 @@ std::vector<int> WithRecentUnit(std::vector<int> units, int unit) {
     units.insert(units.begin(), unit);
     if (units.size() > kRecentUnitsKept) units.resize(kRecentUnitsKept);
     return units;
+}
+
+std::vector<std::string> WithRecentUnit(std::vector<std::string> keys, std::string key) {
+    std::erase(keys, key);
+    keys.insert(keys.begin(), std::move(key));
+    if (keys.size() > kRecentUnitsKept) keys.resize(kRecentUnitsKept);
+    return keys;
+}
+
+std::vector<std::string> RecentUnitKeys(const std::vector<int>& list, const UnitConverter& units) {
+    std::vector<std::string> keys;
+    for (int unit : list)
+        if (const std::string_view key = units.unitKey(unit); !key.empty()) keys.emplace_back(key);
+    return keys;
+}
+
+std::vector<int> UnitsWithKeys(const std::vector<std::string>& keys, const UnitConverter& units) {
+    std::vector<int> list;
+    for (const std::string& key : keys)
+        if (const int unit = UnitOfKey(key, units); unit >= 0) list.push_back(unit);
+    return list;
 }
 
 std::string RecentUnitsKey(QuantityPlace place) {

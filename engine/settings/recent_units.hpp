@@ -26,6 +26,12 @@ std::string FormatRecentUnitKeys(const std::vector<int>& list, const UnitConvert
 
 // The list with unit moved to its front, no longer than kRecentUnitsKept.
 std::vector<int> WithRecentUnit(std::vector<int> units, int unit);
+std::vector<std::string> WithRecentUnit(std::vector<std::string> keys, std::string key);
+
+// The units' keys, and the units the keys name now; keys of units that are
+// gone (a user's unit taken out of the file) are left out.
+std::vector<std::string> RecentUnitKeys(const std::vector<int>& list, const UnitConverter& units);
+std::vector<int> UnitsWithKeys(const std::vector<std::string>& keys, const UnitConverter& units);
 
 // A quantity as its stored list is found: by key, else by its place.
 struct RecentUnitsOf {

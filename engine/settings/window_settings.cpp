@@ -10,6 +10,8 @@ namespace {
 
 // "AutoExchange" value that turns the automatic conversion off.
 constexpr int kNoAutoExchange = 1;
+constexpr const OptionEntry& kStartUpTab = OptionEntryOf(&Options::startUpTab);
+constexpr const OptionEntry& kAutoExchange = OptionEntryOf(&Options::autoExchange);
 
 }  // namespace
 
@@ -36,7 +38,7 @@ StartUpTab DeriveStartUpTab(int tab, int activeTab, int radioGroup, int unit1, i
 }
 
 StartUpTab ReadStartUpTab(const ProfileReader& profile) {
-    int tab = profile.ReadInteger(kStartUpTabKey, kStartUpDefaultTab);
+    int tab = profile.ReadInteger(kStartUpTab.key, kStartUpTab.builtIn);
     if (tab != 0) return DeriveStartUpTab(tab, 0, 0, 0, 0);
     return DeriveStartUpTab(tab, profile.ReadInteger(kActiveTabKey, kDefaultActiveTab),
                             profile.ReadInteger(kRadioGroupKey, kDefaultRadioGroup),
@@ -45,11 +47,11 @@ StartUpTab ReadStartUpTab(const ProfileReader& profile) {
 }
 
 ResultFormat DeriveResultFormat(int stored) {
-    return stored >= 0 && stored <= kMaxResultFormat ? static_cast<ResultFormat>(stored) : kDefaultResultFormat;
+    return stored >= 0 && stored <= kMaxResultFormat ? static_cast<ResultFormat>(stored) : DisplayForm{}.format;
 }
 
 int DeriveResultDigits(int stored) {
-    return stored >= 0 && stored <= kMaxWindowDigits ? stored : kDefaultResultDigits;
+    return stored >= 0 && stored <= kMaxWindowDigits ? stored : DisplayForm{}.digits;
 }
 
 Options ReadOptions(const ProfileReader& profile, OptionReader reader) {
@@ -117,7 +119,7 @@ DialogSettings ReadDialogSettings(const ProfileFile& file) {
 }
 
 bool AutoConvertOnUnitChange(const ProfileReader& profile) {
-    return profile.ReadInteger(kAutoExchangeKey, kDefaultAutoExchange) != kNoAutoExchange;
+    return profile.ReadInteger(kAutoExchange.key, kAutoExchange.builtIn) != kNoAutoExchange;
 }
 
 void WriteCloseSettings(const ProfileFile& profile, const CloseState& state) {
@@ -126,10 +128,10 @@ void WriteCloseSettings(const ProfileFile& profile, const CloseState& state) {
     profile.WriteInteger(kFormHeightKey, state.height);
     profile.WriteInteger(kFormWidthKey, state.width);
     profile.WriteBool(kShowWindowKey, state.messagePanelShown);
-    if (state.keepStoredSelection || profile.ReadInteger(kStartUpTabKey, kDialogDefaultTab) != 0) return;
+    if (state.keepStoredSelection || profile.ReadInteger(kStartUpTab.key, *kStartUpTab.dialogBuiltIn) != 0) return;
     bool pageExists =
         state.activePage >= 0 && static_cast<size_t>(state.activePage) < state.radioItems.size();
-    profile.WriteInteger(kStartUpTabKey, 0);
+    profile.WriteInteger(kStartUpTab.key, 0);
     profile.WriteInteger(kActiveTabKey, state.activePage);
     profile.WriteInteger(kRadioGroupKey, pageExists ? state.radioItems[state.activePage] : 0);
     profile.WriteInteger(kUnit1Key, state.unit1);

@@ -5,6 +5,7 @@
 // its own.
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,9 +68,9 @@ struct Options {
     int historyLimit() const { return DeriveHistoryLimit(logSelection, logNumber.value_or(0)); }
 };
 
-// Where an option lives in the file and what it is without one. The
-// start-up and the dialog read the start-up tab with built-in values of
-// their own.
+// Where an option lives in the file and what it is without one: its key
+// and built-in value are written here and nowhere else. The start-up and
+// the dialog read the start-up tab with built-in values of their own.
 struct OptionEntry {
     using Field = std::variant<int Options::*, bool Options::*, std::optional<int> Options::*,
                                std::string Options::*>;
@@ -82,19 +83,34 @@ struct OptionEntry {
 
 // In the order the dialog's OK writes them.
 inline constexpr std::array<OptionEntry, 11> kOptionSchema = {{
-    {.key = kStartUpTabKey, .field = &Options::startUpTab, .builtIn = kStartUpDefaultTab,
-     .dialogBuiltIn = kDialogDefaultTab},
-    {.key = kAutoExchangeKey, .field = &Options::autoExchange, .builtIn = kDefaultAutoExchange},
-    {.key = kResultFormatKey, .field = &Options::resultFormat, .builtIn = static_cast<int>(kDefaultResultFormat)},
-    {.key = kResizeNgKey, .field = &Options::resizeLocked, .builtIn = kDefaultResizeNg},
-    {.key = kResultDigitsKey, .field = &Options::resultDigits, .builtIn = kDefaultResultDigits},
-    {.key = kLogSelectionKey, .field = &Options::logSelection, .builtIn = kDefaultLogSelection},
-    {.key = kValueOnlyKey, .field = &Options::valueOnly, .builtIn = kDefaultValueOnly},
-    {.key = kEditBoxFocusKey, .field = &Options::focusInputOnShow, .builtIn = kDefaultEditBoxFocus},
-    {.key = kShowRecentUnitsKey, .field = &Options::showRecentUnits, .builtIn = kDefaultShowRecentUnits},
-    {.key = kLogNumberKey, .field = &Options::logNumber, .builtIn = kDefaultLogNumber},
-    {.key = kLibraryPathKey, .field = &Options::libraryPath, .textBuiltIn = kDefaultLibraryPath},
+    {.key = {kStartUpSection, "Tab"}, .field = &Options::startUpTab, .builtIn = 1, .dialogBuiltIn = 0},
+    // 1 turns the automatic conversion off.
+    {.key = {kComboBoxSection, "AutoExchange"}, .field = &Options::autoExchange, .builtIn = 0},
+    {.key = {kEditBoxSection, "Format"}, .field = &Options::resultFormat,
+     .builtIn = static_cast<int>(DisplayForm{}.format)},
+    {.key = {kFormSection, "Resize NG"}, .field = &Options::resizeLocked, .builtIn = 0},
+    {.key = {kEditBoxSection, "Float"}, .field = &Options::resultDigits, .builtIn = DisplayForm{}.digits},
+    {.key = {kLogSection, "Selection"}, .field = &Options::logSelection, .builtIn = 0},
+    // Formulas are on without a key, in the dialog too: the shipped library
+    // is the built-in one, and OK on a new user's dialog must not turn it off.
+    {.key = {kDllSection, "Value Only"}, .field = &Options::valueOnly, .builtIn = false},
+    {.key = {kStartUpSection, "EditBox Focus"}, .field = &Options::focusInputOnShow, .builtIn = false},
+    {.key = {kRecentUnitsSection, "Show"}, .field = &Options::showRecentUnits, .builtIn = true},
+    {.key = {kLogSection, "Number"}, .field = &Options::logNumber, .builtIn = 100},
+    // No "Path" key: the formula library shipped with the programs (a bare
+    // name is looked for in their own library directory). A stored empty
+    // path still means no library.
+    {.key = {kFormulonSection, "Path"}, .field = &Options::libraryPath, .textBuiltIn = "libFormulon.so"},
 }};
+
+// An option's entry; a field outside the schema does not compile where it
+// is asked for at compile time.
+constexpr const OptionEntry& OptionEntryOf(OptionEntry::Field field) {
+    for (const OptionEntry& entry : kOptionSchema)
+        if (entry.field == field) return entry;
+    throw std::logic_error("not an option");
+}
+constexpr SettingsKey OptionKey(OptionEntry::Field field) { return OptionEntryOf(field).key; }
 
 enum class OptionReader { StartUp, Dialog };
 

@@ -54,7 +54,8 @@ std::string BothNotations(std::string_view result, std::string_view resultLabel,
 }
 
 std::string CopyRows(const std::vector<const TableRow*>& rows, CopyFormat format,
-                     const TableRow* source) {
+                     const TableRow* source, std::string_view typedSource, bool typedWithUnits) {
+    const std::string typed = Cell(typedSource);
     std::string out;
     bool first = true;
     for (const TableRow* row : rows) {
@@ -78,7 +79,13 @@ std::string CopyRows(const std::vector<const TableRow*>& rows, CopyFormat format
             case CopyFormat::BothNotations:
                 if (!HasValue(row)) continue;
                 line = WithSymbol(*row);
-                if (HasValue(source)) line += InBraces(*source->result, source->label, source->names);
+                if (!HasValue(source)) break;
+                if (typed.empty())
+                    line += InBraces(*source->result, source->label, source->names);
+                else if (typedWithUnits)
+                    line += " {" + typed + '}';
+                else
+                    line += InBraces(typed, source->label, source->names);
                 break;
         }
         if (!first) out += '\n';

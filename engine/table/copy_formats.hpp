@@ -26,7 +26,10 @@ enum class CopyFormat {
 std::string BothNotations(std::string_view result, std::string_view resultLabel, std::string_view source,
                           std::string_view sourceLabel, const std::vector<std::string_view>& sourceNames);
 
+// The braces quote the source as typed where it is given (a rounded source
+// would be another value), whole where it names its own units.
 std::string CopyRows(const std::vector<const TableRow*>& rows, CopyFormat format,
-                     const TableRow* source = nullptr);
+                     const TableRow* source = nullptr, std::string_view typedSource = {},
+                     bool typedWithUnits = false);
 
 }  // namespace tanikon

@@ -269,7 +269,7 @@ TEST(CliBatch, AnswersEveryLineInOrder) {
 
 }  // namespace
 
-#include "engine/settings/keys.hpp"
+#include "engine/settings/window_settings.hpp"
 #include "engine/settings/profile_file.hpp"
 
 using namespace tanikon::test;
@@ -281,8 +281,8 @@ TEST(CliSettings, ConstantsComeFromTheSettingsFileAndTheDisplayFormOnRequest) {
     std::remove(path.c_str());
     tanikon::ProfileFile profile(path);
     profile.WriteString("Const", "Feet", "0.3");
-    profile.WriteInteger(tanikon::kResultFormatKey, 1);
-    profile.WriteInteger(tanikon::kResultDigitsKey, 2);
+    profile.WriteInteger(tanikon::OptionKey(&tanikon::Options::resultFormat), 1);
+    profile.WriteInteger(tanikon::OptionKey(&tanikon::Options::resultDigits), 2);
 
     // The command line's own form unless --window-format; flags override
     // either; --defaults ignores the file (the window's built-in form).

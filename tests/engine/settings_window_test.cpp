@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "engine/number/errors.hpp"
 #include "engine/settings/window_settings.hpp"
@@ -252,51 +256,44 @@ TEST(StartUpReads, ADisplayFormOutOfRangeFallsBackToTheDefault) {
     }
 }
 
-// Each option goes to its own key and comes back into its own field.
-TEST(Options, WrittenInTheDialogsOrderAndReadBack) {
+// Each option goes to its own key and comes back into its own field, with
+// either reader: a value unlike both built-in ones for every entry.
+TEST(Options, EveryOptionIsWrittenToItsOwnKeyAndReadBack) {
+    std::set<std::pair<std::string_view, std::string_view>> keys;
+    for (const OptionEntry& entry : kOptionSchema) {
+        EXPECT_TRUE(keys.emplace(entry.key.section, entry.key.key).second) << entry.key.key;
+        EXPECT_EQ(std::count_if(kOptionSchema.begin(), kOptionSchema.end(),
+                                [&entry](const OptionEntry& other) { return other.field == entry.field; }),
+                  1)
+            << entry.key.key;
+    }
     TempDir dir;
     ProfileFile profile(dir.File("o.ini"));
-    Options o;
-    o.startUpTab = 4;
-    o.autoExchange = 1;
-    o.resultFormat = 2;
-    o.resizeLocked = 1;
-    o.resultDigits = 12;
-    o.logSelection = 2;
-    o.valueOnly = true;
-    o.focusInputOnShow = true;
-    o.showRecentUnits = false;
-    o.logNumber = 7;
-    o.libraryPath = "/opt/f/libFormulon.so";
-    WriteOptions(profile, o);
-    EXPECT_EQ(ReadBytes(profile.path()),
-              "[StartUp]\r\nTab=4\r\nEditBox Focus=1\r\n"
-              "[ComboBox]\r\nAutoExchange=1\r\n"
-              "[EditBox]\r\nFormat=2\r\nFloat=12\r\n"
-              "[Form]\r\nResize NG=1\r\n"
-              "[LOG]\r\nSelection=2\r\nNumber=7\r\n"
-              "[DLL]\r\nValue Only=1\r\n"
-              "[Recent Units]\r\nShow=0\r\n"
-              "[Formulon]\r\nPath=/opt/f/libFormulon.so\r\n");
-    for (OptionReader reader : {OptionReader::StartUp, OptionReader::Dialog}) {
-        const Options back = ReadOptions(profile, reader);
-        EXPECT_EQ(back.startUpTab, 4);
-        EXPECT_EQ(back.autoExchange, 1);
-        EXPECT_EQ(back.display().format, ResultFormat::Exponent);
-        EXPECT_EQ(back.resizeLocked, 1);
-        EXPECT_EQ(back.display().digits, 12);
-        EXPECT_EQ(back.historyLimit(), 7);
-        EXPECT_TRUE(back.valueOnly);
-        EXPECT_TRUE(back.focusInputOnShow);
-        EXPECT_FALSE(back.showRecentUnits);
-        EXPECT_EQ(back.libraryPath, o.libraryPath);
-    }
+    Options written = BuiltInOptions();
+    for (const OptionEntry& entry : kOptionSchema)
+        std::visit(
+            [&](auto field) {
+                auto& value = written.*field;
+                using Value = std::remove_reference_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, std::string>)
+                    value = std::string(entry.textBuiltIn) + ".other";
+                else if constexpr (std::is_same_v<Value, bool>)
+                    value = entry.builtIn == 0;
+                else
+                    value = std::max(entry.builtIn, entry.dialogBuiltIn.value_or(0)) + 2;
+            },
+            entry.field);
+    WriteOptions(profile, written);
+    for (OptionReader reader : {OptionReader::StartUp, OptionReader::Dialog})
+        for (const OptionEntry& entry : kOptionSchema)
+            std::visit([&](auto field) { EXPECT_EQ(ReadOptions(profile, reader).*field, written.*field) << entry.key.key; },
+                       entry.field);
+
     // A line count that is no number leaves the stored one.
-    o.logNumber.reset();
-    o.logSelection = 1;
-    WriteOptions(profile, o);
-    EXPECT_EQ(profile.ReadInteger(kLogNumberKey, -1), 7);
-    EXPECT_EQ(profile.ReadInteger(kLogSelectionKey, -1), 1);
+    Options unsure = written;
+    unsure.logNumber.reset();
+    WriteOptions(profile, unsure);
+    EXPECT_EQ(ReadOptions(profile, OptionReader::StartUp).logNumber, written.logNumber);
 }
 
 TEST(Options, BuiltInValuesAreTheStartUpsWithoutAFile) {
@@ -314,10 +311,10 @@ TEST(AutoExchange, OnlyOneTurnsItOff) {
     ProfileFile profile(dir.File("a.ini"));
     EXPECT_TRUE(AutoConvertOnUnitChange(profile));
     for (int value : {0, 2, -1}) {
-        profile.WriteInteger(kAutoExchangeKey, value);
+        profile.WriteInteger(OptionKey(&Options::autoExchange), value);
         EXPECT_TRUE(AutoConvertOnUnitChange(profile)) << value;
     }
-    profile.WriteInteger(kAutoExchangeKey, 1);
+    profile.WriteInteger(OptionKey(&Options::autoExchange), 1);
     EXPECT_FALSE(AutoConvertOnUnitChange(profile));
 }
 

@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QToolButton>
@@ -64,7 +67,17 @@ TEST_F(Accessibility, TheMainWindowsControlsAreNamedByTheirLabels) {
     ExpectEveryControlNamed(form.get());
     EXPECT_EQ(AccessibleName(form->ui().inputEdit), "変換する数値");
     EXPECT_EQ(AccessibleName(form->ui().resultEdit), "変換後の値");
-    // A list is read by its entry, and labelled by the caption above it.
+    // A list is read by its name and its entry, and labelled by the caption
+    // above it.
+    EXPECT_EQ(AccessibleName(form->ui().sourceUnitCombo), "変換前の単位: m");
+    PickTarget(UnitIndex(0, 0, " ft （フィート）"));
+    EXPECT_EQ(AccessibleName(form->ui().targetUnitCombo), "変換後の単位: ft （フィート）");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ui().targetUnitCombo);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Value).toStdString(), "ft （フィート）");
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->object(), form->ui().targetUnitCombo->view());
+    EXPECT_EQ(list->indexOfChild(list->child(0)), 0);
     EXPECT_EQ(LabelOf(form->ui().sourceUnitCombo), "変換前の単位");
     EXPECT_EQ(LabelOf(form->ui().targetUnitCombo), "変換後の単位");
     EXPECT_EQ(LabelOf(form->ui().inputEdit), "変換する数値");
@@ -80,6 +93,11 @@ TEST_F(Accessibility, TheOptionsDialogsControlsAreNamed) {
     ExpectEveryControlNamed(&dialog);
     // Without the blanks that the number box covers.
     EXPECT_EQ(AccessibleName(dialog.historyGroup()->item(2)), "個まで記録");
+    // The digits are heard by name, from the box that has the focus too,
+    // and the note beside them as one sentence.
+    EXPECT_EQ(AccessibleName(dialog.digitsCombo()), "有効桁数: 3");
+    EXPECT_EQ(AccessibleName(dialog.digitsCombo()->lineEdit()), "有効桁数");
+    EXPECT_EQ(AccessibleName(dialog.findChild<QLabel*>("Label2")), "浮動小数点を選択している場合、小数点以下の桁数になります");
     // Every constant is read apart from the others, though two entries
     // show the same text.
     QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(dialog.constantPicker()->view());
@@ -93,6 +111,22 @@ TEST_F(Accessibility, TheOptionsDialogsControlsAreNamed) {
     }
     EXPECT_EQ(entries.size(), static_cast<size_t>(count));
     EXPECT_TRUE(entries.count("1 R = Gy")) << *entries.begin();
+}
+
+// A message box has no part without a name: its icon is read as its caption.
+TEST_F(Accessibility, AMessageBoxHasNoEmptyLabel) {
+    for (const MessageBoxSpec& spec : {PlainMessage("a"), ErrorBox("b")}) {
+        std::vector<std::string> unnamed;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (AccessibleName(label).empty()) unnamed.push_back(label->objectName().toStdString());
+            box->accept();
+        });
+        ui::QtDialogs().ShowBox(nullptr, spec, {});
+        EXPECT_EQ(unnamed, std::vector<std::string>{}) << spec.text;
+    }
 }
 
 // The history is read as a list of its lines.

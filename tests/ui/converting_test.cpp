@@ -150,6 +150,19 @@ TEST_F(Converting, ByTheButtonWithNotesAndALimitedHistory) {
     EXPECT_FALSE(form->ui().messagePanel->toPlainText().isEmpty());  // the way-out note
 }
 
+// A value with its own units is not followed by the source unit's label.
+TEST_F(Converting, HistoryLinesNameTheSourceUnitOnlyForAPlainValue) {
+    WriteSettings("[LOG]\r\nSelection=1\r\n");
+    Open();
+    Choose(0, 0);
+    PickSource(UnitIndex(0, 0, " ft （フィート）"));
+    PickTarget(UnitIndex(0, 0, " m"));
+    ConvertInput("10 ft 6 in");
+    ConvertInput("10.5");
+    EXPECT_EQ(History(), (std::vector<std::string>{" 長さ：  10 ft 6 in  =>  3.2  m",
+                                                   " 長さ：  10.5  ft （フィート）  =>  3.2  m"}));
+}
+
 TEST_F(Converting, RequestMessagesWithTheirFocus) {
     WriteSettings("[Formulon]\r\nPath=\r\n");
     Open();

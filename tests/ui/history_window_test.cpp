@@ -294,7 +294,7 @@ TEST_F(HistoryWindowTest, AnUnreadableLogIsNeitherShownNorReplaced) {
 }
 
 TEST_F(HistoryWindowTest, SendsTheSelectedNumberAsSelected) {
-    WriteBytes(LogPath(), " 長さ： 12.5 m  =>  0.0125  km\r\n");
+    WriteBytes(LogPath(), " 長さ： 12.5 m  =>  0.0125  km\r\n 長さ： -5.76E+9 m  =>  -1.88976377952756E+010  ft\r\n");
     Open();
     ToggleFromMainMenu();
     Activate();
@@ -322,6 +322,13 @@ TEST_F(HistoryWindowTest, SendsTheSelectedNumberAsSelected) {
     Select("0.012");
     QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Text(form->ui().inputEdit), "0.0125");
+
+    // A long number arrives shown from its sign.
+    form->ui().inputEdit->setFixedWidth(60);
+    Select("-1.88976377952756E+010");
+    QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(form->ui().inputEdit), "-1.88976377952756E+010");
+    EXPECT_EQ(form->ui().inputEdit->cursorPosition(), 0);
 }
 
 TEST_F(HistoryWindowTest, FontSizeStepsAndStopsAtSixPoints) {
@@ -341,6 +348,17 @@ TEST_F(HistoryWindowTest, FontSizeStepsAndStopsAtSixPoints) {
     QTest::keyClick(List(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(Window()->isVisible());
     EXPECT_EQ(Settings().ReadInteger("LOG Window", "Font Size", -1), 6);
+}
+
+TEST_F(HistoryWindowTest, EscapeClosesItLikeItsCloseItem) {
+    Open();
+    ToggleFromMainMenu();
+    Activate();
+    ASSERT_EQ(MenuCaption(), "変換履歴を閉じる(&A)");
+    QTest::keyClick(List(), Qt::Key_Escape);
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_EQ(MenuCaption(), "変換履歴を表示(&A)");
+    EXPECT_EQ(Settings().ReadInteger("LOG Window", "Font Size", -1), 10);
 }
 
 TEST_F(HistoryWindowTest, StoredFontSizeIsBroughtWithinBounds) {

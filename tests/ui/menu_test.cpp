@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <set>
+
 #include "ui_test_support.hpp"
 
 namespace tanikon::test {
@@ -11,49 +13,51 @@ namespace menu {  // built in one unit with its neighbours
 
 using Menu = WindowTest;
 
-TEST_F(Menu, ItemsCaptionsAndShortcuts) {
+// What holds of every command: a caption with an access key of its own in
+// its menu, a designer name, and a shortcut no other command has; the
+// design's own items keep their captions and shortcuts.
+TEST_F(Menu, EveryCommandHasACaptionAnAccessKeyAndItsOwnShortcut) {
     Create();
-    struct Item {
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    std::set<QString> shortcuts;
+    std::set<QString> menuKeys;
+    for (const QAction* menuAction : bar) {
+        EXPECT_TRUE(menuKeys.insert(QKeySequence::mnemonic(menuAction->text()).toString()).second)
+            << menuAction->text().toStdString();
+        std::set<QString> accessKeys;
+        for (const QAction* a : menuAction->menu()->actions()) {
+            if (a->isSeparator()) continue;
+            SCOPED_TRACE(a->text().toStdString());
+            EXPECT_FALSE(a->objectName().isEmpty());
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            EXPECT_FALSE(key.isEmpty());
+            EXPECT_TRUE(accessKeys.insert(key.toString()).second);
+            if (!a->shortcut().isEmpty()) {
+                EXPECT_TRUE(shortcuts.insert(a->shortcut().toString()).second);
+            }
+            EXPECT_EQ(form->ui().mainMenu.item(a->objectName().toStdString()), a);
+        }
+    }
+    const struct {
         const char* name;
         const char* caption;
         const char* shortcut;
+    } design[] = {
+        {"Exit1", "終了(&X)", "Ctrl+X"},      {"W1", "メッセージを表示(&W)", "Ctrl+W"},
+        {"N8", "変換履歴を表示(&A)", "Ctrl+A"}, {"N3", "オプション(&O)", ""},
+        {"Help1", "使い方(&U)", "F1"},         {"Formulondll1", "Formulon.dllに関して(&S)", ""},
+        {"N5", "バージョン情報(&V)", ""},      {"FormulonB1", "Formulonのバージョン情報(&B)", ""},
     };
-    const std::vector<std::pair<QMenu*, std::vector<Item>>> menus = {
-        {form->ui().mainMenu.fileMenu, {{"Exit1", "終了(&X)", "Ctrl+X"}}},
-        {form->ui().mainMenu.viewMenu,
-         {{"W1", "メッセージを表示(&W)", "Ctrl+W"},
-          {"N8", "変換履歴を表示(&A)", "Ctrl+A"},
-          {"N4", "", ""},
-          {"N3", "オプション(&O)", ""},
-          {"", "", ""},
-          {"unitSearchAction", "単位を検索(&F)", "Ctrl+F"},
-          {"conversionTableAction", "換算表(&T)", "Ctrl+T"},
-          {"", "", ""},
-          {"userUnitsAction", "ユーザー単位(&U)…", ""},
-          {"reloadUserUnitsAction", "ユーザー単位を再読み込み(&R)", ""}}},
-        {form->ui().mainMenu.helpMenu,
-         {{"Help1", "使い方(&U)", "F1"},
-          {"Formulondll1", "Formulon.dllに関して(&S)", ""},
-          {"N6", "", ""},
-          {"N5", "バージョン情報(&V)", ""},
-          {"FormulonB1", "Formulonのバージョン情報(&B)", ""}}},
-    };
-    const QList<QAction*> bar = form->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    for (const auto& item : design) {
+        const QAction* a = form->ui().mainMenu.item(item.name);
+        ASSERT_NE(a, nullptr) << item.name;
+        EXPECT_EQ(a->text().toStdString(), item.caption);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), item.shortcut) << item.name;
+    }
     EXPECT_EQ(bar[0]->text(), "ファイル(&F)");
     EXPECT_EQ(bar[1]->text(), "表示(&S)");
     EXPECT_EQ(bar[2]->text(), "ヘルプ(&H)");
-    for (const auto& [menu, items] : menus) {
-        const QList<QAction*> actions = menu->actions();
-        ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
-        for (size_t i = 0; i < items.size(); ++i) {
-            const QAction* a = actions[static_cast<qsizetype>(i)];
-            EXPECT_EQ(a->objectName().toStdString(), items[i].name);
-            EXPECT_EQ(a->isSeparator(), *items[i].caption == '\0') << items[i].name;
-            EXPECT_EQ(a->text().toStdString(), items[i].caption);
-            EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].shortcut) << items[i].name;
-        }
-    }
 }
 
 TEST_F(Menu, ExitClosesLikeTheCloseBox) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,10 +68,12 @@ protected:
         context.valueOnly = valueOnly;
         context.library = library.get();
         context.libraryDirectory = dir.path();
-        context.setHistoryLimit = [this](int limit) { historyLimits.push_back(limit); };
-        context.setHistoryCaption = [this](const std::string& caption) { historyCaptions.push_back(caption); };
         dialog.reset();
         dialog = std::make_unique<OptionsDialog>(std::move(context), dialogs, owner);
+        QObject::connect(dialog.get(), &OptionsDialog::historyLimitChosen,
+                         [this](int limit) { historyLimits.push_back(limit); });
+        QObject::connect(dialog.get(), &OptionsDialog::historyCaptionChosen,
+                         [this](const QString& caption) { historyCaptions.push_back(caption.toStdString()); });
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return *dialog;
@@ -124,9 +127,9 @@ TEST_F(Options, FixedFrameWithEveryCaptionWhole) {
     EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBox1")->title().toStdString(), "有効桁数");
     EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBox2")->title().toStdString(), "定数の変更");
     EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBox3")->title().toStdString(), "Formulon.dllのパス");
-    EXPECT_EQ(dialog->findChild<QLabel*>("Label2")->text().toStdString(), "浮動小数点を選択して");
-    EXPECT_EQ(dialog->findChild<QLabel*>("Label3")->text().toStdString(), "いる場合、小数点以下");
-    EXPECT_EQ(dialog->findChild<QLabel*>("Label5")->text().toStdString(), "の桁数になります");
+    // The note's three lines in one label, read whole.
+    EXPECT_EQ(dialog->findChild<QLabel*>("Label2")->text().toStdString(),
+              "浮動小数点を選択して\nいる場合、小数点以下\nの桁数になります");
     EXPECT_EQ(dialog->valueOnlyCheck()->text().toStdString(), "入力は数値のみ受け付ける");
     EXPECT_EQ(dialog->focusInputCheck()->text().toStdString(), "起動後、数値入力ボックスにフォーカスを当てる");
     EXPECT_EQ(dialog->focusInputCheck()->toolTip().toStdString(), "チェックすると起動直後に数値を入力できます");
@@ -244,6 +247,22 @@ TEST_F(Options, PickingAConstantShowsItsUnitAndText) {
         EXPECT_EQ(dialog->constantUnitLabel()->text().toStdString(), c.unit) << c.position;
         EXPECT_EQ(Text(dialog->constantEdit()), c.text) << c.position;
     }
+}
+
+// The two entries that read "1 R =" look different in the open list: each
+// shows its unit before it is picked.
+TEST_F(Options, TheOpenConstantListTellsTheTwoRoentgensApart) {
+    Open();
+    QAbstractItemView* view = dialog->constantPicker()->view();
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    for (const auto& [row, shown] : {std::pair{8, "1 R =  C/kg"}, std::pair{9, "1 R =  Gy"}}) {
+        const QSize room = view->itemDelegate()->sizeHint(option, view->model()->index(row, 0));
+        EXPECT_GE(room.width(), view->fontMetrics().horizontalAdvance(QString::fromUtf8(shown))) << row;
+    }
+    // The chosen entry shows alone, its unit beside the value.
+    Pick(9);
+    EXPECT_EQ(dialog->constantPicker()->currentText().toStdString(), "1 R =");
 }
 
 TEST_F(Options, SetWritesAtOnceAndCancelWritesNothingMore) {
@@ -589,7 +608,7 @@ TEST_F(Options, BrowsingPutsTheChosenLibraryIntoThePath) {
     EXPECT_EQ(Text(dialog->libraryPathEdit()), "libFormulon.so");
     EXPECT_EQ(dialogs.initialPath, dir.path());  // beside the program
     ASSERT_EQ(dialogs.filters.size(), 2u);
-    EXPECT_EQ(dialogs.filters[0].description, "Formulon library");
+    EXPECT_EQ(dialogs.filters[0].description, "Formulon ライブラリ");
     EXPECT_EQ(dialogs.filters[0].pattern, "*.so");
     EXPECT_EQ(dialogs.filters[1].description, "DLL File");
     EXPECT_EQ(dialogs.filters[1].pattern, "*.dll");

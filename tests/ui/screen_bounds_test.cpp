@@ -11,6 +11,7 @@
 
 #include "ui/common/screen_bounds.hpp"
 #include "ui/options/options_dialog.hpp"
+#include "ui/search/unit_search_box.hpp"
 #include "ui/table/conversion_table_window.hpp"
 #include "ui_test_support.hpp"
 
@@ -85,6 +86,30 @@ TEST(ScreenBounds, BesideTheOwnerOnTheSideWithRoom) {
         {"owner on the left screen", QRect(-1280, 0, 1280, 1024), {-1000, 100, 488, 390}, {-512, 100, 300, 200}},
     };
     for (const Case& c : cases) EXPECT_EQ(BesideInArea(c.owner, size, minimum, c.area), c.expected) << c.what;
+}
+
+// Where neither side has room but the two fit side by side, the owner
+// moves the least that leaves the room on one side.
+TEST(ScreenBounds, TheOwnerMovesAsideOnlyWhereThatMakesRoom) {
+    const QRect netbook(0, 0, 1024, 600);
+    struct Case {
+        const char* what;
+        QRect owner;
+        int width;
+        int left;
+    };
+    const Case cases[] = {
+        {"room on the right", {100, 0, 488, 390}, 400, 100},
+        {"room on the left", {500, 0, 488, 390}, 468, 500},
+        {"neither: towards the right edge", {300, 0, 488, 390}, 468, 468},
+        {"neither: towards the left edge", {200, 0, 488, 390}, 468, 68},
+        {"too wide for both", {300, 0, 488, 390}, 600, 300},
+        {"on a screen left of the first", {-700, 0, 488, 390}, 468, -556},
+    };
+    for (const Case& c : cases) {
+        const QRect area = c.owner.left() < 0 ? QRect(-1024, 0, 1024, 600) : netbook;
+        EXPECT_EQ(ui::OwnerLeftMakingRoom(c.owner, c.width, area), c.left) << c.what;
+    }
 }
 
 // A window's smallest size gives way to a screen smaller than it, frame
@@ -167,6 +192,56 @@ TEST_F(WindowPlace, TheHistoryWindowBesideAMainWindowAtTheEdge) {
     const QRect placed(form->historyWindow()->pos(), form->historyWindow()->size());
     EXPECT_TRUE(FreeArea().contains(placed));
     EXPECT_EQ(placed.size(), QSize(300, 200));
+}
+
+// A stored place that a smaller screen would push over the main window
+// gives way to one beside it; the main window moves aside where that
+// leaves the history window its whole width.
+TEST_F(WindowPlace, TheHistoryWindowNeverOpensOverTheMainWindow) {
+    const QRect area = FreeArea();
+    const int mainLeft = area.width() - 480 - 100;  // room of 100 on the right
+    for (const std::string& stored : {std::to_string(area.right() - 100), std::string()}) {
+        SCOPED_TRACE(stored);
+        WriteSettings("[Form Position]\r\nTop=0\r\nLeft=" + std::to_string(mainLeft) +
+                      "\r\n[Form Size]\r\nWidth=480\r\nHeight=360\r\n" +
+                      (stored.empty() ? "" : "[LOG Window]\r\nTop=0\r\nLeft=" + stored + "\r\n"));
+        Open();
+        form->ui().mainMenu.item("N8")->trigger();
+        const QWidget* history = form->historyWindow();
+        const QRect placed(history->pos(), history->size());
+        EXPECT_TRUE(area.contains(placed));
+        EXPECT_FALSE(placed.intersects(form->frameGeometry()));
+        EXPECT_EQ(placed.width(), 300);
+        form.reset();
+    }
+}
+
+// The table and the search box open where the user left them, as long as
+// that leaves the main window in sight.
+TEST_F(WindowPlace, TheTableAndTheSearchReopenWhereTheUserLeftThem) {
+    WriteSettings("[Form Position]\r\nTop=0\r\nLeft=300\r\n");
+    Open();
+    Choose(0, 0);
+    for (const char* action : {"conversionTableAction", "unitSearchAction"}) {
+        SCOPED_TRACE(action);
+        form->ui().mainMenu.item(action)->trigger();
+        QWidget* window = std::string(action) == "conversionTableAction"
+                              ? static_cast<QWidget*>(form->conversionTableWindow())
+                              : static_cast<QWidget*>(form->unitSearchBox());
+        ASSERT_NE(window, nullptr);
+        window->setGeometry(0, form->frameGeometry().bottom() + 10, 330, 200);  // the user's place, below
+        const QRect left = window->geometry();
+        ASSERT_FALSE(window->frameGeometry().intersects(form->frameGeometry()));
+        window->close();
+        form->ui().mainMenu.item(action)->trigger();
+        EXPECT_EQ(window->geometry(), left);
+        // Over the main window, it opens beside it again.
+        window->close();
+        window->move(form->pos());
+        form->ui().mainMenu.item(action)->trigger();
+        EXPECT_FALSE(window->frameGeometry().intersects(form->frameGeometry()));
+        window->close();
+    }
 }
 
 // The conversion table opens beside the main window, wholly on the screen.

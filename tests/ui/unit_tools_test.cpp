@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include "ui/search/unit_search_box.hpp"
 #include "ui/table/conversion_table_window.hpp"
@@ -192,6 +194,75 @@ TEST_F(UnitTools, TableFollowsEachConversionAndCopies) {
     EXPECT_EQ(table->columnSpan(heading, 0), 2);
     EXPECT_TRUE(table->item(heading, 1)->text().isEmpty());
     EXPECT_EQ(table->item(heading + 1, 1)->text().toStdString(), "0.318");
+}
+
+// Ctrl+Home and Ctrl+End take the selection along, so the row in sight is
+// the one copied and explained; the dual notation quotes the input as typed.
+TEST_F(UnitTools, TableKeysSelectAndTheDualNotationQuotesTheInput) {
+    Choose(0, 4);  // 時間
+    const int second = Unit("time.s"), minute = Unit("time.min");
+    PickSource(second);
+    PickTarget(minute);
+    ConvertInput("3725.5");
+    ASSERT_EQ(Text(form->ui().resultEdit), "62.1");
+    QTest::keyClick(form->ui().inputEdit, Qt::Key_T, Qt::ControlModifier);
+    ui::ConversionTableWindow* window = form->conversionTableWindow();
+    ASSERT_TRUE(window && WaitActive(window));
+    QTableWidget* table = window->table();
+    table->setFocus();
+    const int last = table->rowCount() - 1;
+    for (const auto& [key, row] : {std::pair{Qt::Key_End, last}, std::pair{Qt::Key_Home, 0}}) {
+        QTest::keyClick(table, key, Qt::ControlModifier);
+        EXPECT_EQ(table->currentRow(), row);
+        EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+        EXPECT_TRUE(table->selectionModel()->isRowSelected(row));
+        EXPECT_EQ(window->copyText(CopyFormat::LabelAndValue, false).section(QLatin1Char('\t'), 0, 0),
+                  table->item(row, 0)->text());
+        QStringList notes;
+        for (const std::string& note : window->rows()[static_cast<size_t>(row)].notes)
+            notes << QString::fromStdString(note);
+        EXPECT_EQ(window->notesPanel()->toPlainText(), notes.join(QLatin1Char('\n')));
+    }
+
+    table->clearSelection();
+    table->selectRow(minute);
+    EXPECT_EQ(window->copyText(CopyFormat::BothNotations, false).toStdString(), "62.1 min {3725.5 s}");
+    // A value typed with its own units is quoted whole.
+    ConvertInput("1 h 2 min 5.5 s");
+    EXPECT_EQ(window->copyText(CopyFormat::BothNotations, false).toStdString(), "62.1 min {1 h 2 min 5.5 s}");
+}
+
+// Narrow, as beside the main window on a small screen, the table shows
+// every value whole; a cut unit name has its whole text in its tip.
+TEST_F(UnitTools, ANarrowTableShowsWholeValuesAndTipsWhatItCuts) {
+    WriteSettings("[EditBox]\r\nFormat=2\r\nFloat=15\r\n");
+    Open();
+    Choose(0, 0);
+    ConvertInput("-123456.789");
+    form->ui().mainMenu.item("conversionTableAction")->trigger();
+    ui::ConversionTableWindow* window = form->conversionTableWindow();
+    ASSERT_NE(window, nullptr);
+    window->resize(298, 400);
+    QTableWidget* table = window->table();
+    QTest::qWait(20);
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    const auto needs = [&](int row, int column) {
+        return table->itemDelegate()->sizeHint(option, table->model()->index(row, column)).width();
+    };
+    int cut = -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->columnSpan(row, 0) > 1) continue;  // a heading
+        EXPECT_LE(needs(row, 1), table->columnWidth(1)) << table->item(row, 1)->text().toStdString();
+        if (needs(row, 0) > table->columnWidth(0)) cut = row;
+    }
+    ASSERT_GE(cut, 0);
+    table->scrollToItem(table->item(cut, 0));
+    const QRect cell = table->visualItemRect(table->item(cut, 0));
+    QHelpEvent tip(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(table->viewport(), &tip);
+    EXPECT_EQ(QToolTip::text(), table->item(cut, 0)->text());
+    QToolTip::hideText();
 }
 
 }  // namespace unit_tools

@@ -8,6 +8,7 @@
 
 #include "catalogue/user_units.hpp"
 #include "engine/messages/messages.hpp"
+#include "engine/settings/keys.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/table/conversion_table_window.hpp"
 #include "ui_test_support.hpp"
@@ -88,6 +89,44 @@ TEST_F(UserUnitsWindow, AReloadKeepsTheChosenUnitOrClearsItWithTheResult) {
     EXPECT_EQ(dialogs.boxes.back().box.text, "単位を選択してください");
     EXPECT_EQ(form->focusWidget(), form->ui().targetUnitCombo);
     EXPECT_EQ(History().size(), 1u);
+}
+
+// Recent units are the units used, across a reload that moves the user's
+// units down the list.
+TEST_F(UserUnitsWindow, RecentUnitsFollowTheUserUnitsAcrossAReload) {
+    WriteBytes(UnitsPath(), "長さ: 半間 = 3尺\n");
+    Open();
+    Choose(0, 0);
+    const int metre = UnitIndex(0, 0, " m");
+    PickSource(metre);
+    PickTarget(UnitIndex(0, 0, " 半間 ［ユーザー］"));
+    ConvertInput("1");
+    const auto head = [this] {
+        Choose(0, 1);
+        Choose(0, 0);
+        return std::vector<QString>{form->ui().sourceUnitCombo->itemText(0),
+                                    form->ui().sourceUnitCombo->itemText(1)};
+    };
+    const QString metreLabel = QString::fromUtf8(catalogue::UnitLabels(0, 0)[metre]);
+    ASSERT_EQ(head(), (std::vector<QString>{metreLabel, QStringLiteral(" 半間 ［ユーザー］")}));
+
+    // Another unit of the user's takes the old place, and one above moves it.
+    WriteBytes(UnitsPath(), "長さ: 一歩 = 2.5 ft\n長さ: 鯨尺 = 0.379 m\n長さ: 半間 = 3尺\n");
+    form->ui().mainMenu.item("reloadUserUnitsAction")->trigger();
+    EXPECT_EQ(head(), (std::vector<QString>{metreLabel, QStringLiteral(" 半間 ［ユーザー］")}));
+    form->close();
+    EXPECT_EQ(Settings().ReadString(kRecentUnitsSection, "length", ""), "m,~半間");
+}
+
+// A reload that skipped lines still says how many units it read.
+TEST_F(UserUnitsWindow, AReloadThatSkipsLinesSaysHowManyItRead) {
+    Open();
+    WriteBytes(UnitsPath(), "長さ: 半間 = 3尺\n長さ: y = 3\n長さ: 歩幅 = 75 cm\n");
+    form->ui().mainMenu.item("reloadUserUnitsAction")->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const std::string& text = dialogs.boxes[0].box.text;
+    EXPECT_NE(text.find("ユーザー単位を2個読み込みました"), std::string::npos) << text;
+    EXPECT_NE(text.find(".units:2: 値に単位がありません：「3」"), std::string::npos) << text;
 }
 
 // The units file that does not open says why, and which file it is.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -44,6 +45,10 @@ BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, cons
     const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
     QMessageBox box(IconOf(message.icon), Q(caption), Q(LfLineBreaks(message.text)), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    // The icon's label has no text: a screen reader would read an empty
+    // label before the message. It is read as the box's caption.
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(Q(caption));
     if (message.buttons == BoxButtons::YesNoCancel) {
         QPushButton* yes = box.addButton(Q(std::string(texts::kYesButton)), QMessageBox::YesRole);
         QPushButton* no = box.addButton(Q(std::string(texts::kNoButton)), QMessageBox::NoRole);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace tanikon::ui {
 
@@ -115,9 +116,30 @@ void KeepFrameOnScreen(QWidget* window) {
     if (place.topLeft() != now.topLeft()) window->move(place.topLeft());
 }
 
-void PlaceBesideOwner(QWidget* window, const QWidget* owner, QSize size, QSize minimum) {
+int OwnerLeftMakingRoom(const QRect& owner, int width, const QRect& available) {
+    const long long areaLeft = available.left();
+    const long long areaRight = areaLeft + available.width();
+    const long long ownerRight = static_cast<long long>(owner.left()) + owner.width();
+    if (owner.left() - areaLeft >= width || areaRight - ownerRight >= width) return owner.left();
+    if (static_cast<long long>(owner.width()) + width > available.width()) return owner.left();
+    const long long roomOnLeft = areaLeft + width;
+    const long long roomOnRight = areaRight - width - owner.width();
+    const long long nearer =
+        std::llabs(roomOnLeft - owner.left()) <= std::llabs(roomOnRight - owner.left()) ? roomOnLeft : roomOnRight;
+    return static_cast<int>(nearer);
+}
+
+void PlaceBesideOwner(QWidget* window, QWidget* owner, QSize size, QSize minimum) {
     const QMargins frame = FrameMargins(owner);
-    const QRect place = BesideOnScreen(owner->frameGeometry(), size.grownBy(frame), minimum.grownBy(frame));
+    QRect ownerFrame = owner->frameGeometry();
+    if (const QScreen* screen = ScreenAt(ownerFrame.center())) {
+        const int left = OwnerLeftMakingRoom(ownerFrame, size.grownBy(frame).width(), screen->availableGeometry());
+        if (left != ownerFrame.left()) {
+            owner->move(left, owner->y());
+            ownerFrame.moveLeft(left);
+        }
+    }
+    const QRect place = BesideOnScreen(ownerFrame, size.grownBy(frame), minimum.grownBy(frame));
     window->move(place.topLeft());
     window->resize(place.size().shrunkBy(frame));
 }

@@ -58,8 +58,16 @@ inline constexpr int kFrameKnownAfterMs = 200;
 // wholly on its screen, where it fits.
 void KeepFrameOnScreen(QWidget* window);
 
+// Where the owner (a frame) goes so that a window `width` wide fits beside
+// it on the area: where it is when either side has the room or when the two
+// cannot stand side by side at all, else the nearer place that leaves the
+// room on one side.
+int OwnerLeftMakingRoom(const QRect& owner, int width, const QRect& available);
+
 // Places a window of client `size` beside its owner, frame and all: a
-// window not yet shown is taken to get its owner's frame.
-void PlaceBesideOwner(QWidget* window, const QWidget* owner, QSize size, QSize minimum);
+// window not yet shown is taken to get its owner's frame. Where neither
+// side has the room but the screen is wide enough for both, the owner
+// moves aside first, so neither covers the other.
+void PlaceBesideOwner(QWidget* window, QWidget* owner, QSize size, QSize minimum);
 
 }  // namespace tanikon::ui

@@ -239,7 +239,7 @@ inline constexpr std::string_view kYesButton = "はい";
 inline constexpr std::string_view kNoButton = "いいえ";
 
 // The library browser's types: ours first, the Windows name kept second.
-inline constexpr std::string_view kLibraryFilter = "Formulon library";
+inline constexpr std::string_view kLibraryFilter = "Formulon ライブラリ";
 inline constexpr std::string_view kLibraryPattern = "*.so";
 inline constexpr std::string_view kDllFilter = "DLL File";
 inline constexpr std::string_view kDllPattern = "*.dll";

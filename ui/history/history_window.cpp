@@ -96,6 +96,8 @@ void HistoryWindow::buildContextMenu() {
     historyList_->addAction(undoClearAction_);
     connect(undoClearAction_, &QAction::triggered, this, slot(&HistoryWindow::undoClear));
 
+    // Esc closes it as it closes the search and the table.
+    closeAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::Key_Escape)});
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);
     connect(sendNumberAction_, &QAction::triggered, this, slot(&HistoryWindow::sendNumber));
     connect(largerFontAction_, &QAction::triggered, this, slot(&HistoryWindow::enlargeFont));
@@ -146,13 +148,18 @@ void HistoryWindow::applyStoredGeometry() {
     // The layout's smallest size holds before the window is first shown.
     const QSize smallest = minimumSize().expandedTo(minimumSizeHint());
     // Never placed yet: beside the main window, on whichever side has room.
-    const bool stored = !settings.ReadString(kLogWindowLeftKey, "").empty();
-    if (stored) {
+    // Where the user put it, unless a smaller screen would push it over the
+    // main window.
+    std::optional<QRect> place;
+    if (!settings.ReadString(kLogWindowLeftKey, "").empty()) {
         const int top = settings.ReadInteger(kLogWindowTopKey, mainFrame.top());
         const int left = settings.ReadInteger(kLogWindowLeftKey, mainFrame.left() + mainFrame.width());
-        const QRect place = BoundedToScreen({left, top}, {width, height}, smallest);
-        move(place.topLeft());
-        resize(place.size());
+        place = BoundedToScreen({left, top}, {width, height}, smallest);
+        if (place->topLeft() != QPoint(left, top) && place->intersects(mainFrame)) place.reset();
+    }
+    if (place) {
+        move(place->topLeft());
+        resize(place->size());
     } else {
         PlaceBesideOwner(this, parentWidget(), {width, height}, smallest);
     }

@@ -1,7 +1,10 @@
 #pragma once
-// The main menu's commands that are not the window's own doing: each acts
-// through the window it is given.
+// The main menu's commands that are not the window's own doing: each is
+// given what it works with, the session and the window that owns its boxes.
 #include <string>
+
+class QMenu;
+class QWidget;
 
 namespace tanikon::catalogue {
 struct UserUnitsReport;
@@ -9,21 +12,20 @@ struct UserUnitsReport;
 
 namespace tanikon::ui {
 
-class MainWindow;
 struct Session;
 
-// Help.
-void UpdateHelpMenu(MainWindow& window);
-void OpenUserGuide(MainWindow& window);
-void OpenLibraryGuide(MainWindow& window);
-void ShowAbout(MainWindow& window);
-void ShowLibraryVersion(MainWindow& window);
+// Help. The library's items show only when there is a library file.
+void UpdateHelpMenu(const Session& session, QMenu* helpMenu);
+void OpenUserGuide(const Session& session, QWidget* owner);
+void OpenLibraryGuide(const Session& session, QWidget* owner);
+void ShowAbout(const Session& session, QWidget* owner);
+void ShowLibraryVersion(const Session& session, QWidget* owner);
 
 // The user's units file: read at start-up and on request, opened in the
 // desktop's editor. LoadUserUnits puts the skipped lines into one text, or
 // empties it; TellSkippedUserUnits shows that text in one box and empties it.
 catalogue::UserUnitsReport LoadUserUnits(const Session& session, std::string& skipped);
-void TellSkippedUserUnits(MainWindow& window, std::string& skipped);
-void OpenUserUnits(MainWindow& window);
+void TellSkippedUserUnits(const Session& session, QWidget* owner, std::string& skipped);
+void OpenUserUnits(const Session& session, QWidget* owner);
 
 }  // namespace tanikon::ui

@@ -34,43 +34,59 @@ constexpr std::array<MenuBarEntry, 3> kMenuBar = {{
 
 // The two items whose captions the window toggles take theirs from the
 // window's texts.
+// What a command works with: the window for its own state, the session
+// and the window as the owner of boxes for the others.
+struct CommandTarget {
+    MainWindow& window;
+    const Session& session;
+};
+
 struct Command {
     Menu menu;
     std::string_view caption;  // empty: a separator
     QKeyCombination keys;
     std::string_view designerName;
-    void (*handler)(MainWindow&);
+    void (*handler)(const CommandTarget&);
 };
+
+// A command of the session, its boxes owned by the window.
+template <void (*command)(const Session&, QWidget*)>
+void WithSession(const CommandTarget& t) {
+    command(t.session, &t.window);
+}
 
 constexpr QKeyCombination kNoKeys = QKeyCombination::fromCombined(0);
 
 // Every item of the menu bar, in menu order.
 const Command kCommands[] = {
-    {Menu::File, "終了(&X)", Qt::CTRL | Qt::Key_X, "Exit1", [](MainWindow& w) { w.close(); }},
+    {Menu::File, "終了(&X)", Qt::CTRL | Qt::Key_X, "Exit1", [](const CommandTarget& t) { t.window.close(); }},
 
-    {Menu::View, texts::kShowMessages, Qt::CTRL | Qt::Key_W, "W1", [](MainWindow& w) { w.toggleMessagePanel(); }},
-    {Menu::View, texts::kShowHistory, Qt::CTRL | Qt::Key_A, "N8", [](MainWindow& w) { w.toggleHistoryWindow(); }},
+    {Menu::View, texts::kShowMessages, Qt::CTRL | Qt::Key_W, "W1",
+     [](const CommandTarget& t) { t.window.toggleMessagePanel(); }},
+    {Menu::View, texts::kShowHistory, Qt::CTRL | Qt::Key_A, "N8",
+     [](const CommandTarget& t) { t.window.toggleHistoryWindow(); }},
     {Menu::View, "", kNoKeys, "N4", nullptr},
-    {Menu::View, "オプション(&O)", kNoKeys, "N3", [](MainWindow& w) { w.openOptions(); }},
+    {Menu::View, "オプション(&O)", kNoKeys, "N3", [](const CommandTarget& t) { t.window.openOptions(); }},
     {Menu::View, "", kNoKeys, "", nullptr},
-    {Menu::View, "単位を検索(&F)", Qt::CTRL | Qt::Key_F, "unitSearchAction", [](MainWindow& w) { w.openUnitSearch(); }},
+    {Menu::View, "単位を検索(&F)", Qt::CTRL | Qt::Key_F, "unitSearchAction",
+     [](const CommandTarget& t) { t.window.openUnitSearch(); }},
     {Menu::View, "換算表(&T)", Qt::CTRL | Qt::Key_T, "conversionTableAction",
-     [](MainWindow& w) { w.openConversionTable(); }},
+     [](const CommandTarget& t) { t.window.openConversionTable(); }},
     {Menu::View, "", kNoKeys, "", nullptr},
-    {Menu::View, "ユーザー単位(&U)…", kNoKeys, "userUnitsAction", OpenUserUnits},
+    {Menu::View, "ユーザー単位(&U)…", kNoKeys, "userUnitsAction", WithSession<OpenUserUnits>},
     {Menu::View, "ユーザー単位を再読み込み(&R)", kNoKeys, "reloadUserUnitsAction",
-     [](MainWindow& w) { w.reloadUserUnits(); }},
+     [](const CommandTarget& t) { t.window.reloadUserUnits(); }},
 
-    {Menu::Help, "使い方(&U)", QKeyCombination(Qt::Key_F1), "Help1", OpenUserGuide},
-    {Menu::Help, "Formulon.dllに関して(&S)", kNoKeys, "Formulondll1", OpenLibraryGuide},
+    {Menu::Help, "使い方(&U)", QKeyCombination(Qt::Key_F1), "Help1", WithSession<OpenUserGuide>},
+    {Menu::Help, "Formulon.dllに関して(&S)", kNoKeys, "Formulondll1", WithSession<OpenLibraryGuide>},
     {Menu::Help, "", kNoKeys, "N6", nullptr},
-    {Menu::Help, "バージョン情報(&V)", kNoKeys, "N5", ShowAbout},
-    {Menu::Help, "Formulonのバージョン情報(&B)", kNoKeys, "FormulonB1", ShowLibraryVersion},
+    {Menu::Help, "バージョン情報(&V)", kNoKeys, "N5", WithSession<ShowAbout>},
+    {Menu::Help, "Formulonのバージョン情報(&B)", kNoKeys, "FormulonB1", WithSession<ShowLibraryVersion>},
 };
 
 }  // namespace
 
-MainMenu MainMenu::Build(MainWindow& window) {
+MainMenu MainMenu::Build(MainWindow& window, const Session& session) {
     MainMenu m;
     QMenuBar* bar = window.menuBar();
     SetDesignerName(bar, "MainMenu1");
@@ -90,14 +106,15 @@ MainMenu MainMenu::Build(MainWindow& window) {
         if (command.keys.toCombined() != 0) action->setShortcut(QKeySequence(command.keys));
         SetDesignerName(action, command.designerName);
         if (command.handler)
-            QObject::connect(action, &QAction::triggered, &window, [&window, handler = command.handler] {
-                window.guarded([&window, handler] { handler(window); });
+            QObject::connect(action, &QAction::triggered, &window, [&window, &session, handler = command.handler] {
+                window.guarded([&] { handler(CommandTarget{window, session}); });
             });
         m.items.emplace_back(command.designerName, action);
     }
     // The library's items show only when there is a library file to speak of.
-    QObject::connect(m.helpMenu, &QMenu::aboutToShow, &window,
-                     [&window] { window.guarded([&window] { UpdateHelpMenu(window); }); });
+    QObject::connect(m.helpMenu, &QMenu::aboutToShow, &window, [&window, &session, help = m.helpMenu] {
+        window.guarded([&] { UpdateHelpMenu(session, help); });
+    });
     return m;
 }
 

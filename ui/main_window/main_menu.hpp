@@ -12,11 +12,12 @@ class QMenu;
 namespace tanikon::ui {
 
 class MainWindow;
+struct Session;
 
 struct MainMenu {
     // Builds the menus into the window's menu bar, each item connected to
     // its handler under the window's error handler.
-    static MainMenu Build(MainWindow& window);
+    static MainMenu Build(MainWindow& window, const Session& session);
 
     // An item by its designer name; null when there is none.
     QAction* item(std::string_view designerName) const;

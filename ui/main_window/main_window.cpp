@@ -37,8 +37,7 @@ namespace tanikon::ui {
 namespace {
 
 // Says once what the run cannot write, before the close finds out.
-void NoteFilePlace(MainWindow& window) {
-    const Session& session = window.session();
+void NoteFilePlace(const Session& session, QWidget* owner, QPlainTextEdit* messagePanel) {
     const std::string& directory = session.environment.settingsDirectory;
     if (!session.environment.placeNotice.empty()) {
         MessageBoxSpec box = PlainMessage(session.environment.placeNotice);
@@ -47,11 +46,11 @@ void NoteFilePlace(MainWindow& window) {
         return;
     }
     if (!session.hasFilePlace()) {
-        window.ui().messagePanel->appendPlainText(ToQString(texts::kNoFilePlace));
+        messagePanel->appendPlainText(ToQString(texts::kNoFilePlace));
         return;
     }
     if (!DirectoryWritable(directory)) {
-        window.showBox(ErrorBox(texts::FilePlaceReadOnly(directory, SystemReason(errno ? errno : EACCES))));
+        session.showBox(owner, ErrorBox(texts::FilePlaceReadOnly(directory, SystemReason(errno ? errno : EACCES))));
         return;
     }
     // A copy from its build tree that cannot write beside itself: said at
@@ -59,7 +58,7 @@ void NoteFilePlace(MainWindow& window) {
     const std::string executableDirectory = ExecutableDirectory();
     if (IsPortableCopy(executableDirectory) && directory != executableDirectory &&
         directory == ConfigDirectory() && !FileExists(session.settings.path()))
-        window.showBox(PlainMessage(texts::FilesMovedTo(directory)));
+        session.showBox(owner, PlainMessage(texts::FilesMovedTo(directory)));
 }
 
 }  // namespace
@@ -79,12 +78,13 @@ MainWindow::MainWindow(WindowEnvironment environment, Dialogs& dialogs, QWidget*
         session_.nameFiles();
         takeInRecoveredHistory();
         applyStartUpSettings();
-        NoteFilePlace(*this);
+        NoteFilePlace(session_, this, ui_.messagePanel);
     });
     historyWindow_ = new HistoryWindow(session_, this);
     connect(historyWindow_, &HistoryWindow::numberSent, this, [this](const QString& number) {
-        // As selected, blanks and all; the user converts when ready.
-        ui_.inputEdit->setText(number);
+        // As selected, blanks and all, shown from its sign; the user
+        // converts when ready.
+        ui_.inputEdit->setTextFromStart(number);
     });
     // Closed by its own means: the item's caption goes back.
     connect(historyWindow_, &HistoryWindow::closedByUser, this, [this] {
@@ -200,7 +200,7 @@ void MainWindow::onFirstShow() {
     }
     focusInputOnShow_ = false;
     // Once the window is on the screen, so the box has its owner in sight.
-    QTimer::singleShot(0, this, [this] { guarded([this] { TellSkippedUserUnits(*this, userUnitsSkipped_); }); });
+    QTimer::singleShot(0, this, [this] { guarded([this] { TellSkippedUserUnits(session_, this, userUnitsSkipped_); }); });
 }
 
 void MainWindow::saveSettings() {

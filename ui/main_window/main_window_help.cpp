@@ -1,5 +1,6 @@
 // The help menu: the guides, the about box and the library's version.
 #include <QAction>
+#include <QMenu>
 
 #include <initializer_list>
 
@@ -8,7 +9,7 @@
 #include "ui/common/help_files.hpp"
 #include "ui/common/texts.hpp"
 #include "ui/main_window/commands.hpp"
-#include "ui/main_window/main_window.hpp"
+#include "ui/common/session.hpp"
 
 namespace tanikon::ui {
 
@@ -26,54 +27,52 @@ MessageBoxSpec InformationBox(std::string_view text) {
 
 }  // namespace
 
-void UpdateHelpMenu(MainWindow& window) {
+void UpdateHelpMenu(const Session& session, QMenu* helpMenu) {
     // The library's items only when there is a library file to speak of.
-    const bool libraryFile = FileExists(window.session().libraryFile());
+    const bool libraryFile = FileExists(session.libraryFile());
     for (std::string_view name : {"Formulondll1", "FormulonB1"}) {
-        QAction* item = window.ui().mainMenu.item(name);
+        auto* item = helpMenu->findChild<QAction*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        if (!item) continue;
         item->setVisible(libraryFile);
         item->setEnabled(libraryFile);
     }
 }
 
-void OpenUserGuide(MainWindow& window) {
-    const Session& session = window.session();
+void OpenUserGuide(const Session& session, QWidget* owner) {
     if (const std::optional<std::string> help = FindProgramHelp(session.environment.executablePath)) {
-        session.dialogs.OpenHelp(&window, HelpTarget{*help});
+        session.dialogs.OpenHelp(owner, HelpTarget{*help});
         return;
     }
-    window.showBox(ErrorBox(
+    session.showBox(owner, ErrorBox(
         WithPlacesLookedIn(texts::kProgramHelpMissing, ProgramHelpPlaces(session.environment.executablePath))));
 }
 
-void OpenLibraryGuide(MainWindow& window) {
-    const Session& session = window.session();
+void OpenLibraryGuide(const Session& session, QWidget* owner) {
     const std::string libraryFile = session.libraryFile();
     const LibraryHelp help = FindLibraryHelp(libraryFile);
     switch (help.kind) {
-        case LibraryHelp::OldHelpOnly: window.showBox(InformationBox(texts::kInstallHtmlHelp)); return;
-        case LibraryHelp::Found: session.dialogs.OpenHelp(&window, HelpTarget{help.path}); return;
+        case LibraryHelp::OldHelpOnly: session.showBox(owner, InformationBox(texts::kInstallHtmlHelp)); return;
+        case LibraryHelp::Found: session.dialogs.OpenHelp(owner, HelpTarget{help.path}); return;
         case LibraryHelp::Missing:
-            window.showBox(ErrorBox(
+            session.showBox(owner, ErrorBox(
                 WithPlacesLookedIn(texts::kLibraryHelpMissing, LibraryHelpPlaces(libraryFile))));
             return;
     }
 }
 
-void ShowAbout(MainWindow& window) {
-    window.showBox(PlainMessage(Joined({texts::kAboutTitle, texts::kAboutTitleBreak, texts::kAboutInvitation,
+void ShowAbout(const Session& session, QWidget* owner) {
+    session.showBox(owner, PlainMessage(Joined({texts::kAboutTitle, texts::kAboutTitleBreak, texts::kAboutInvitation,
                                         texts::kAboutLineBreak, texts::kAboutAddress})));
 }
 
-void ShowLibraryVersion(MainWindow& window) {
-    const Session& session = window.session();
+void ShowLibraryVersion(const Session& session, QWidget* owner) {
     if (!session.library || !FileExists(session.libraryFile())) return;
     if (const std::optional<std::string> version = session.library->Version()) {
-        window.showBox(PlainMessage(Joined({texts::kLibraryVersionPrefix, *version, texts::kLibraryVersionBreak,
+        session.showBox(owner, PlainMessage(Joined({texts::kLibraryVersionPrefix, *version, texts::kLibraryVersionBreak,
                                             texts::kLibraryVersionBreak, texts::kLibraryCredit})));
         return;
     }
-    window.showBox(ErrorBox(texts::kLibraryWithoutVersion, BoxButtons::OkHelp, 3));
+    session.showBox(owner, ErrorBox(texts::kLibraryWithoutVersion, BoxButtons::OkHelp, 3));
 }
 
 }  // namespace tanikon::ui

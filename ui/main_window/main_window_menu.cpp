@@ -46,12 +46,10 @@ void MainWindow::openOptions() {
     context.valueOnly = session_.options.valueOnly;
     context.library = session_.library.get();
     context.libraryDirectory = FormulaLibraryDirectory(ExtractFileDir(session_.environment.executablePath));
-    context.setHistoryLimit = [this](int limit) { session_.history.setLimit(limit); };
-    context.setHistoryCaption = [this](const std::string& caption) {
-        historyWindow_->setWindowTitle(ToQString(caption));
-    };
     // Made for this opening only, and gone again whatever happens.
     OptionsDialog dialog(std::move(context), session_.dialogs, this);
+    connect(&dialog, &OptionsDialog::historyLimitChosen, this, [this](int limit) { session_.history.setLimit(limit); });
+    connect(&dialog, &OptionsDialog::historyCaptionChosen, historyWindow_, &QWidget::setWindowTitle);
     if (dialog.exec() != QDialog::Accepted) return;
     applyOptions(dialog.choice());
 }

@@ -20,10 +20,11 @@
 namespace tanikon::ui {
 
 void MainWindow::openUnitSearch() {
-    if (!unitSearchBox_)
-        unitSearchBox_ = new UnitSearchBox(this, [this](const catalogue::UnitHit& hit, UnitRole role) {
-            guarded([&] { goToUnit(hit, role); });
-        });
+    if (!unitSearchBox_) {
+        unitSearchBox_ = new UnitSearchBox(this);
+        connect(unitSearchBox_, &UnitSearchBox::unitChosen, this,
+                [this](const catalogue::UnitHit& hit, UnitRole role) { guarded([&] { goToUnit(hit, role); }); });
+    }
     unitSearchBox_->open();
 }
 
@@ -41,8 +42,10 @@ void MainWindow::goToUnit(const catalogue::UnitHit& hit, UnitRole role) {
 void MainWindow::openConversionTable() {
     if (!conversionTableWindow_) conversionTableWindow_ = new ConversionTableWindow(this);
     conversionTableWindow_->update(currentRequest());
-    // Beside this window and wholly on the screen, whatever its scale.
-    if (!conversionTableWindow_->isVisible()) {
+    // Beside this window and wholly on the screen, whatever its scale; once
+    // placed, where the user left it.
+    if (!conversionTableWindow_->testAttribute(Qt::WA_Moved) ||
+        conversionTableWindow_->frameGeometry().intersects(frameGeometry())) {
         PlaceBesideOwner(conversionTableWindow_, this, conversionTableWindow_->size(),
                          conversionTableWindow_->minimumSizeHint());
         QTimer::singleShot(kFrameKnownAfterMs, conversionTableWindow_,

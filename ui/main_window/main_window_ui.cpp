@@ -1,6 +1,5 @@
 #include "ui/main_window/main_window_ui.hpp"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "ui/main_window/unit_chooser.hpp"
 #include "ui/widgets/edit_menu.hpp"
 #include "ui/widgets/key_filters.hpp"
+#include "ui/widgets/named_combo_accessible.hpp"
 #include "ui/widgets/number_edit.hpp"
 
 namespace tanikon::ui {
@@ -66,11 +66,8 @@ void MainWindowUi::build(MainWindow& window, Session& session, GeneralErrorHandl
     // A screen reader names each box by the label a sighted user reads above it.
     inputEdit->setAccessibleName(ToQString(texts::kInputLabel));
     resultEdit->setAccessibleName(ToQString(texts::kResultLabel));
-    sourceUnitCombo->setAccessibleName(ToQString(texts::kSourceUnitLabel));
-    targetUnitCombo->setAccessibleName(ToQString(texts::kTargetUnitLabel));
-    // The open list is read by the same name.
-    sourceUnitCombo->view()->setAccessibleName(ToQString(texts::kSourceUnitLabel));
-    targetUnitCombo->view()->setAccessibleName(ToQString(texts::kTargetUnitLabel));
+    NameComboBox(sourceUnitCombo, ToQString(texts::kSourceUnitLabel));
+    NameComboBox(targetUnitCombo, ToQString(texts::kTargetUnitLabel));
     messagePanel->setAccessibleName(ToQString(texts::kMessagePanelName));
     inputLabel->setBuddy(inputEdit);
     sourceUnitLabel->setBuddy(sourceUnitCombo);
@@ -79,7 +76,7 @@ void MainWindowUi::build(MainWindow& window, Session& session, GeneralErrorHandl
 
     unitChooser->attachUnitLists(sourceUnitCombo, targetUnitCombo);
 
-    mainMenu = MainMenu::Build(window);
+    mainMenu = MainMenu::Build(window, session);
     editMenu = new EditMenu(
         session, errors, [this](const QKeySequence& keys) { return mainMenu.hasShortcut(keys); }, &window);
     // The input box is acted on once entered; before that, the result box.

@@ -20,7 +20,7 @@ namespace {
 
 std::string UserUnitsFile(const Session& session) { return catalogue::UserUnitsPath(session.settings.path()); }
 
-// A reload that skipped nothing says what it read.
+// What a reload read.
 std::string ReadText(const catalogue::UserUnitsReport& report) {
     if (!report.found) return std::string(texts::kNoUserUnitsFile) + report.path;
     return std::string(texts::kUserUnitsReadBefore) + std::to_string(report.loaded) +
@@ -49,27 +49,27 @@ catalogue::UserUnitsReport LoadUserUnits(const Session& session, std::string& sk
     return report;
 }
 
-void TellSkippedUserUnits(MainWindow& window, std::string& skipped) {
+void TellSkippedUserUnits(const Session& session, QWidget* owner, std::string& skipped) {
     if (skipped.empty()) return;
     MessageBoxSpec box = PlainMessage(skipped);
     box.icon = BoxIcon::Warning;
     skipped.clear();
-    window.showBox(box);
+    session.showBox(owner, box);
 }
 
-void OpenUserUnits(MainWindow& window) {
-    const Session& session = window.session();
+void OpenUserUnits(const Session& session, QWidget* owner) {
     const std::string path = UserUnitsFile(session);
     const std::string cannotOpen = path + std::string(texts::kCannotOpenAfterPath);
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) {
         std::ofstream file(path);
         if (!(file << texts::kUserUnitsFileHeader)) {
-            window.showBox(ErrorBox(cannotOpen + std::string(texts::kCannotMakeFile) + std::strerror(errno)));
+            session.showBox(owner, ErrorBox(cannotOpen + std::string(texts::kCannotMakeFile) + std::strerror(errno)));
             return;
         }
     }
-    if (!session.dialogs.OpenFile(&window, path)) window.showBox(ErrorBox(cannotOpen + std::string(WhyNotOpened())));
+    if (!session.dialogs.OpenFile(owner, path))
+        session.showBox(owner, ErrorBox(cannotOpen + std::string(WhyNotOpened())));
 }
 
 void MainWindow::reloadUserUnits() {
@@ -80,10 +80,13 @@ void MainWindow::reloadUserUnits() {
     // A unit that is gone takes its result along.
     if (!ui_.unitChooser->refillUnitLists(chosen)) clearStaleResult();
     refreshConversionTable(currentRequest());
-    if (report.problems.empty())
+    if (report.problems.empty()) {
         showBox(PlainMessage(ReadText(report)));
-    else
-        TellSkippedUserUnits(*this, userUnitsSkipped_);
+        return;
+    }
+    // Asked for, the reload says what it read before what it skipped.
+    userUnitsSkipped_.insert(0, ReadText(report) + "\r\n\r\n");
+    TellSkippedUserUnits(session_, this, userUnitsSkipped_);
 }
 
 }  // namespace tanikon::ui

@@ -174,9 +174,9 @@ void UnitChooser::quantityChosen(int page) {
             for (std::string_view label : catalogue::UnitLabels(page, item))
                 labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
         if (item >= 0 && session_.options.showRecentUnits) {
-            const UnitConverter* converter = catalogue::Directory().Find(page, item).converter;
-            for (int unit : recentUnits(page, item))
-                if (unit < labels.size() && !(converter && converter->isHeading(unit))) shownRecent_.push_back(unit);
+            const UnitConverter& converter = *catalogue::FindConverter(page, item);
+            for (int unit : UnitsWithKeys(recentUnits(page, item), converter))
+                if (unit < labels.size() && !converter.isHeading(unit)) shownRecent_.push_back(unit);
         }
         for (int unit : shownRecent_) sourceList_->addItem(labels[unit]);
         if (!shownRecent_.empty()) sourceList_->insertSeparator(sourceList_->count());
@@ -193,11 +193,13 @@ RecentUnitsOf StoredRecent(QuantityPlace place) {
 }
 }  // namespace
 
-std::vector<int>& UnitChooser::recentUnits(int page, int item) {
+std::vector<std::string>& UnitChooser::recentUnits(int page, int item) {
     const QuantityPlace place{page, item};
     auto found = recent_.find(place);
-    if (found == recent_.end())
-        found = recent_.emplace(place, ReadRecentUnits(session_.settings, StoredRecent(place))).first;
+    if (found == recent_.end()) {
+        const RecentUnitsOf stored = StoredRecent(place);
+        found = recent_.emplace(place, RecentUnitKeys(ReadRecentUnits(session_.settings, stored), stored.units)).first;
+    }
     return found->second;
 }
 
@@ -214,11 +216,13 @@ void UnitChooser::keepTriedUnits() {
 void UnitChooser::unitsUsed(int page, int item, int sourceUnit, int targetUnit) {
     tried_.reset();
     if (!session_.options.showRecentUnits || item < 0) return;
-    std::vector<int>& recent = recentUnits(page, item);
-    std::vector<int> updated = recent;
+    std::vector<std::string>& recent = recentUnits(page, item);
+    std::vector<std::string> updated = recent;
+    const UnitConverter& converter = *catalogue::FindConverter(page, item);
     // The source ends up first: it is the one typed into.
     for (int unit : {targetUnit, sourceUnit})
-        if (unit >= 0) updated = WithRecentUnit(std::move(updated), unit);
+        if (const std::string_view key = unit >= 0 ? converter.unitKey(unit) : ""; !key.empty())
+            updated = WithRecentUnit(std::move(updated), std::string(key));
     if (updated == recent) return;
     recent = std::move(updated);
     // Written at close: a write syncs the disk, too slow for every pick.
@@ -227,8 +231,10 @@ void UnitChooser::unitsUsed(int page, int item, int sourceUnit, int targetUnit) 
 
 void UnitChooser::saveRecentUnits() {
     keepTriedUnits();
-    for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it))
-        WriteRecentUnits(session_.settings, StoredRecent(*it), recent_.at(*it));
+    for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it)) {
+        const RecentUnitsOf stored = StoredRecent(*it);
+        WriteRecentUnits(session_.settings, stored, UnitsWithKeys(recent_.at(*it), stored.units));
+    }
 }
 
 int UnitChooser::unitAtRow(int row) const {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -100,16 +101,17 @@ private:
     void quantityChosen(int page);
     void tabChanged();
     int unitAtRow(int row) const;
-    std::vector<int>& recentUnits(int page, int item);
+    std::vector<std::string>& recentUnits(int page, int item);
 
     QTabWidget* tabs_;
     QComboBox* sourceList_ = nullptr;
     QComboBox* targetList_ = nullptr;
     GeneralErrorHandler& errors_;
     Session& session_;
-    // Each quantity's recent units as last read or written, and those the
+    // Each quantity's recent units as last read or written, by key: a new
+    // reading of the user's units moves their indexes. And the units the
     // lists show now above their separator.
-    std::map<QuantityPlace, std::vector<int>> recent_;
+    std::map<QuantityPlace, std::vector<std::string>> recent_;
     std::set<QuantityPlace> unsaved_;
     std::vector<int> shownRecent_;
     std::optional<TriedUnits> tried_;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionButton>
 #include <QToolButton>
 
@@ -28,6 +29,7 @@
 #include "ui/common/texts.hpp"
 #include "ui/common/window_font.hpp"
 #include "ui/widgets/key_filters.hpp"
+#include "ui/widgets/named_combo_accessible.hpp"
 #include "ui/widgets/radio_group.hpp"
 #include "ui/widgets/typed_keys.hpp"
 
@@ -64,6 +66,21 @@ std::vector<std::string_view> StartUpTabItems() {
     for (const catalogue::Page& page : catalogue::Pages()) items.push_back(page.caption);
     return items;
 }
+
+// The open list of constants shows each entry with its unit after it; the
+// chosen entry shows alone, its unit in the label beside the value.
+constexpr int kEntryUnitRole = Qt::UserRole + 1;
+class EntryWithUnitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString unit = index.data(kEntryUnitRole).toString();
+        if (!unit.isEmpty()) option->text += QStringLiteral("  ") + unit;
+    }
+};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
@@ -102,18 +119,24 @@ void OptionsDialog::buildControls() {
 
     digitsBox_ = new QGroupBox(ToQString(texts::kDigitsGroup), this);
     digitsCombo_ = new QComboBox(digitsBox_);
+    // Named before its first change describes it.
+    NameComboBox(digitsCombo_, ToQString(texts::kDigitsGroup));
     digitsCombo_->setEditable(true);
     digitsCombo_->setInsertPolicy(QComboBox::NoInsert);
     for (int digits = 0; digits < kDigitEntries; ++digits) digitsCombo_->addItem(QString::number(digits));
-    digitsCombo_->setCurrentIndex(kDefaultResultDigits);
+    digitsCombo_->setCurrentIndex(DisplayForm{}.digits);
     digitsUnitLabel_ = new QLabel(ToQString(texts::kDigitsUnit), digitsBox_);
     auto* digitsRow = new QHBoxLayout(digitsBox_);
     digitsRow->setContentsMargins(8, 0, 8, 4);
     digitsRow->addWidget(digitsCombo_, 1);
     digitsRow->addWidget(digitsUnitLabel_);
-    digitsNote1_ = new QLabel(ToQString(texts::kDigitsNote1), this);
-    digitsNote2_ = new QLabel(ToQString(texts::kDigitsNote2), this);
-    digitsNote3_ = new QLabel(ToQString(texts::kDigitsNote3), this);
+    // The note's three lines are one label, read out as one sentence.
+    digitsNote_ = new QLabel(ToQString(texts::kDigitsNote1) + QLatin1Char('\n') + ToQString(texts::kDigitsNote2) +
+                                 QLatin1Char('\n') + ToQString(texts::kDigitsNote3),
+                             this);
+    const QString digitsNote =
+        ToQString(texts::kDigitsNote1) + ToQString(texts::kDigitsNote2) + ToQString(texts::kDigitsNote3);
+    digitsNote_->setAccessibleName(digitsNote);
 
     autoConvertGroup_ = new RadioGroup(texts::kAutoConvertGroup, {texts::kAutoConvert, texts::kNoAutoConvert}, 1, this);
     buildCheckBoxes();
@@ -128,13 +151,17 @@ void OptionsDialog::buildControls() {
 
     constantsBox_ = new QGroupBox(ToQString(texts::kConstantsGroup), this);
     constantPicker_ = new QComboBox(constantsBox_);
+    NameComboBox(constantPicker_, ToQString(texts::kConstantsGroup));
     for (const ConstantInfo& info : kConstantTable) {
-        // Two entries read "1 R ="; their units tell them apart.
+        // Two entries read "1 R ="; their units tell them apart, in sight
+        // and read out, before one is picked.
+        const int entry = constantPicker_->count();
         constantPicker_->addItem(ToQString(info.pickerEntry));
-        constantPicker_->setItemData(constantPicker_->count() - 1,
-                                     ToQString(info.pickerEntry) + QLatin1Char(' ') + ToQString(info.unitLabel),
+        constantPicker_->setItemData(entry, ToQString(info.unitLabel), kEntryUnitRole);
+        constantPicker_->setItemData(entry, ToQString(info.pickerEntry) + QLatin1Char(' ') + ToQString(info.unitLabel),
                                      Qt::AccessibleTextRole);
     }
+    constantPicker_->setItemDelegate(new EntryWithUnitDelegate(constantPicker_));
     constantPicker_->setCurrentIndex(-1);
     constantEdit_ = new QLineEdit(constantsBox_);
     // A unit shows only beside the constant it belongs to.
@@ -168,9 +195,11 @@ void OptionsDialog::buildControls() {
 
     // What a screen reader says for a box without a caption of its own:
     // the caption a sighted user reads beside it.
-    digitsCombo_->setAccessibleName(ToQString(texts::kDigitsGroup));
+    // Its line edit is what has the focus.
+    digitsCombo_->lineEdit()->setAccessibleName(ToQString(texts::kDigitsGroup));
+    digitsCombo_->setAccessibleDescription(digitsNote);
+    digitsCombo_->lineEdit()->setAccessibleDescription(digitsNote);
     historyCountEdit_->setAccessibleName(ToQString(texts::kHistoryCountName));
-    constantPicker_->setAccessibleName(ToQString(texts::kConstantsGroup));
     constantEdit_->setAccessibleName(ToQString(texts::kConstantValueName));
     libraryPathEdit_->setAccessibleName(ToQString(texts::kLibraryPathGroup));
 
@@ -245,9 +274,7 @@ void OptionsDialog::placeControls() {
     resizeGroup_->setGeometry(170, 106, 207, 43);
 
     digitsBox_->setGeometry(8, 146, 92, 48);
-    digitsNote1_->move(106, 150);
-    digitsNote2_->move(106, 164);
-    digitsNote3_->move(106, 178);
+    digitsNote_->move(106, 150);
     autoConvertGroup_->setGeometry(226, 150, 151, 62);
 
     for (size_t i = 0; i < checkBoxes_.size(); ++i) checkBoxes_[i].second->setGeometry(kCheckBoxOptions[i].place);
@@ -417,8 +444,8 @@ void OptionsDialog::saveHistorySetting(const Options& chosen) {
         return;
     }
     const int limit = chosen.historyLimit();
-    if (context_.setHistoryLimit) context_.setHistoryLimit(limit);
-    if (context_.setHistoryCaption) context_.setHistoryCaption(texts::HistoryCaption(limit));
+    emit historyLimitChosen(limit);
+    emit historyCaptionChosen(ToQString(texts::HistoryCaption(limit)));
     if (!chosen.logNumber) showBox(PlainMessage(texts::kLineCountNotNatural));
 }
 
@@ -435,9 +462,7 @@ void OptionsDialog::assignDesignerNames() {
     SetDesignerName(historyGroup_, "RadioGroup5");
     SetDesignerName(digitsBox_, "GroupBox1");
     SetDesignerName(digitsCombo_, "ComboBox1");
-    SetDesignerName(digitsNote1_, "Label2");
-    SetDesignerName(digitsNote2_, "Label3");
-    SetDesignerName(digitsNote3_, "Label5");
+    SetDesignerName(digitsNote_, "Label2");
     SetDesignerName(historyCountEdit_, "Edit2");
     SetDesignerName(constantsBox_, "GroupBox2");
     SetDesignerName(constantPicker_, "ComboBox2");

@@ -37,12 +37,11 @@ struct OptionsContext {
     bool valueOnly = false;
     const FormulaLibrary* library = nullptr;  // as loaded now
     std::string libraryDirectory;             // browsing starts here without a path
-    // OK hands over the history setting itself.
-    std::function<void(int historyLimit)> setHistoryLimit;
-    std::function<void(const std::string& caption)> setHistoryCaption;
 };
 
 class OptionsDialog : public QDialog {
+    Q_OBJECT
+
 public:
     OptionsDialog(OptionsContext context, Dialogs& dialogs, QWidget* parent = nullptr);
 
@@ -81,6 +80,12 @@ public:
     void putDefaultConstant();
     void browseLibrary();
     void saveAndAccept();
+
+signals:
+    // OK hands over the history setting itself: the limit, and the history
+    // window's caption that tells it.
+    void historyLimitChosen(int limit);
+    void historyCaptionChosen(const QString& caption);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -133,7 +138,7 @@ private:
     QGroupBox* digitsBox_;
     QComboBox* digitsCombo_;
     QLabel* digitsUnitLabel_;
-    QLabel *digitsNote1_, *digitsNote2_, *digitsNote3_;
+    QLabel* digitsNote_;
     RadioGroup* autoConvertGroup_;
     RadioGroup* historyGroup_;
     QLineEdit* historyCountEdit_;

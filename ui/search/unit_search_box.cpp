@@ -17,7 +17,7 @@
 
 namespace tanikon::ui {
 
-UnitSearchBox::UnitSearchBox(QWidget* parent, Choose onChoose) : QDialog(parent), choose_(std::move(onChoose)) {
+UnitSearchBox::UnitSearchBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(ToQString(texts::kUnitSearchTitle));
     queryEdit_ = new QLineEdit(this);
     queryEdit_->setPlaceholderText(ToQString(texts::kUnitSearchPlaceholder));
@@ -70,8 +70,11 @@ UnitSearchBox::UnitSearchBox(QWidget* parent, Choose onChoose) : QDialog(parent)
 void UnitSearchBox::open() {
     // The names are indexed here rather than at the first keystroke.
     catalogue::PrepareUnitSearch();
-    // Beside the main window, so that the units it picks stay in sight.
-    if (!isVisible() && parentWidget()) PlaceBesideOwner(this, parentWidget(), size(), minimumSizeHint());
+    // Beside the main window, so that the units it picks stay in sight; once
+    // placed, where the user left it.
+    QWidget* owner = parentWidget();
+    if (owner && (!testAttribute(Qt::WA_Moved) || frameGeometry().intersects(owner->frameGeometry())))
+        PlaceBesideOwner(this, owner, size(), minimumSizeHint());
     show();
     raise();
     activateWindow();
@@ -94,7 +97,7 @@ void UnitSearchBox::choose(int row, UnitRole role) {
     if (row < 0 || static_cast<size_t>(row) >= hits_.size()) return;
     const catalogue::UnitHit hit = hits_[static_cast<size_t>(row)];
     hide();
-    choose_(hit, role);
+    emit unitChosen(hit, role);
 }
 
 bool UnitSearchBox::eventFilter(QObject* watched, QEvent* event) {

@@ -4,7 +4,6 @@
 // takes the selected hit as the source unit, Shift+Enter or a Shift double
 // click as the target, and so do the two buttons; Escape closes. The arrow
 // keys move through the hits without leaving the text.
-#include <functional>
 #include <vector>
 
 #include <QDialog>
@@ -21,10 +20,10 @@ namespace tanikon::ui {
 enum class UnitRole { Source, Target };
 
 class UnitSearchBox : public QDialog {
-public:
-    using Choose = std::function<void(const catalogue::UnitHit&, UnitRole)>;
+    Q_OBJECT
 
-    UnitSearchBox(QWidget* parent, Choose onChoose);
+public:
+    explicit UnitSearchBox(QWidget* parent);
 
     // Shows the box with its text selected, ready to type over.
     void open();
@@ -35,6 +34,10 @@ public:
     QPushButton* sourceButton() const { return sourceButton_; }
     QPushButton* targetButton() const { return targetButton_; }
     const std::vector<catalogue::UnitHit>& hits() const { return hits_; }
+
+signals:
+    // A hit taken, the box hidden.
+    void unitChosen(const catalogue::UnitHit& hit, UnitRole role);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,7 +52,6 @@ private:
     QPushButton* sourceButton_ = nullptr;
     QPushButton* targetButton_ = nullptr;
     std::vector<catalogue::UnitHit> hits_;
-    Choose choose_;
 };
 
 }  // namespace tanikon::ui

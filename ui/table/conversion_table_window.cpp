@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -34,6 +37,23 @@ QAction* AddCopyItem(QWidget* owner, std::string_view caption, QKeySequence shor
     return action;
 }
 
+// A cell too narrow for its text shows it cut; its tip holds it whole.
+class WholeTextTipDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty() && sizeHint(option, index).width() > view->visualRect(index).width())
+            QToolTip::showText(event->globalPos(), text, view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+};
+
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -49,8 +69,11 @@ ConversionTableWindow::ConversionTableWindow(QWidget* parent) : QWidget(parent, 
     table_ = new QTableWidget(0, 2, this);
     table_->setHorizontalHeaderLabels(
         {ToQString(texts::kTableUnitColumn), ToQString(texts::kTableValueColumn)});
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // The values keep their whole width; a long unit name gives way.
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table_->setItemDelegate(new WholeTextTipDelegate(table_));
+    table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -98,9 +121,18 @@ ConversionTableWindow::ConversionTableWindow(QWidget* parent) : QWidget(parent, 
 }
 
 bool ConversionTableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (watched != table_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
         copy(CopyFormat::LabelAndValue, false);
+        return true;
+    }
+    // The view moves only its focus to the first or last row with Ctrl: the
+    // row copied and explained would be another than the one in sight.
+    const bool home = key->key() == Qt::Key_Home, end = key->key() == Qt::Key_End;
+    if ((home || end) && key->modifiers() == Qt::ControlModifier && table_->rowCount() > 0) {
+        table_->setCurrentCell(home ? 0 : table_->rowCount() - 1, 0,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -120,7 +152,12 @@ void ConversionTableWindow::update(const ConversionRequest& request) {
     if (request.item < 0) {
         heading_->setText(ToQString(messages::kChooseQuantity));
     } else {
-        rows_ = BuildConversionTable(request);
+        ConversionRequest one = request;
+        one.historyLimit = -1;
+        const EvaluatedInput input = EvaluateRequestInput(one);
+        rows_ = BuildConversionTable(one, input);
+        input_ = request.input;
+        inputNamesUnits_ = input.unitsNamed;
         // No value yet: the units alone, not a row of complaints.
         if (request.input.empty())
             for (TableRow& row : rows_) row.error.reset();
@@ -204,7 +241,7 @@ QString ConversionTableWindow::copyText(CopyFormat format, bool wholeTable) cons
         rows = selectedRows();
     const TableRow* source =
         source_ >= 0 && static_cast<size_t>(source_) < rows_.size() ? &rows_[static_cast<size_t>(source_)] : nullptr;
-    return ToQString(CopyRows(rows, format, source));
+    return ToQString(CopyRows(rows, format, source, input_, inputNamesUnits_));
 }
 
 void ConversionTableWindow::copy(CopyFormat format, bool wholeTable) {

@@ -4,6 +4,7 @@
 // a heading row spans the table; a failing row shows its error. Its rows
 // copy as tab-separated text, values alone, values with symbols, or both
 // notations.
+#include <string>
 #include <vector>
 
 #include <QWidget>
@@ -61,6 +62,8 @@ private:
 
     std::vector<TableRow> rows_;
     int source_ = -1;  // the row of the source unit
+    std::string input_;  // as typed, for the braces of the dual notation
+    bool inputNamesUnits_ = false;
     int page_ = -1;
     int item_ = -1;
 };
