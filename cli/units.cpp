@@ -26,11 +26,12 @@ int CheckUnits(const UnitsOptions& options, std::ostream& out) {
                                                                                      : options.settingsPath);
     const catalogue::UserUnitsReport report = catalogue::LoadUserUnits(path, PhysicalConstants::BuiltIn());
     for (const catalogue::UserUnitProblem& p : report.problems) out << ProblemText(report, p) << '\n';
-    if (!report.found && report.problems.empty()) {
-        out << texts::NoUnitsFile(path) << '\n';
+    if (!report.found) {
+        // Not read at all: the reason is above.
+        if (report.problems.empty()) out << texts::NoUnitsFile(path) << '\n';
         return 1;
     }
-    out << texts::UnitsLoaded(path, report.loaded, report.problems.size()) << '\n';
+    out << texts::UnitsLoaded(path, report.loaded, static_cast<std::size_t>(report.skipped)) << '\n';
     return report.problems.empty() ? 0 : 1;
 }
 
