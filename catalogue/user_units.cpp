@@ -54,6 +54,16 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
+// A control character other than the tab: C0, DEL or C1 (U+0080 to U+009F).
+bool HasControl(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0) return true;
+    }
+    return false;
+}
+
 // The first of the separators in s at or after from: its place and length.
 std::pair<size_t, size_t> FindSeparator(std::string_view s, std::string_view ascii, std::string_view wide,
                                         bool last) {
@@ -66,12 +76,19 @@ std::pair<size_t, size_t> FindSeparator(std::string_view s, std::string_view asc
     return {w, wide.size()};
 }
 
+// Looks up a std::string key by a string_view without making a string of it.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Pending {
     const UnitConverter* converter = nullptr;
     std::string_view caption;
     int reference = -1;  // the unit sizes are given in
     std::vector<UserUnit> units;
-    std::unordered_set<std::string> labels;  // of units, for repeats
+    std::unordered_set<std::string, TextHash, std::equal_to<>> labels;  // of units, for repeats
+    std::string full;  // why no more units are taken, once there are as many as a quantity takes
 };
 
 // The quantities whose catalogue units have a name, as written and in its
@@ -126,7 +143,7 @@ int ReferenceUnit(const UnitConverter& converter) {
 }
 
 // One line: a unit added to its quantity, or the reason it is not.
-using QuantityCache = std::unordered_map<std::string, std::vector<QuantityPlace>>;
+using QuantityCache = std::unordered_map<std::string, std::vector<QuantityPlace>, TextHash, std::equal_to<>>;
 
 struct ReadState {
     std::map<QuantityPlace, Pending> pending;
@@ -138,6 +155,8 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
     std::map<QuantityPlace, Pending>& pending = state.pending;
     QuantityCache& quantities = state.quantities;
     if (!ValidUtf8(line)) return std::string(msg::kUserUnitsNotUtf8);
+    // An escape or a NUL in a label would reach the terminal with every list.
+    if (HasControl(line)) return std::string(msg::kUserUnitsControl) + Quoted(line);
     const auto [colon, colonSize] = FindSeparator(line, ":", "：", false);
     if (colon == std::string_view::npos) return std::string(msg::kUserUnitsNoForm);
     const std::string_view rest = line.substr(colon + colonSize);
@@ -148,7 +167,7 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
     const std::string_view value = Trim(rest.substr(equals + equalsSize));
     if (quantity.empty() || label.empty() || value.empty()) return std::string(msg::kUserUnitsNoForm);
 
-    auto cached = quantities.find(std::string(quantity));
+    auto cached = quantities.find(quantity);
     if (cached == quantities.end())
         cached = quantities.emplace(std::string(quantity), QuantitiesNamed(quantity)).first;
     const std::vector<QuantityPlace>& places = cached->second;
@@ -163,9 +182,12 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
             return Quoted(quantity) + std::string(msg::kUserUnitsUnknownQuantity);
     }
 
-    if (p.units.size() >= static_cast<size_t>(kMaxUserUnitsPerQuantity))
-        return Quoted(p.caption) + std::string(msg::kUserUnitsQuantityFullBefore) +
-               std::to_string(kMaxUserUnitsPerQuantity) + std::string(msg::kUserUnitsQuantityFullAfter);
+    if (p.units.size() >= static_cast<size_t>(kMaxUserUnitsPerQuantity)) {
+        if (p.full.empty())
+            p.full = Quoted(p.caption) + std::string(msg::kUserUnitsQuantityFullBefore) +
+                     std::to_string(kMaxUserUnitsPerQuantity) + std::string(msg::kUserUnitsQuantityFullAfter);
+        return p.full;
+    }
 
     // A label names something new: "1" would make "2 1" a sum, "m" in 面積
     // would make "--from m" an area.
@@ -175,7 +197,7 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
         return Quoted(label) + std::string(msg::kUserUnitsLabelIsNumber);
     // Sizes are in the catalogue's units; the file's own are not there yet.
     const auto named = [place](std::string_view name) { return CatalogueUnitsNamed(place, name); };
-    if (!named(label).empty() || p.labels.contains(std::string(label)))
+    if (!named(label).empty() || p.labels.contains(label))
         return Quoted(label) + std::string(msg::kUserUnitsRepeatedBefore) + std::string(p.caption) +
                std::string(msg::kUserUnitsRepeatedAfter);
     if (const std::optional<QuantityPlace> other = OtherKindNaming(label, normal, place, state.owners))
@@ -301,7 +323,7 @@ std::string ProblemText(const UserUnitsReport& report, const UserUnitProblem& pr
     }
     text += ": ";
     text += problem.reason;
-    return text;
+    return msg::EscapeControls(text);
 }
 
 UserUnitsReport CheckUserUnits(std::string_view text, const PhysicalConstants& constants) {

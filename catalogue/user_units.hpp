@@ -28,7 +28,7 @@ inline constexpr std::string_view kUserUnitMark = "［ユーザー］";
 // few are told one by one, the rest counted.
 inline constexpr std::size_t kMaxUserUnitsBytes = 64u << 20;
 inline constexpr std::size_t kMaxUserUnitsLines = 2'000'000;
-inline constexpr int kMaxUserUnitsPerQuantity = 10'000;
+inline constexpr int kMaxUserUnitsPerQuantity = 1'000;
 inline constexpr std::size_t kMaxToldProblems = 100;
 
 // The units file that belongs to a settings file.

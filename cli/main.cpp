@@ -5,12 +5,21 @@
 #include <vector>
 
 #include "cli/arguments.hpp"
+#include "cli/escaping_buffer.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "engine/render/render.hpp"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Messages quote the input and the user's files: nothing of them may
+    // work on the terminal.
+    tanikon::cli::EscapingBuffer escapedErrors(std::cerr.rdbuf());
+    std::streambuf* const errors = std::cerr.rdbuf(&escapedErrors);
+    struct Restore {
+        std::streambuf* buffer;
+        ~Restore() { std::cerr.rdbuf(buffer); }
+    } restore{errors};
     // Typed numbers may use the locale's decimal comma, as in the window.
     tanikon::SetDecimalSeparator(tanikon::LocaleDecimalSeparator());
     CLI::App app{tanikon::cli::texts::kProgramHelp};

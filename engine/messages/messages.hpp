@@ -7,12 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/messages/shown_text.hpp"
+
 namespace tanikon::messages {
 
-// A part of the input or of a file as a message quotes it: 「text」.
+// A part of the input or of a file as a message quotes it: 「text」, cut to
+// a few dozen characters, its control characters escaped.
 inline std::string Quoted(std::string_view text) {
     std::string quoted("「");
-    quoted.append(text).append("」");
+    quoted.append(EscapeControls(Excerpt(text))).append("」");
     return quoted;
 }
 
@@ -100,6 +103,7 @@ inline constexpr std::string_view kUserUnitsNoUnit = "値に単位がありま�
 inline constexpr std::string_view kUserUnitsBadValue = "値を読めません：";
 inline constexpr std::string_view kUserUnitsZero = "大きさが0の単位は作れません：";
 inline constexpr std::string_view kUserUnitsNotUtf8 = "UTF-8 の文字ではありません";
+inline constexpr std::string_view kUserUnitsControl = "制御文字があります：";
 inline constexpr std::string_view kUserUnitsUnreadable = "読めません";
 // A label that would make other names read otherwise: a number, or a name
 // a quantity of another kind already has (「m」, then these around its caption).

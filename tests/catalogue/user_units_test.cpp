@@ -112,7 +112,7 @@ TEST(UserUnits, BoundsTheFileAndWhatItTells) {
     const UserUnitsReport full = CheckUserUnits(many, kBuiltIn);
     EXPECT_EQ(full.loaded, kMaxUserUnitsPerQuantity);
     ASSERT_EQ(full.problems.size(), 1u);
-    EXPECT_EQ(full.problems[0].reason, "「長さ」のユーザー単位は 10000 個までです");
+    EXPECT_EQ(full.problems[0].reason, "「長さ」のユーザー単位は 1000 個までです");
 }
 
 // A units file that is no regular file says what it is, and is never

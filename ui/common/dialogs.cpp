@@ -42,7 +42,9 @@ QString FilterText(const std::vector<FileFilter>& filters) {
 BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, const HelpTarget& help) {
     // No box goes without a caption.
     const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
-    QMessageBox box(IconOf(message.icon), Q(caption), Q(LfLineBreaks(message.text)), QMessageBox::NoButton, owner);
+    // A box shows what a file or the input held; its control characters escaped.
+    QMessageBox box(IconOf(message.icon), Q(caption), Q(messages::EscapeControls(LfLineBreaks(message.text), true)),
+                    QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     if (message.buttons == BoxButtons::YesNoCancel) {
         QPushButton* yes = box.addButton(Q(std::string(texts::kYesButton)), QMessageBox::YesRole);
