@@ -22,6 +22,14 @@ TEST(CliTypedUnits, ValuesWithUnitsAndChainsOfUnits) {
     EXPECT_NE(refused.err.find("「6」"), std::string::npos) << refused.err;
     const tanikon::test::CliRun temperature = Cli("convert --defaults --quantity 温度 --from K --to 'degC;K' 300");
     EXPECT_EQ(temperature.status, 1);
+    // Arithmetic that fails on a value with units says what failed, with the
+    // formula library or without it, not that the unit is no function.
+    for (const char* library : {"", " --no-library"}) {
+        const tanikon::test::CliRun zero =
+            Cli(std::string("convert --defaults") + library + " --quantity 長さ --from m --to in '1/0 in'");
+        EXPECT_EQ(zero.status, 1);
+        EXPECT_EQ(zero.err, "tanikon-cli: '1/0 in': 0による除算が発生しました\n") << library;
+    }
 }
 
 TEST(CliUnitsCheck, ReportsEachSkippedLineAndTheUnitsLoad) {
