@@ -2,6 +2,7 @@
 // A stream buffer that passes text on with its control characters escaped,
 // line feeds and tabs aside: what the command line writes to a terminal
 // quotes the user's input and files, which may hold escape sequences.
+#include <cstdio>
 #include <streambuf>
 #include <string>
 
@@ -24,5 +25,9 @@ private:
     std::streambuf* target_;
     std::string pending_;
 };
+
+// The same for what is written with the C library: a stream on fd that
+// escapes, line buffered; nullptr when none can be made.
+std::FILE* OpenEscapingFile(int fd);
 
 }  // namespace tanikon::cli

@@ -1,6 +1,9 @@
 // tanikon-cli: the converter's engine for scripts and batch work.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
 #include <vector>
 
@@ -20,6 +23,17 @@ int main(int argc, char** argv) {
         std::streambuf* buffer;
         ~Restore() { std::cerr.rdbuf(buffer); }
     } restore{errors};
+    struct EscapedStderr {
+        std::FILE* original = stderr;
+        std::FILE* escaped = tanikon::cli::OpenEscapingFile(STDERR_FILENO);
+        EscapedStderr() {
+            if (escaped) stderr = escaped;
+        }
+        ~EscapedStderr() {
+            stderr = original;
+            if (escaped) std::fclose(escaped);
+        }
+    } escapedStderr;
     // Typed numbers may use the locale's decimal comma, as in the window.
     tanikon::SetDecimalSeparator(tanikon::LocaleDecimalSeparator());
     CLI::App app{tanikon::cli::texts::kProgramHelp};

@@ -84,6 +84,10 @@ TEST(CliUnitsCheck, NewNamesOnlyAndNothingUnescaped) {
     EXPECT_EQ(quantity.status, 2);
     EXPECT_EQ(quantity.err.find('\x1b'), std::string::npos) << quantity.err;
     EXPECT_NE(quantity.err.find("q\\e[2J"), std::string::npos) << quantity.err;
+    const tanikon::test::CliRun value = Cli("convert --defaults --quantity 長さ --from m --to ft \"$(printf '1\\033[2J')\"");
+    EXPECT_EQ(value.status, 1);
+    EXPECT_EQ(value.err.find('\x1b'), std::string::npos) << value.err;
+    EXPECT_TRUE(value.err.starts_with("tanikon-cli: '1\\e[2J': ")) << value.err;
     ASSERT_EQ(system(("rm -rf " + dir).c_str()), 0);
 }
 
