@@ -150,6 +150,21 @@ ExpressionValue EvaluateCatalogueExpression(std::string_view text, const Physica
     return EvaluateUnitExpression(text, resolve);
 }
 
+namespace {
+
+// Whether a text ends in a name of the quantity's units ("in" of "1/0 in"),
+// which arithmetic that failed before it never read.
+bool EndsInUnitName(QuantityPlace quantity, std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    size_t start = text.size();
+    while (start > 0 && std::string_view("*/^()+- ").find(text[start - 1]) == std::string_view::npos) --start;
+    while (start < text.size() && ((text[start] >= '0' && text[start] <= '9') || text[start] == '.')) ++start;
+    const std::string_view name = text.substr(start);
+    return !name.empty() && !UnitsNamed(quantity, name).empty();
+}
+
+}  // namespace
+
 ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string_view text,
                                    const PhysicalConstants& constants, bool numbersAlone, bool withUsers) {
     namespace msg = messages;
@@ -168,6 +183,15 @@ ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string
                                       msg::Quoted(fault.right) + "（" + fault.rightKind.Text() + "）"};
         if (fault.kind == ExpressionFault::UnknownName && v.namesUnits)
             return {std::nullopt, msg::Quoted(fault.name) + std::string(msg::kExpressionUnknownName)};
+        // Arithmetic that fails on a value with units ("1/0 in") is told as
+        // such: the formula library knows no units and would take the unit
+        // for an unknown function.
+        if (fault.kind == ExpressionFault::Other && (v.namesUnits || EndsInUnitName(quantity, text))) {
+            if (v.error == msg::kZeroDivideMessage) return {std::nullopt, std::string(msg::kZeroDivide)};
+            if (v.error == msg::kOverflowMessage) return {std::nullopt, std::string(msg::kOverflow)};
+            if (v.error == msg::kInvalidOpMessage)
+                return {std::nullopt, std::string(msg::kInvalidOp.substr(msg::kInvalidOp.find_first_not_of("\r\n")))};
+        }
         return {};
     }
     if (!v.namesUnits) {

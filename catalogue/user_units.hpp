@@ -8,7 +8,10 @@
 // size as a value with units of that quantity. They follow the catalogue's
 // units of the quantity, so the catalogue's indexes keep their meaning,
 // and their labels carry kUserUnitMark. Blank lines and lines that begin
-// with "#" say nothing.
+// with "#" say nothing. A label names something new: one that is a number,
+// a name of the quantity's own units or a unit's name in a quantity of
+// another kind is skipped, as it would make those read otherwise.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,15 @@
 namespace tanikon::catalogue {
 
 inline constexpr std::string_view kUserUnitMark = "［ユーザー］";
+
+// A units file is read whole at every start of the programs: beyond these
+// it is refused at once. A quantity takes this many units of the user's,
+// which keeps its list one to choose from. Of the skipped lines the first
+// few are told one by one, the rest counted.
+inline constexpr std::size_t kMaxUserUnitsBytes = 64u << 20;
+inline constexpr std::size_t kMaxUserUnitsLines = 2'000'000;
+inline constexpr int kMaxUserUnitsPerQuantity = 1'000;
+inline constexpr std::size_t kMaxToldProblems = 100;
 
 // The units file that belongs to a settings file.
 std::string UserUnitsPath(std::string_view settingsPath);
@@ -32,7 +44,10 @@ struct UserUnitsReport {
     bool found = false;  // the file exists and could be read
     std::string readError;  // why an existing file could not be read
     int loaded = 0;
-    std::vector<UserUnitProblem> problems;  // each line skipped, in order
+    int skipped = 0;  // lines
+    // Why the file was not read, or each line skipped, in order: the
+    // first kMaxToldProblems, then one that counts the rest.
+    std::vector<UserUnitProblem> problems;
 };
 
 // "taro.units:3: reason": the file's name, the line and the reason.

@@ -9,10 +9,14 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/built_names.hpp"
 #include "catalogue/unit_names.hpp"
+#include "catalogue/user_units.hpp"
+#include "catalogue/user_units_table.hpp"
 #include "cli/json_io.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
+#include "engine/messages/shown_text.hpp"
+#include "engine/settings/paths.hpp"
 #include "engine/text/unit_label.hpp"
 
 namespace tanikon::cli {
@@ -32,7 +36,7 @@ int RunList(bool json, std::ostream& out) {
             if (labels.empty()) out << texts::kNotConvertedYet;
             out << '\n';
             for (size_t u = 0; u < labels.size(); ++u)
-                out << "      #" << u << " \"" << labels[u] << "\"\n";
+                out << "      #" << u << " \"" << messages::EscapeControls(labels[u]) << "\"\n";
         }
     }
     return 0;
@@ -43,7 +47,7 @@ class Lines {
 public:
     explicit Lines(std::ostream& out) : out_(out) {}
     void Add(std::string_view line) {
-        if (!line.empty() && seen_.emplace(line).second) out_ << line << '\n';
+        if (!line.empty() && seen_.emplace(line).second) out_ << messages::EscapeControls(line) << '\n';
     }
 
 private:
@@ -70,16 +74,32 @@ void AddUnitNames(int page, int item, Lines& lines) {
     }
 }
 
-int RunNames(const std::string& quantityText, std::ostream& out) {
+// The labels of the user's units, which are their names.
+void AddUserUnitNames(int page, int item, Lines& lines) {
+    for (const QuantityPlace& q : catalogue::AllQuantities()) {
+        if (item >= 0 && (q.page != page || q.item != item)) continue;
+        const auto* table = dynamic_cast<const catalogue::UserUnitsTable*>(catalogue::UserConverter(q.page, q.item));
+        if (!table) continue;
+        for (const catalogue::UserUnitsTable::LabelForms& label : table->labelForms()) lines.Add(label.written);
+    }
+}
+
+int RunNames(const std::string& quantityText, const std::string& settingsPath, std::ostream& out) {
+    // The user's units complete as the catalogue's do; what is wrong with
+    // their file convert and units check tell.
+    const std::string settings = settingsPath.empty() ? SettingsFilePath() : settingsPath;
+    if (!settings.empty()) catalogue::LoadUserUnits(catalogue::UserUnitsPath(settings), PhysicalConstants::BuiltIn());
     Lines lines(out);
+    int page = -1, item = -1;
     if (!quantityText.empty()) {
         QuantityPlace quantity;
         std::string error;
         if (!FindQuantity(quantityText, quantity, error)) return Usage(error);
-        AddUnitNames(quantity.page, quantity.item, lines);
-        return 0;
+        page = quantity.page;
+        item = quantity.item;
     }
-    AddUnitNames(-1, -1, lines);
+    AddUnitNames(page, item, lines);
+    AddUserUnitNames(page, item, lines);
     return 0;
 }
 
@@ -88,6 +108,7 @@ struct ListOptions {
     bool captions = false;
     bool names = false;
     std::string quantity;
+    std::string settingsPath;
 };
 
 }  // namespace
@@ -99,9 +120,10 @@ void AddList(CLI::App& app, int& status) {
     CLI::Option* captions = list->add_flag("--captions", options->captions, texts::kCaptionsHelp)->excludes(json);
     CLI::Option* names = list->add_flag("--names", options->names, texts::kNamesHelp)->excludes(json, captions);
     list->add_option("--quantity", options->quantity, texts::kListQuantityHelp)->needs(names);
+    list->add_option("--settings", options->settingsPath, texts::kListSettingsHelp)->needs(names);
     list->callback([options, &status] {
         if (options->captions) status = RunCaptions(std::cout);
-        else if (options->names) status = RunNames(options->quantity, std::cout);
+        else if (options->names) status = RunNames(options->quantity, options->settingsPath, std::cout);
         else status = RunList(options->json, std::cout);
     });
 }

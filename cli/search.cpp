@@ -7,6 +7,7 @@
 
 #include "catalogue/unit_search.hpp"
 #include "catalogue/user_units.hpp"
+#include "engine/messages/shown_text.hpp"
 #include "engine/settings/paths.hpp"
 #include "cli/json_io.hpp"
 #include "cli/subcommands.hpp"
@@ -25,11 +26,13 @@ int RunSearch(const std::string& text, bool json, std::ostream& out) {
         out << SearchJson(hits) << '\n';
     } else {
         for (const catalogue::UnitHit& h : hits)
-            out << h.page << ':' << h.item << " #" << h.unit << '\t' << catalogue::HitPath(h) << '\t'
-                << h.matched << '\n';
+            out << h.page << ':' << h.item << " #" << h.unit << '\t'
+                << messages::EscapeControls(catalogue::HitPath(h)) << '\t' << messages::EscapeControls(h.matched)
+                << '\n';
     }
     if (!hits.empty()) return 0;
-    std::cerr << texts::kProgramPrefix << texts::NoUnitMatches(text) << '\n';
+    std::cerr << texts::kProgramPrefix << messages::EscapeControls(texts::NoUnitMatches(messages::Excerpt(text)))
+              << '\n';
     return 1;
 }
 

@@ -17,9 +17,10 @@ inline constexpr const char* kJsonHelp = "Print JSON";
 inline constexpr const char* kCaptionsHelp =
     "Print every quantity caption and each part of one, one a line (for shell completion)";
 inline constexpr const char* kNamesHelp =
-    "Print the names the units answer to, one a line: of --quantity, else of every quantity "
-    "(for shell completion)";
+    "Print the names the units answer to, the user's units included, one a line: of --quantity, "
+    "else of every quantity (for shell completion)";
 inline constexpr const char* kListQuantityHelp = "With --names: only this quantity's units";
+inline constexpr const char* kListSettingsHelp = "With --names: the user's units beside this settings file";
 inline constexpr const char* kConvertHelp = "Convert one value, or stream values with -";
 inline constexpr const char* kQuantityHelp =
     "Caption (長さ), a part of one (圧力) or PAGE:ITEM; optional when the units fix one";

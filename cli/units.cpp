@@ -8,6 +8,7 @@
 #include "catalogue/user_units.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
+#include "engine/messages/shown_text.hpp"
 #include "engine/settings/paths.hpp"
 
 namespace tanikon::cli {
@@ -26,11 +27,13 @@ int CheckUnits(const UnitsOptions& options, std::ostream& out) {
                                                                                      : options.settingsPath);
     const catalogue::UserUnitsReport report = catalogue::LoadUserUnits(path, PhysicalConstants::BuiltIn());
     for (const catalogue::UserUnitProblem& p : report.problems) out << ProblemText(report, p) << '\n';
-    if (!report.found && report.problems.empty()) {
-        out << texts::NoUnitsFile(path) << '\n';
+    if (!report.found) {
+        // Not read at all: the reason is above.
+        if (report.problems.empty()) out << messages::EscapeControls(texts::NoUnitsFile(path)) << '\n';
         return 1;
     }
-    out << texts::UnitsLoaded(path, report.loaded, report.problems.size()) << '\n';
+    out << messages::EscapeControls(texts::UnitsLoaded(path, report.loaded, static_cast<std::size_t>(report.skipped)))
+        << '\n';
     return report.problems.empty() ? 0 : 1;
 }
 

@@ -19,21 +19,47 @@ _tanikon_cli_choices() {
     "$@" --help 2>/dev/null | sed -n "s/^  $option [A-Z]*:{\([^}]*\)}.*/\1/p" | tr , '\n'
 }
 
+# A word as the shell will read it, for a word being typed: a quote opened
+# at its start is set aside (the shell closes it), and a backslash before a
+# character is dropped. Nothing in it is run.
+_tanikon_cli_dequote() {
+    local word=$1 out="" i c
+    case ${word:0:1} in
+        \' | \") word=${word:1} ;;
+    esac
+    for ((i = 0; i < ${#word}; i++)); do
+        c=${word:i:1}
+        if [[ $c == \\ && i+1 -lt ${#word} ]]; then
+            ((i++))
+            c=${word:i:1}
+        fi
+        out+=$c
+    done
+    printf '%s' "$out"
+}
+
 # COMPREPLY from newline-separated candidates: those that start with $2,
 # each after the prefix $3. Only a name with characters the shell would take
-# for itself is quoted; Japanese stays as it is in any locale.
+# for itself is quoted, and none within a quote the user opened ($4 set);
+# Japanese stays as it is in any locale.
 _tanikon_cli_reply() {
-    local candidates=$1 typed=$2 prefix=$3 line
+    local candidates=$1 typed=$2 prefix=$3 quoted=${4-} line
     COMPREPLY=()
     while IFS= read -r line; do
         [[ -n $line && $line == "$typed"* ]] || continue
         line=$prefix$line
-        if [[ $line == *[[:space:]\'\"\(\)\*\;\&\|\<\>\$\`\\\!\?\[\]\#\~]* ]]; then
+        if [[ -z $quoted && $line == *[[:space:]\'\"\(\)\*\;\&\|\<\>\$\`\\\!\?\[\]\#\~]* ]]; then
             COMPREPLY+=("$(printf '%q' "$line")")
         else
             COMPREPLY+=("$line")
         fi
     done <<<"$candidates"
+}
+
+# File names, blanks and all, one a candidate.
+_tanikon_cli_files() {
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -f -- "$(_tanikon_cli_dequote "$1")")
 }
 
 _tanikon_cli() {
@@ -46,10 +72,11 @@ _tanikon_cli() {
         cur=${COMP_WORDS[COMP_CWORD]}
         prev=${COMP_WORDS[COMP_CWORD - 1]}
     fi
-    local program=${words[0]} command="" sub="" quantity="" i
+    local program=${words[0]} command="" sub="" quantity="" settings="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --quantity) quantity=${words[i + 1]} ;;
+            --quantity) quantity=$(_tanikon_cli_dequote "${words[i + 1]}") ;;
+            --settings) settings=$(_tanikon_cli_dequote "${words[i + 1]}") ;;
             -*) ;;
             *)
                 if [[ -z $command ]]; then
@@ -71,13 +98,18 @@ _tanikon_cli() {
             return
             ;;
         --from | --to)
-            # --to takes a list: complete the unit after the last , or ;.
-            local head=""
-            [[ $prev == --to ]] && head=${cur%"${cur##*,}"}
+            # --to takes a list and chains: complete the unit after the last
+            # , or ; (a chain is written in quotes: 'ft;in').
+            local word quoted="" head=""
+            word=$(_tanikon_cli_dequote "$cur")
+            case ${cur:0:1} in
+                \' | \") quoted=1 ;;
+            esac
+            [[ $prev == --to ]] && head=${word%"${word##*[,;]}"}
             local names
-            names=$("$program" list --names ${quantity:+--quantity "$quantity"} 2>/dev/null) ||
-                names=$("$program" list --names 2>/dev/null)
-            _tanikon_cli_reply "$names" "${cur#"$head"}" "$head"
+            names=$("$program" list --names ${quantity:+--quantity "$quantity"} ${settings:+--settings "$settings"} \
+                2>/dev/null) || names=$("$program" list --names ${settings:+--settings "$settings"} 2>/dev/null)
+            _tanikon_cli_reply "$names" "${word#"$head"}" "$head" "$quoted"
             return
             ;;
         --format)
@@ -85,8 +117,7 @@ _tanikon_cli() {
             return
             ;;
         --settings | --library)
-            compopt -o filenames 2>/dev/null
-            COMPREPLY=($(compgen -f -- "$cur"))
+            _tanikon_cli_files "$cur"
             return
             ;;
         --digits | --const)
@@ -102,8 +133,7 @@ _tanikon_cli() {
         return
     fi
     if [[ $command == units ]]; then
-        compopt -o filenames 2>/dev/null
-        COMPREPLY=($(compgen -f -- "$cur"))
+        _tanikon_cli_files "$cur"
     fi
 }
 

@@ -7,12 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/messages/shown_text.hpp"
+
 namespace tanikon::messages {
 
-// A part of the input or of a file as a message quotes it: 「text」.
+// A part of the input or of a file as a message quotes it: 「text」, cut to
+// a few dozen characters, its control characters escaped.
 inline std::string Quoted(std::string_view text) {
     std::string quoted("「");
-    quoted.append(text).append("」");
+    quoted.append(EscapeControls(Excerpt(text))).append("」");
     return quoted;
 }
 
@@ -101,7 +104,34 @@ inline constexpr std::string_view kUserUnitsNoUnit = "値に単位がありま�
 inline constexpr std::string_view kUserUnitsBadValue = "値を読めません：";
 inline constexpr std::string_view kUserUnitsZero = "大きさが0の単位は作れません：";
 inline constexpr std::string_view kUserUnitsNotUtf8 = "UTF-8 の文字ではありません";
+inline constexpr std::string_view kUserUnitsControl = "制御文字があります：";
 inline constexpr std::string_view kUserUnitsUnreadable = "読めません";
+// A label that would make other names read otherwise: a number, or a name
+// a quantity of another kind already has (「m」, then these around its caption).
+inline constexpr std::string_view kUserUnitsLabelIsNumber = "は数値なので単位名にできません";
+inline constexpr std::string_view kUserUnitsOtherKindBefore = "はほかの種類の量（";
+inline constexpr std::string_view kUserUnitsOtherKindAfter = "）の単位名です";
+// A quantity holds this many of the user's units at most: the caption in
+// 「」, these around the number.
+inline constexpr std::string_view kUserUnitsQuantityFullBefore = "のユーザー単位は ";
+inline constexpr std::string_view kUserUnitsQuantityFullAfter = " 個までです";
+// The lines skipped beyond those listed: this, their number, then the end.
+inline constexpr std::string_view kUserUnitsMoreSkippedBefore = "ほかに ";
+inline constexpr std::string_view kUserUnitsMoreSkippedAfter = " 行を読み飛ばしました";
+// A units file that is not read at all: kUserUnitsUnreadable, this, then why.
+inline constexpr std::string_view kUserUnitsWhy = "：";
+inline constexpr std::string_view kFileIsDirectory = "フォルダーです";
+inline constexpr std::string_view kFileIsFifo = "名前付きパイプ（FIFO）で、通常のファイルではありません";
+inline constexpr std::string_view kFileIsCharacterDevice = "デバイスファイルで、通常のファイルではありません";
+inline constexpr std::string_view kFileIsBlockDevice = "ブロックデバイスで、通常のファイルではありません";
+inline constexpr std::string_view kFileIsSocket = "ソケットで、通常のファイルではありません";
+inline constexpr std::string_view kFileNotPermitted = "読む権限がありません";
+inline constexpr std::string_view kFileLinkLoop = "シンボリックリンクが循環しています";
+// A file beyond the bounds: these around the most bytes or lines read.
+inline constexpr std::string_view kFileTooLargeBefore = "大きすぎます（";
+inline constexpr std::string_view kFileTooLargeAfter = " バイトまで読みます）";
+inline constexpr std::string_view kFileTooManyLinesBefore = "行が多すぎます（";
+inline constexpr std::string_view kFileTooManyLinesAfter = " 行まで読みます）";
 inline constexpr std::string_view kUserUnitNote = "ユーザー単位：1";
 
 // The options' "Set" check of a constant text. A text that is no number and

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
@@ -28,11 +34,11 @@ TEST(UserUnits, SkipsEachKindOfBadLineAndLoadsTheRest) {
         "長さ: 歩幅 = 75 cm\n"                   // 5
         "長さ: 歩幅 = 76 cm\n"                   // 6: repeated in the file
         "謎: x = 1 m\n"                          // 7
-        "長さ: y = 3\n"                          // 8
-        "長さ: z = 3 kg\n"                       // 9
+        "長さ: 甲 = 3\n"                         // 8
+        "長さ: 乙 = 3 kg\n"                      // 9
         "長さ 3\n"                               // 10
-        "長さ: w = \xff cm\n"                    // 11
-        "長さ: v = 0 m\n";                       // 12
+        "長さ: 丙 = \xff cm\n"                   // 11
+        "長さ: 丁 = 0 m\n";                      // 12
     const UserUnitsReport report = CheckUserUnits(text, kBuiltIn);
     EXPECT_EQ(report.loaded, 2);
     const std::vector<std::pair<int, std::string>> expected = {
@@ -52,6 +58,103 @@ TEST(UserUnits, SkipsEachKindOfBadLineAndLoadsTheRest) {
     }
     EXPECT_EQ(CheckUserUnits("", kBuiltIn).loaded, 0);
     EXPECT_TRUE(CheckUserUnits("", kBuiltIn).problems.empty());
+}
+
+// A label names something new: never a number, nor a name that a quantity
+// of another kind already has, which would make those names read otherwise.
+TEST(UserUnits, DefineNewNamesOnly) {
+    const std::string text =
+        "面積: m = 1 m2\n"        // 1: a length's name
+        "長さ: 1 = 1 m\n"         // 2: a number
+        "長さ: m2 = 1 m\n"        // 3: an area's name
+        "長さ: ２.５ = 1 m\n"     // 4: a number in another width
+        "長さ: ｍ２ = 1 m\n"      // 5: an area's name in another width
+        "長さ: 鯨尺 = 0.379 m\n"  // 6
+        "面積: 鯨尺 = 1 m2\n"     // 7: the length just read
+        "波長: 鯨尺 = 0.379 m\n"  // 8: a quantity of the same kind may have it
+        "面積: MM = 1 m2\n";      // 9: names in another case are other names
+    const UserUnitsReport report = CheckUserUnits(text, kBuiltIn);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "「m」はほかの種類の量（長さ）の単位名です"},
+        {2, "「1」は数値なので単位名にできません"},
+        {3, "「m2」はほかの種類の量（面積）の単位名です"},
+        {4, "「２.５」は数値なので単位名にできません"},
+        {5, "「ｍ２」はほかの種類の量（面積）の単位名です"},
+        {7, "「鯨尺」はほかの種類の量（長さ）の単位名です"},
+    };
+    ASSERT_EQ(report.problems.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(report.problems[i].line, expected[i].first);
+        EXPECT_EQ(report.problems[i].reason, expected[i].second);
+    }
+    EXPECT_EQ(report.loaded, 3);
+    EXPECT_EQ(report.skipped, 6);
+}
+
+// Beyond the bounds a file is refused whole, at once; of many skipped lines
+// the first are told and the rest counted; a quantity takes a bounded number.
+TEST(UserUnits, BoundsTheFileAndWhatItTells) {
+    const UserUnitsReport lines = CheckUserUnits(std::string(kMaxUserUnitsLines + 1, '\n'), kBuiltIn);
+    ASSERT_EQ(lines.problems.size(), 1u);
+    EXPECT_EQ(lines.problems[0].reason, "読めません：行が多すぎます（2000000 行まで読みます）");
+    EXPECT_EQ(lines.loaded, 0);
+
+    std::string bad;
+    for (int i = 0; i < 150; ++i) bad += "謎: x = 1 m\n";
+    const UserUnitsReport told = CheckUserUnits(bad, kBuiltIn);
+    EXPECT_EQ(told.skipped, 150);
+    ASSERT_EQ(told.problems.size(), kMaxToldProblems + 1);
+    EXPECT_EQ(told.problems.back().line, 0);
+    EXPECT_EQ(told.problems.back().reason, "ほかに 50 行を読み飛ばしました");
+
+    std::string many;
+    for (int i = 0; i <= kMaxUserUnitsPerQuantity; ++i) many += "長さ: u" + std::to_string(i) + " = 1 m\n";
+    const UserUnitsReport full = CheckUserUnits(many, kBuiltIn);
+    EXPECT_EQ(full.loaded, kMaxUserUnitsPerQuantity);
+    ASSERT_EQ(full.problems.size(), 1u);
+    EXPECT_EQ(full.problems[0].reason, "「長さ」のユーザー単位は 1000 個までです");
+}
+
+// A units file that is no regular file says what it is, and is never
+// opened: a FIFO would wait for a writer, /dev/zero never ends.
+TEST(UserUnits, SayWhatAFileThatIsNotReadIs) {
+    const std::string dir = ::testing::TempDir() + "tanikon_user_kinds_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir + "/folder.units");
+    ASSERT_EQ(::mkfifo((dir + "/fifo.units").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir + "/socket.units";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir + "/folder.units", "読めません：フォルダーです"},
+        {dir + "/fifo.units", "読めません：名前付きパイプ（FIFO）で、通常のファイルではありません"},
+        {"/dev/zero", "読めません：デバイスファイルで、通常のファイルではありません"},
+        {socketPath, "読めません：ソケットで、通常のファイルではありません"},
+    };
+    for (const auto& c : cases) {
+        const UserUnitsReport report = LoadUserUnits(c.path, kBuiltIn);
+        EXPECT_FALSE(report.found) << c.path;
+        ASSERT_EQ(report.problems.size(), 1u) << c.path;
+        EXPECT_EQ(report.problems[0].reason, c.reason);
+    }
+    // Unreadable for its owner; root reads it anyway.
+    const std::string locked = dir + "/locked.units";
+    std::ofstream(locked) << "長さ: 歩 = 1 m\n";
+    ::chmod(locked.c_str(), 0);
+    const UserUnitsReport report = LoadUserUnits(locked, kBuiltIn);
+    if (::geteuid() != 0) {
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(report.problems[0].reason, "読めません：読む権限がありません");
+    }
+    ::close(sock);
+    std::filesystem::remove_all(dir);
+    ClearUserUnits();
 }
 
 // The file names quantities and units by the one rule of the command line:

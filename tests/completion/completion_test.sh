@@ -32,7 +32,37 @@ cases=(
     "--captions|list --cap"
     "check|units ch"
     "--settings|units check --se"
+    "h\\;minute h\\;minutes|convert --quantity 時間 --from s --to h\\;minu"
+    "h;minute h;minutes|convert --quantity 時間 --from s --to 'h;minu"
+    "ft,ft;fathom|convert --quantity 長さ --from m --to 'ft,ft;fat"
 )
+
+# A settings file in a folder with a blank in its name, beside a units file
+# of the user's own.
+place=$(mktemp -d)
+trap 'rm -rf "$place"' EXIT
+mkdir "$place/my units"
+printf '長さ: 鯨尺 = 0.379 m\n' >"$place/my units/taro.units"
+touch "$place/my units/taro.ini"
+
+# want | words..., each word an argument of its own.
+check() {
+    local label=$1 want=$2 got
+    shift 2
+    got=$(candidates "$@")
+    if [ "$got" != "$want" ]; then
+        echo "FAIL ($label): '$*' completed to '${got//$'\n'/ }', not '${want//$'\n'/ }'" >&2
+        status=1
+    fi
+}
+
+run_word_cases() {
+    local label=$1
+    check "$label" "鯨尺" convert --settings "$place/my\ units/taro.ini" --from 鯨
+    check "$label" "ft\\;鯨尺" convert --settings "'$place/my units/taro.ini'" --quantity 長さ --to "ft\\;鯨"
+    check "$label" "$place/my units" units check "$place/my"
+    check "$label" "$place/my units/taro.ini" convert --settings "$place/my units/taro.i"
+}
 
 run_cases() {
     local label=$1 c want words got
@@ -41,8 +71,9 @@ run_cases() {
         words=${c#*|}
         # shellcheck disable=SC2086
         got=$(candidates $words)
+        got=${got//$'\n'/ }
         if [ "$got" != "$want" ]; then
-            echo "FAIL ($label): '$words' completed to '${got//$'\n'/ }', not '$want'" >&2
+            echo "FAIL ($label): '$words' completed to '$got', not '$want'" >&2
             status=1
         fi
     done
@@ -52,6 +83,7 @@ run_cases() {
     # shellcheck source=/dev/null
     source "$script"
     run_cases "alone"
+    run_word_cases "alone"
     exit $status
 ) || status=1
 
@@ -62,6 +94,7 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
         # shellcheck source=/dev/null
         source "$script"
         run_cases "bash-completion"
+        run_word_cases "bash-completion"
         exit $status
     ) || status=1
 fi

@@ -45,7 +45,12 @@ TEST(UnitChain, TellsWholePartsAndCarriesWhatRoundsUp) {
         {"長さ", "m", "ft;in", -1.9L, 3, "-6 ft 2.8 in"},
         {"長さ", "ft", "ft;in", 5.99999L, 3, "6 ft 0 in"},
         {"長さ", "ft", "ft;in", 6, 15, "6 ft 0 in"},
-        {"長さ", "m", "ft;in", 0, 3, "0 ft 0 in"},
+        // A chain starts at its first part that is not zero.
+        {"長さ", "m", "ft;in", 0, 3, "0 in"},
+        {"長さ", "m", "ft;in", -0.01L, 3, "-0.394 in"},
+        {"長さ", "尺", "間;尺;寸", 4.95L, 3, "4尺9.5寸"},
+        {"時間", "h", "d;h;min", 1.03483333333333L, 3, "1 h 2.09 min"},
+        {"時間", "s", "h;min;s", 3600, 3, "1 h 0 min 0 s"},
         {"長さ", "in", "yd;ft;in", 107.9999L, 3, "3 yd 0 ft 0 in"},
         {"長さ", "尺", "尺;寸;分", 5.32L, 3, "5尺3寸2分"},
         {"長さ", "尺", "間;尺;寸", 13.5L, 3, "2間1尺5寸"},
@@ -62,6 +67,12 @@ TEST(UnitChain, TellsWholePartsAndCarriesWhatRoundsUp) {
         {"長さ", "m", "ft;in", 1000, 3, "3280 ft 10.1 in"},
         {"時間", "s", "h;min;s", 3599.9999999999995L, 15, "1 h 0 min 0 s"},
         {"時間", "s", "h;min;s", 7199.99999999L, 9, "2 h 0 min 0 s"},
+        // Parts far below the value's own size are exact remainders of its
+        // true digits, not the noise of an 80-bit division.
+        {"長さ", "m", "光年;m;nm", 1E30L, 15, "105700083402461 光年 5169068258651200 m 0 nm"},
+        {"長さ", "光年", "光年;m;nm", 105700083402461.546L, 15, "105700083402461 光年 5169068258651200 m 0 nm"},
+        {"長さ", "m", "ft;in", 1E30L, 15, "3280839895013125000000000000000 ft 0 in"},
+        {"長さ", "m", "ft;in", 1E-300L, 3, "3.94E-299 in"},
     };
     for (const Case& c : cases) {
         const Place q = QuantityOf(c.quantity);
@@ -81,7 +92,7 @@ TEST(UnitChain, FixedFormKeepsItsDecimalsInTheLastPart) {
     const struct {
         long double metres;
         const char* text;
-    } cases[] = {{1.9L, "6 ft 2.80 in"}, {0.30479L, "1 ft 0.00 in"}, {0.3046L, "0 ft 11.99 in"}};
+    } cases[] = {{1.9L, "6 ft 2.80 in"}, {0.30479L, "1 ft 0.00 in"}, {0.3046L, "11.99 in"}};
     for (const auto& c : cases) {
         std::string text, refusal;
         ASSERT_TRUE(RenderChain(c.metres, UnitOf(q, "m"), {UnitOf(q, "ft"), UnitOf(q, "in")},

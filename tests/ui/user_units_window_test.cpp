@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(UserUnitsWindow, SaysOnceWhichLinesItSkippedAndReloadsOnRequest) {
-    WriteBytes(UnitsPath(), "長さ: 半間 = 3尺\n謎: x = 1 m\n長さ: y = 3\n");
+    WriteBytes(UnitsPath(), "長さ: 半間 = 3尺\n謎: x = 1 m\n長さ: 甲 = 3\n");
     Open();
     QTest::qWait(20);
     ASSERT_EQ(dialogs.boxes.size(), 1u);

@@ -43,7 +43,9 @@ QString FilterText(const std::vector<FileFilter>& filters) {
 BoxAnswer QtDialogs::ShowBox(QWidget* owner, const MessageBoxSpec& message, const HelpTarget& help) {
     // No box goes without a caption.
     const std::string caption = message.caption.empty() ? std::string(messages::kApplicationTitle) : message.caption;
-    QMessageBox box(IconOf(message.icon), Q(caption), Q(LfLineBreaks(message.text)), QMessageBox::NoButton, owner);
+    // A box shows what a file or the input held; its control characters escaped.
+    QMessageBox box(IconOf(message.icon), Q(caption), Q(messages::EscapeControls(LfLineBreaks(message.text), true)),
+                    QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     // The icon's label has no text: a screen reader would read an empty
     // label before the message. It is read as the box's caption.
