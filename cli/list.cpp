@@ -4,12 +4,14 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/built_names.hpp"
 #include "catalogue/unit_names.hpp"
 #include "cli/json_io.hpp"
+#include "cli/list.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
@@ -91,6 +93,16 @@ struct ListOptions {
 };
 
 }  // namespace
+
+std::vector<std::string> UnitNamesToComplete() {
+    std::ostringstream out;
+    Lines lines(out);
+    AddUnitNames(-1, -1, lines);
+    std::vector<std::string> names;
+    std::istringstream in(out.str());
+    for (std::string name; std::getline(in, name);) names.push_back(std::move(name));
+    return names;
+}
 
 void AddList(CLI::App& app, int& status) {
     auto options = std::make_shared<ListOptions>();
