@@ -122,16 +122,17 @@ LastAnswer KeptAnswer(const Question& question, const Answer& answer, Environmen
 
 std::optional<Question> QuestionInLine(std::string_view line, const std::string& last, std::string& refusal) {
     refusal.clear();
-    std::optional<std::string> withLast = WithLastAnswer(line, last);
-    std::optional<Question> question = ReadQuestion(withLast ? *withLast : line);
+    std::optional<Question> question = ReadQuestion(line);
     if (!question) {
         refusal = texts::NotAQuestion(line);
         return std::nullopt;
     }
+    std::optional<std::string> withLast = WithLastAnswer(question->value, last);
     if ((withLast || question->value.empty()) && last.empty()) {
         refusal = texts::kNoAnswerYet;
         return std::nullopt;
     }
+    if (withLast) question->value = std::move(*withLast);
     if (question->value.empty()) question->value = last;
     return question;
 }

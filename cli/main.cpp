@@ -8,15 +8,15 @@
 
 #include "cli/arguments.hpp"
 #include "cli/ask.hpp"
+#include "cli/language.hpp"
 #include "cli/shared_options.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "engine/render/render.hpp"
 
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    // Typed numbers may use the locale's decimal comma, as in the window.
-    tanikon::SetDecimalSeparator(tanikon::LocaleDecimalSeparator());
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{tanikon::cli::texts::kProgramHelp};
     app.require_subcommand(0, 1);
     int status = 0;
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     tanikon::cli::AddConstantOptions(app, question);
     app.footer(tanikon::cli::texts::kQuestionHelp);
     app.prefix_command();
+    tanikon::cli::TranslateHelp(app);
+    tanikon::cli::TranslateHelpLabels(app);
 
     // A lone "-" is the streaming value, not an option.
     const std::vector<const char*> args = tanikon::cli::NumbersAsValues(argc, argv);
@@ -45,4 +47,17 @@ int main(int argc, char** argv) {
         else status = tanikon::cli::AskInSession(question);
     }
     return tanikon::cli::FinishOutput(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    // Typed numbers may use the locale's decimal comma, as in the window.
+    tanikon::SetDecimalSeparator(tanikon::LocaleDecimalSeparator());
+    tanikon::cli::SpeakUserLanguage(tanikon::cli::CatalogueDirectory());
+    tanikon::cli::SpeakOnStandardError();
+    const int status = Run(argc, argv);
+    tanikon::cli::FinishStandardError();
+    return status;
 }

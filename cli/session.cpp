@@ -2,6 +2,8 @@
 // libedit (BSD-licensed, so it fits a program that is not free software).
 #include <editline/readline.h>
 
+#include <langinfo.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -108,8 +110,10 @@ private:
 int AskInSession(const ConversionOptions& options) {
     Environment env;
     if (const std::optional<int> failed = MakeEnvironment(options.settings, env)) return *failed;
-    // libedit reads and shows UTF-8 only under a UTF-8 character type.
-    std::setlocale(LC_CTYPE, "");
+    // libedit reads and shows UTF-8 only under a UTF-8 character type; our
+    // texts are UTF-8 whatever the locale, or where it is not installed.
+    const char* ctype = std::setlocale(LC_CTYPE, "");
+    if (!ctype || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
     rl_readline_name = "tanikon-cli";
     rl_attempted_completion_function = CompleteUnitName;
     rl_completer_word_break_characters = const_cast<char*>(" \t\n\"'(),*/+;=<>");
@@ -127,8 +131,8 @@ int AskInSession(const ConversionOptions& options) {
         const std::string line = Trimmed(read);
         std::free(read);
         if (line.empty()) continue;
-        add_history(line.c_str());
         if (IsQuit(line)) break;
+        add_history(line.c_str());
         if (line == "help" || line == "?") {
             Say(stdout, texts::kSessionHint);
             continue;
