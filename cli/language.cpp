@@ -65,6 +65,10 @@ MessageForms MakeMessageForms() {
         t::SettingsConstantFailed(a, b, c), t::NoUnitsFile(a), t::NoUnitMatches(a), t::LineTooLong(kNumberMark),
         t::NeitherCommandNorQuestion(a), t::NotAQuestion(a), t::HistoryNotKept(a, b),
         t::StreamLine(kNumberMark),
+        // The command-line parser's (CLI11) most common.
+        std::string(a) + " is required", std::string("The following argument was not expected: ") + a,
+        std::string("The following arguments were not expected: ") + a,
+        std::string(a) + ": Value " + b + " not in range " + c + " to " + a,
     };
     // The engine's: a value, a quoted part or a unit put into its texts.
     forms.engine = {

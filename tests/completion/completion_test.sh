@@ -32,6 +32,10 @@ cases=(
     "--captions|list --cap"
     "check|units ch"
     "--settings|units check --se"
+    # A question completes its units, after "to" and after a comma.
+    "shaku|1 m to sha"
+    "m2,tsubo|1 畳 to m2,tsu"
+    "--defaults|--def"
 )
 
 run_cases() {
