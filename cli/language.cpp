@@ -184,10 +184,12 @@ std::optional<std::string> Translated(std::string_view text) {
     for (const std::string& form : Forms()) {
         const std::optional<std::vector<std::string>> values = Match(form, text);
         if (!values) continue;
+        // A form in the user's language may still hold a value that is
+        // not ("the formula library … was not loaded (ファイルがありません)").
         const std::string translation = Tr(form);
-        if (translation == form) return std::nullopt;  // the form is already in the user's language
         std::vector<std::string> spoken;
         for (const std::string& value : *values) spoken.push_back(Spoken(value));
+        if (translation == form && spoken == *values) return std::nullopt;
         return Filled(translation, spoken);
     }
     return std::nullopt;

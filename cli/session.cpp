@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/ask.hpp"
+#include "cli/language.hpp"
 #include "cli/list.hpp"
 #include "cli/texts.hpp"
 #include "engine/settings/paths.hpp"
@@ -134,7 +135,7 @@ int AskInSession(const ConversionOptions& options) {
         if (IsQuit(line)) break;
         add_history(line.c_str());
         if (line == "help" || line == "?") {
-            Say(stdout, texts::kSessionHint);
+            Say(stdout, Tr(texts::kSessionHint));
             continue;
         }
         std::string refusal;

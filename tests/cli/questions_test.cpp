@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +110,7 @@ public:
         if (pid_ == 0) {
             setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
             setenv("TERM", "xterm", 1);
+            setenv("LC_ALL", "C.UTF-8", 1);
             const std::string program = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli";
             execl(program.c_str(), program.c_str(), "--defaults", static_cast<char*>(nullptr));
             _exit(127);
@@ -144,8 +146,20 @@ public:
     }
     const std::string& screen() const { return screen_; }
 
+    // True once the line editor has the terminal (no longer line by line):
+    // a Ctrl+D typed before that would be the terminal's, not the editor's.
+    bool WaitForEditor() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            termios mode{};
+            if (tcgetattr(master_, &mode) == 0 && !(mode.c_lflag & ICANON)) return true;
+            usleep(10000);
+        }
+        return false;
+    }
+
     // The exit code once the program has ended; -1 when it has not ended
-    // within a minute (it is killed then).
+    // within a minute.
     int Status() {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < end) {
@@ -207,8 +221,9 @@ TEST(CliSession, AnswersWithHowItWasReadAndKeepsItsHistory) {
         EXPECT_TRUE(t.WaitFor("5尺 = 151.515151515152 cm")) << t.screen();
         // Typed at the prompt: before it, the terminal is not yet the editor's.
         ASSERT_TRUE(t.WaitFor("> ")) << t.screen();
+        ASSERT_TRUE(t.WaitForEditor());
         t.Type("\x04");
-        EXPECT_EQ(t.Status(), 0);
+        EXPECT_EQ(t.Status(), 0) << t.screen();
     }
     std::filesystem::remove_all(state);
 }
