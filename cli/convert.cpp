@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/convert.hpp"
 #include "cli/json_io.hpp"
 #include "cli/number_fault.hpp"
 #include "cli/one_line.hpp"
@@ -27,14 +28,6 @@
 namespace tanikon::cli {
 
 namespace {
-
-struct ConvertOptions {
-    std::string quantity, from, to, value;  // value "-" streams standard input
-    bool notes = false;
-    bool dual = false;
-    bool json = false;
-    ConversionOptions conversion;
-};
 
 // The failure of an outcome as one text, or empty when it succeeded.
 std::string FailureText(const ConversionRequest& request, const ConversionOutcome& outcome) {
@@ -246,7 +239,8 @@ bool HasChain(const std::vector<std::string>& toNames) {
 // units is read here when no --from is given. quantity, when given, must
 // be of the units' kind.
 int ConvertByExpressions(const ConvertOptions& options, Environment& env, const std::vector<std::string>& toNames,
-                         const std::optional<QuantityPlace>& quantity, std::string_view fallback) {
+                         const std::optional<QuantityPlace>& quantity, std::string_view fallback, std::FILE* out,
+                         std::FILE* err) {
     std::vector<std::string> named;  // every name the units and the value are written in
     bool positional = options.from.starts_with('#') || HasChain(toNames);
     for (const std::string& name : toNames) positional = positional || name.starts_with('#');
@@ -292,16 +286,15 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
     request.quantities = &*units;
     if (options.value == "-") {
         if (targets.size() > 1 || options.dual || options.json) return Usage(std::string(texts::kStreamTakesOne));
-        return StreamConvert(std::move(request), targets.front().chain, stdin, stdout, stderr);
+        return StreamConvert(std::move(request), targets.front().chain, stdin, out, err);
     }
-    return RunConvert(std::move(request), targets, options, stdout, stderr, evaluated ? &*evaluated : nullptr,
+    return RunConvert(std::move(request), targets, options, out, err, evaluated ? &*evaluated : nullptr,
                       choiceNote);
 }
 
-int Convert(const ConvertOptions& options) {
-    Environment env;
-    if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
+}  // namespace
 
+int ConvertIn(const ConvertOptions& options, Environment& env, std::FILE* out, std::FILE* err) {
     const std::vector<std::string> toNames = SplitTargets(options.to);
     QuantityPlace quantity;
     std::string error, choiceNote;
@@ -311,7 +304,7 @@ int Convert(const ConvertOptions& options) {
             if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
             given = quantity;
         }
-        return ConvertByExpressions(options, env, toNames, given, {});
+        return ConvertByExpressions(options, env, toNames, given, {}, out, err);
     }
     if (options.quantity.empty()) {
         // A chain target ("ft;in") names its quantity by each of its units.
@@ -322,7 +315,7 @@ int Convert(const ConvertOptions& options) {
         units.insert(units.end(), links.begin(), links.end());
         bool inNone = false;
         if (!InferQuantity(units, quantity, error, &choiceNote, &inNone)) {
-            if (inNone) return ConvertByExpressions(options, env, toNames, std::nullopt, error);
+            if (inNone) return ConvertByExpressions(options, env, toNames, std::nullopt, error, out, err);
             return Usage(error);
         }
     } else if (!FindQuantity(options.quantity, quantity, error)) {
@@ -330,7 +323,7 @@ int Convert(const ConvertOptions& options) {
     }
     const auto byExpressions = [&](std::string_view prefix, std::string_view name) {
         return ConvertByExpressions(options, env, toNames, quantity,
-                                    std::string(prefix) + texts::UnknownUnit(name));
+                                    std::string(prefix) + texts::UnknownUnit(name), out, err);
     };
     int from = 0;
     if (NamesNoRow(quantity, options.from)) return byExpressions(texts::kFromPrefix, options.from);
@@ -352,9 +345,17 @@ int Convert(const ConvertOptions& options) {
     ConversionRequest request = BaseRequest(env, quantity.page, quantity.item, from, targets.front().unit);
     if (options.value == "-") {
         if (targets.size() > 1 || options.dual || options.json) return Usage(std::string(texts::kStreamTakesOne));
-        return StreamConvert(std::move(request), targets.front().chain, stdin, stdout, stderr);
+        return StreamConvert(std::move(request), targets.front().chain, stdin, out, err);
     }
-    return RunConvert(std::move(request), targets, options, stdout, stderr, nullptr, choiceNote);
+    return RunConvert(std::move(request), targets, options, out, err, nullptr, choiceNote);
+}
+
+namespace {
+
+int Convert(const ConvertOptions& options) {
+    Environment env;
+    if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
+    return ConvertIn(options, env, stdout, stderr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "catalogue/catalogue.hpp"
@@ -12,6 +13,7 @@
 #include "catalogue/user_units.hpp"
 #include "catalogue/user_units_table.hpp"
 #include "cli/json_io.hpp"
+#include "cli/list.hpp"
 #include "cli/subcommands.hpp"
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
@@ -112,6 +114,16 @@ struct ListOptions {
 };
 
 }  // namespace
+
+std::vector<std::string> UnitNamesToComplete() {
+    std::ostringstream out;
+    Lines lines(out);
+    AddUnitNames(-1, -1, lines);
+    std::vector<std::string> names;
+    std::istringstream in(out.str());
+    for (std::string name; std::getline(in, name);) names.push_back(std::move(name));
+    return names;
+}
 
 void AddList(CLI::App& app, int& status) {
     auto options = std::make_shared<ListOptions>();

@@ -193,6 +193,29 @@ inline std::string LineTooLong(std::size_t limit) {
     return "longer than " + std::to_string(limit) + " bytes: not read";
 }
 
+// Questions ("5尺3寸 to cm") on the command line, a line each or in a session.
+inline constexpr const char* kQuestionHelp =
+    "A question: VALUE to UNIT (5尺3寸 to cm, 1 atm -> psi, 5尺3寸をcmに, 5尺3寸は何cm); several units "
+    "(to ft, in) or a chain (to ft;in). Without one: a question a line from standard input, or a session at "
+    "a terminal";
+inline std::string NeitherCommandNorQuestion(std::string_view text) {
+    return "'" + std::string(text) +
+           "' is neither a command nor a question: ask VALUE to UNIT (5尺3寸 to cm, 1 atm -> psi), or see --help";
+}
+inline std::string NotAQuestion(std::string_view text) {
+    return "'" + std::string(text) + "' is not a question: ask VALUE to UNIT (5尺3寸 to cm, 1 atm -> psi)";
+}
+inline constexpr std::string_view kNothingToConvert =
+    "the question has no value before its units: ask VALUE to UNIT (5尺3寸 to cm)";
+inline constexpr std::string_view kNoAnswerYet =
+    "no answer yet: _ and a question beginning with its units (to in) take the last answer";
+inline constexpr std::string_view kSessionHint =
+    "ask VALUE to UNIT (5尺3寸 to cm, 1 atm -> psi, 5尺3寸をcmに, 5尺3寸は何cm), several units (to ft, in) or a "
+    "chain (to ft;in); _ or a question beginning with to takes the last answer; quit or Ctrl+D ends";
+inline std::string HistoryNotKept(std::string_view path, std::string_view reason) {
+    return "the history is not kept in " + std::string(path) + ": " + std::string(reason);
+}
+
 // The listing of `list`.
 inline constexpr std::string_view kNotConvertedYet = " (not converted yet)";
 

@@ -9,7 +9,7 @@ packages=(
   cmake make ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-  libmuparser-dev libcli11-dev nlohmann-json3-dev libicu-dev
+  libmuparser-dev libcli11-dev nlohmann-json3-dev libicu-dev libedit-dev gettext
   fonts-ipafont-gothic xvfb xauth
   units hyperfine
   desktop-file-utils appstream dpkg-dev file lintian man-db bash-completion

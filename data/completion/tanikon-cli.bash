@@ -1,22 +1,25 @@
 # bash completion for tanikon-cli. Subcommands and options come from its
 # --help, quantity captions and unit names from the program itself, each
 # time a word is completed, so they are always the installed program's own.
+# The help is asked for in English, whatever the user's locale, as its
+# headings are what is read here. Words that are no subcommand are a
+# question (1 m to ft): they complete to unit names.
 
 # The subcommands listed by "PROGRAM [COMMAND] --help".
 _tanikon_cli_subcommands() {
-    "$@" --help 2>/dev/null | sed -n '/^Subcommands:/,$ s/^  \([a-z][a-z-]*\) .*/\1/p'
+    LC_ALL=C "$@" --help 2>/dev/null | sed -n '/^Subcommands:/,$ s/^  \([a-z][a-z-]*\) .*/\1/p'
 }
 
 # The options listed by "PROGRAM COMMAND --help", long names only.
 _tanikon_cli_options() {
-    "$@" --help 2>/dev/null | sed -n 's/^  \(-[a-z],\)\{0,1\}\(--[a-z-]*\).*/\2/p'
+    LC_ALL=C "$@" --help 2>/dev/null | sed -n 's/^  \(-[a-z],\)\{0,1\}\(--[a-z-]*\).*/\2/p'
 }
 
 # The values an option lists in its help as TYPE:{a,b,c}.
 _tanikon_cli_choices() {
     local option=$1
     shift
-    "$@" --help 2>/dev/null | sed -n "s/^  $option [A-Z]*:{\([^}]*\)}.*/\1/p" | tr , '\n'
+    LC_ALL=C "$@" --help 2>/dev/null | sed -n "s/^  $option [A-Z]*:{\([^}]*\)}.*/\1/p" | tr , '\n'
 }
 
 # A word as the shell will read it, for a word being typed: a quote opened
@@ -88,8 +91,20 @@ _tanikon_cli() {
         esac
     done
 
+    local subcommands
+    subcommands=$(_tanikon_cli_subcommands "$program")
+    if [[ -z $command && $cur == -* ]]; then
+        _tanikon_cli_reply "$(_tanikon_cli_options "$program")" "$cur" ""
+        return
+    fi
     if [[ -z $command ]]; then
-        _tanikon_cli_reply "$(_tanikon_cli_subcommands "$program")" "$cur" ""
+        _tanikon_cli_reply "$subcommands" "$cur" ""
+        return
+    fi
+    if ! grep -qxF -- "$command" <<<"$subcommands" && [[ $prev != --* ]]; then
+        # A question: the unit after "to", a comma or a semicolon.
+        local head=${cur%"${cur##*[,;]}"}
+        _tanikon_cli_reply "$("$program" list --names 2>/dev/null)" "${cur#"$head"}" "$head"
         return
     fi
     case $prev in

@@ -78,6 +78,21 @@ std::string ConfigDirectory() {
     return ConfigDirectoryFor(std::getenv("XDG_CONFIG_HOME"), home);
 }
 
+std::string StateDirectoryFor(const char* xdgStateHome, const char* home) {
+    if (IsSet(xdgStateHome) && xdgStateHome[0] == '/') return std::string(xdgStateHome) + "/tanikon";
+    if (!IsSet(home) || home[0] != '/') return {};
+    return std::string(home) + "/.local/state/tanikon";
+}
+
+std::string StateDirectory() {
+    const char* home = std::getenv("HOME");
+    if (!IsSet(home)) {
+        const struct passwd* user = CurrentUser();
+        if (user) home = user->pw_dir;
+    }
+    return StateDirectoryFor(std::getenv("XDG_STATE_HOME"), home);
+}
+
 std::string ChooseSettingsDirectory(const std::string& executableDirectory,
                                     const std::string& configDirectory) {
     if (::access(executableDirectory.c_str(), W_OK) == 0) return executableDirectory;

@@ -26,6 +26,11 @@ std::string ConfigDirectory();
 // The same rule for given variables (nullptr: unset).
 std::string ConfigDirectoryFor(const char* xdgConfigHome, const char* home);
 
+// $XDG_STATE_HOME/tanikon, else $HOME/.local/state/tanikon: what a run
+// keeps for the next, such as the command line's history; empty as above.
+std::string StateDirectory();
+std::string StateDirectoryFor(const char* xdgStateHome, const char* home);
+
 // The file beside a copy that runs from its build tree (the build writes
 // it). Such a copy keeps its settings and log beside itself; an installed
 // copy has none and never writes into its own directory.

@@ -14,7 +14,6 @@
 
 #include "cli/cli_run.hpp"
 #include "engine/formula_library/formula_library.hpp"
-#include "engine/messages/messages.hpp"
 #include "engine/settings_temp_dir.hpp"
 
 namespace tanikon::test {
@@ -37,8 +36,9 @@ TEST(CliLibrary, AFailedLoadSaysWhy) {
         std::string_view reason;
     };
     const Case cases[] = {
-        {dir.File("missing.so"), messages::kLibraryMissing},
-        {dir.File("cut.so"), messages::kLibraryTruncated},  // was SIGBUS inside dlopen
+        // The loader's reasons, in English as the test runs it.
+        {dir.File("missing.so"), "no such file"},
+        {dir.File("cut.so"), "the file is cut short (its copy was interrupted, or the disk was full)"},  // was SIGBUS inside dlopen
     };
     for (const Case& c : cases) {
         CliRun r = Cli("convert --defaults --library " + c.path + kLength + "1");
@@ -55,9 +55,12 @@ TEST(CliLibrary, TheSettingsLibraryNotLoadedIsSaid) {
     WriteBytes(settings, "[Formulon]\r\nPath=./missing.so\r\n");
     CliRun r = Cli("convert --settings " + settings + kLength + "'2*3'");
     EXPECT_EQ(r.status, 1);
-    const std::string failure = CannotLoadLibraryMessage("./missing.so", messages::kLibraryMissing);
-    EXPECT_NE(r.err.find(settings + ": the formula library ./missing.so was not loaded"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(failure + " 数式は使えません"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(settings + ": the formula library ./missing.so was not loaded (no such file)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("cannot load the formula library ./missing.so (no such file): formulas cannot be used"),
+              std::string::npos)
+        << r.err;
 
     // A relative path is the settings file's, wherever the command runs.
     fs::copy_file(std::string(TANIKON_BUILD_DIR) + "/libFormulon.so", dir.File("libFormulon.so"));
@@ -69,7 +72,7 @@ TEST(CliLibrary, TheSettingsLibraryNotLoadedIsSaid) {
     ::chmod(settings.c_str(), 0666);
     r = Cli("convert --settings " + settings + kLength + "'2*500'");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find(std::string(messages::kUntrustedSettings)), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("others can write to it"), std::string::npos) << r.err;
 }
 
 // A portable copy in a directory others may write: another user has put
@@ -153,7 +156,7 @@ TEST(CliSettingsFile, ASettingsPathThatIsNoFileIsAUsageError) {
 TEST(CliConvert, AFailureStartsOnItsFirstLine) {
     CliRun r = Cli("convert --defaults --no-library" + kLength + "abc");
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.starts_with("tanikon-cli: 'abc': 数値")) << r.err;
+    EXPECT_TRUE(r.err.starts_with("tanikon-cli: 'abc': enter a number")) << r.err;
 }
 
 // A line of many megabytes is refused on its own, without being held.

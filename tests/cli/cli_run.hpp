@@ -29,7 +29,8 @@ inline CliRun Cli(const std::string& args, const std::string& input = "") {
                        std::to_string(n++);
     std::string inPath = base + ".in", errPath = base + ".err";
     std::ofstream(inPath) << input;
-    std::string cmd = std::string(TANIKON_BUILD_DIR) + "/tanikon-cli " + args + " <" + inPath +
+    // Its messages in English, whatever the developer's locale.
+    std::string cmd = "LC_ALL=C.UTF-8 " + std::string(TANIKON_BUILD_DIR) + "/tanikon-cli " + args + " <" + inPath +
                       " 2>" + errPath;
     CliRun run{};
     FILE* p = popen(cmd.c_str(), "r");

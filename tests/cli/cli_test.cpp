@@ -61,7 +61,7 @@ TEST(CliConvert, OneValue) {
 TEST(CliConvert, FailuresAndUsageErrors) {
     CliRun bad = Cli("convert --defaults --no-library --quantity 長さ --from m --to km abc");
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.err.find("数値を入力してください"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("enter a number"), std::string::npos) << bad.err;
 
     // Where the reason can be named, the command line names it.
     const std::pair<const char*, const char*> unread[] = {
@@ -81,7 +81,7 @@ TEST(CliConvert, FailuresAndUsageErrors) {
 
     CliRun zero = Cli("convert --defaults --quantity 長さ --from m --to ft --const Feet=0 1");
     EXPECT_EQ(zero.status, 1);
-    EXPECT_EQ(zero.err, "tanikon-cli: '1': 0 による浮動小数点数除算.\n");
+    EXPECT_EQ(zero.err, "tanikon-cli: '1': floating-point division by zero.\n");
 
     const std::string pastByNumber = "--quantity 長さ --from '#" + PastLengthUnits() + "' --to m 1";
     for (const char* args : {"--quantity 長さ --from m --to km", "--quantity 重さ --from m --to km 1",
@@ -142,10 +142,10 @@ TEST(CliConvert, StreamingWritesEachFailureOnOneLine) {
         const char* err;
     };
     const Case cases[] = {
-        {"abc", "line 1: 数値を入力してください\n"},
+        {"abc", "line 1: enter a number\n"},
         {"1e400", "line 1: the number is too large: values go up to about 1.8E308\n"},
         {"1\nabc\n1E5000\n2,5",
-         "line 2: 数値を入力してください\n"
+         "line 2: enter a number\n"
          "line 3: the number is too large: values go up to about 1.8E308\n"
          "line 4: ',' is not read in a number: the decimal mark is '.' (1.5) and there are no thousands "
          "separators (1000)\n"},

@@ -33,7 +33,7 @@ TEST(CliRatioFuel, NoReciprocalOfZero) {
     CliRun r = Cli("convert --defaults --from L/100km --to km/L 0");
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_NE(r.err.find("0 による"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("division by zero"), std::string::npos) << r.err;
 }
 
 TEST(CliRatioFuel, SearchFindsBothGallons) {

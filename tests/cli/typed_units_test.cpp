@@ -19,7 +19,7 @@ TEST(CliTypedUnits, ValuesWithUnitsAndChainsOfUnits) {
     });
     const tanikon::test::CliRun refused = Cli("convert --defaults --quantity 長さ --from m --to m '1 ft 6'");
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("「6」"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("give every number its unit: '6'"), std::string::npos) << refused.err;
     const tanikon::test::CliRun temperature = Cli("convert --defaults --quantity 温度 --from K --to 'degC;K' 300");
     EXPECT_EQ(temperature.status, 1);
     // Arithmetic that fails on a value with units says what failed, with the

@@ -35,6 +35,10 @@ cases=(
     "h\\;minute h\\;minutes|convert --quantity 時間 --from s --to h\\;minu"
     "h;minute h;minutes|convert --quantity 時間 --from s --to 'h;minu"
     "ft,ft;fathom|convert --quantity 長さ --from m --to 'ft,ft;fat"
+    # A question completes its units, after "to" and after a comma.
+    "shaku|1 m to sha"
+    "m2,tsubo|1 畳 to m2,tsu"
+    "--defaults|--def"
 )
 
 # A settings file in a folder with a blank in its name, beside a units file

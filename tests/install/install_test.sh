@@ -16,7 +16,8 @@ for f in bin/tanikon-cli include/formulon.h share/doc/tanikon/tanikon.html share
          share/applications/org.tanikon.Tanikon.desktop share/metainfo/org.tanikon.Tanikon.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.tanikon.Tanikon.svg \
          share/man/man1/tanikon-cli.1.gz share/bash-completion/completions/tanikon-cli \
-         share/zsh/vendor-completions/_tanikon-cli share/doc/tanikon/copyright share/doc/tanikon/changelog.gz; do
+         share/zsh/vendor-completions/_tanikon-cli share/doc/tanikon/copyright share/doc/tanikon/changelog.gz \
+         share/locale/ja/LC_MESSAGES/tanikon-cli.mo share/locale/en/LC_MESSAGES/tanikon-cli.mo; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 [ -f "$build/tanikon" ] && { [ -x "$prefix/bin/tanikon" ] || fail "missing bin/tanikon"; }
@@ -59,4 +60,7 @@ out=$(HOME="$fresh" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantit
 printf '[Formulon]\r\nPath=%s\r\n' "$(dirname "$(dirname "$library")")/libFormulon.so" > "$fresh/.config/tanikon/$user.ini"
 out=$(HOME="$fresh" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantity 長さ --from m --to ft '2*0.3048' 2>&1)
 [ "$out" = "2" ] || fail "settings naming the former library place: '$out'"
+# The installed copy finds its message catalogues.
+out=$(HOME="$home" LC_ALL= LANG=ja_JP.UTF-8 "$prefix/bin/tanikon-cli" --defaults '2 m to xyz' 2>&1 || true)
+[[ "$out" == *単位「xyz」はありません* ]] || fail "installed copy under a Japanese locale said '$out'"
 echo "install tree OK"
