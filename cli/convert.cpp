@@ -15,6 +15,7 @@
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/quantity_of_names.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "cli/expression_units.hpp"
 #include "engine/render/render.hpp"
@@ -298,27 +299,19 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
                       choiceNote);
 }
 
-int Convert(const ConvertOptions& options) {
-    Environment env;
-    if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
-
-    const std::vector<std::string> toNames = SplitTargets(options.to);
+// Converts from the unit options.from names in a quantity: the one given,
+// or the one every unit named (and those the value is written in) stands in.
+int ConvertFrom(const ConvertOptions& options, Environment& env, const std::vector<std::string>& toNames,
+                const std::vector<std::string>& valueNames) {
     QuantityPlace quantity;
     std::string error, choiceNote;
-    if (options.from.empty()) {
-        std::optional<QuantityPlace> given;
-        if (!options.quantity.empty()) {
-            if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
-            given = quantity;
-        }
-        return ConvertByExpressions(options, env, toNames, given, {});
-    }
     if (options.quantity.empty()) {
         // A chain target ("ft;in") names its quantity by each of its units.
         std::vector<std::string> links;
         for (const std::string& name : toNames)
             for (std::string& link : SplitChain(name)) links.push_back(std::move(link));
         std::vector<std::string_view> units{options.from};
+        units.insert(units.end(), valueNames.begin() + (valueNames.empty() ? 0 : 1), valueNames.end());
         units.insert(units.end(), links.begin(), links.end());
         bool inNone = false;
         if (!InferQuantity(units, quantity, error, &choiceNote, &inNone)) {
@@ -355,6 +348,51 @@ int Convert(const ConvertOptions& options) {
         return StreamConvert(std::move(request), targets.front().chain, stdin, stdout, stderr);
     }
     return RunConvert(std::move(request), targets, options, stdout, stderr, nullptr, choiceNote);
+}
+
+// Whether the units named, the value's with the targets, are rows of one
+// quantity (of the given one, when one is): then the value is read in the
+// first unit it names, as with --from, and a reading (-5 ℃) converts by
+// its own row.
+bool ReadsInRows(const ConvertOptions& options, const std::vector<std::string>& toNames,
+                 const std::vector<std::string>& valueNames) {
+    if (valueNames.empty()) return false;
+    QuantityPlace quantity;
+    std::string error;
+    if (!options.quantity.empty())
+        return FindQuantity(options.quantity, quantity, error) && !NamesNoRow(quantity, valueNames.front());
+    std::vector<std::string> units(valueNames.begin(), valueNames.end());
+    for (const std::string& name : toNames)
+        for (const std::string& link : SplitChain(name)) {
+            if (link.starts_with('#')) return false;
+            units.emplace_back(TrimLabel(link));
+        }
+    return catalogue::QuantityOfNames({units.begin(), units.end()}).has_value();
+}
+
+int Convert(const ConvertOptions& options) {
+    Environment env;
+    if (const std::optional<int> failed = MakeEnvironment(options.conversion.settings, env)) return *failed;
+
+    const std::vector<std::string> toNames = SplitTargets(options.to);
+    if (!options.from.empty()) return ConvertFrom(options, env, toNames, {});
+    if (options.value != "-") {
+        const std::vector<std::string> valueNames =
+            catalogue::EvaluateCatalogueExpression(AsciiNumberText(options.value), env.constants).names;
+        if (ReadsInRows(options, toNames, valueNames)) {
+            ConvertOptions named = options;
+            named.from = valueNames.front();
+            return ConvertFrom(named, env, toNames, valueNames);
+        }
+    }
+    std::optional<QuantityPlace> given;
+    if (!options.quantity.empty()) {
+        QuantityPlace quantity;
+        std::string error;
+        if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
+        given = quantity;
+    }
+    return ConvertByExpressions(options, env, toNames, given, {});
 }
 
 }  // namespace

@@ -120,7 +120,10 @@ private:
         ambiguous = false;
         if (IsPrime(s_[pos_])) {
             name.assign(1, s_[pos_]);
-            const std::vector<int> hits = lookup_(s_[pos_] == '\'' ? "ft" : "in");
+            // Feet and inches, or where the quantity has none, the primes'
+            // own units: minutes and seconds of arc.
+            std::vector<int> hits = lookup_(s_[pos_] == '\'' ? "ft" : "in");
+            if (hits.empty()) hits = lookup_(name);
             if (hits.size() != 1) return -1;
             ++pos_;
             return hits.front();
@@ -298,10 +301,6 @@ std::string UnitSymbol(const UnitConverter& converter, int unit) {
     if (!names.empty()) return std::string(names.front());
     if (unit < 0 || static_cast<size_t>(unit) >= converter.labels().size()) return {};
     return std::string(LeadingSymbol(converter.labels()[unit]));
-}
-
-bool MayBeUnitArithmetic(const QuantityReading& reading, std::string_view text) {
-    return !reading.value && (!reading.refusal || reading.unknownUnit || WritesOperators(text));
 }
 
 }  // namespace tanikon

@@ -1,0 +1,35 @@
+#pragma once
+// Which quantity the units written together stand in: the units of one
+// value and its targets ("1 時間 30 分" a time, "1町3反" an area, "5 US gal"
+// a volume), the units of a command. The command line, the reader of
+// values and the expressions all ask here.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/converter/converter.hpp"
+
+namespace tanikon::catalogue {
+
+struct QuantityChoice {
+    // Those in which every name names a unit, less each that gives the same
+    // answer as one before it, then those the names name most closely ("ft"
+    // as written in 長さ before 磁束密度 in another case). One: chosen.
+    std::vector<QuantityPlace> quantities;
+    // Several left, all of one kind (仕事/エネルギー and トルク): the first
+    // stands, and the others are worth a note.
+    bool firstStands = false;
+
+    std::optional<QuantityPlace> chosen() const {
+        if (quantities.size() == 1 || (firstStands && !quantities.empty())) return quantities.front();
+        return std::nullopt;
+    }
+};
+
+QuantityChoice QuantitiesOfNames(const std::vector<std::string_view>& names, bool withUsers = true);
+
+// The chosen quantity, or none when no quantity or several unlike ones
+// have the names.
+std::optional<QuantityPlace> QuantityOfNames(const std::vector<std::string_view>& names, bool withUsers = true);
+
+}  // namespace tanikon::catalogue
