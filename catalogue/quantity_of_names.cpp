@@ -7,6 +7,7 @@
 #include "catalogue/names.hpp"
 #include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/same_answer.hpp"
+#include "catalogue/unit_expression_names.hpp"
 
 namespace tanikon::catalogue {
 
@@ -34,7 +35,46 @@ bool AllOfOneKind(const std::vector<QuantityPlace>& quantities) {
     return true;
 }
 
+// Whether the names are rows of both quantities alike: each a row of both,
+// of the same size, or of neither. Units of one kind convert through their
+// sizes alone, so such quantities give the same answer.
+bool NamedAlike(QuantityPlace a, QuantityPlace b, const std::vector<std::string_view>& names) {
+    const PhysicalConstants constants = PhysicalConstants::BuiltIn();
+    for (std::string_view name : names) {
+        const std::vector<int> ua = LookUpUnitName(a, name).units;
+        const std::vector<int> ub = LookUpUnitName(b, name).units;
+        if (ua.empty() && ub.empty()) continue;
+        if (ua.size() != 1 || ub.size() != 1) return false;
+        const ResolvedName ma = UnitMeasure(a, ua[0], constants);
+        const ResolvedName mb = UnitMeasure(b, ub[0], constants);
+        if (!ma.measure || !mb.measure || !(ma.measure->value == mb.measure->value)) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::vector<QuantityPlace> QuantitiesOfKind(const Dimension& kind, const std::vector<std::string_view>& names) {
+    std::vector<QuantityPlace> most;
+    size_t best = 0;
+    for (const QuantityPlace& q : AllQuantities()) {
+        const QuantityDimension* own = DimensionOfQuantity(QuantityKey(q));
+        if (!own || !(own->dimension == kind)) continue;
+        size_t count = 0;
+        for (std::string_view name : names)
+            if (!LookUpUnitName(q, name).units.empty()) ++count;
+        if (count > best) most.clear();
+        if (count >= best) most.push_back(q);
+        best = std::max(best, count);
+    }
+    std::vector<QuantityPlace> distinct;
+    for (const QuantityPlace& q : most) {
+        bool alike = false;
+        for (const QuantityPlace& kept : distinct) alike = alike || NamedAlike(kept, q, names);
+        if (!alike) distinct.push_back(q);
+    }
+    return distinct;
+}
 
 QuantityChoice QuantitiesOfNames(const std::vector<std::string_view>& names, bool withUsers) {
     QuantityChoice choice;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/converter/converter.hpp"
+#include "engine/unit_expression/dimension.hpp"
 
 namespace tanikon::catalogue {
 
@@ -31,5 +32,11 @@ QuantityChoice QuantitiesOfNames(const std::vector<std::string_view>& names, boo
 // The chosen quantity, or none when no quantity or several unlike ones
 // have the names.
 std::optional<QuantityPlace> QuantityOfNames(const std::vector<std::string_view>& names, bool withUsers = true);
+
+// The quantities of a kind for units written as expressions ("kN/mm2",
+// "100 V * 15 A"): those the most names name a unit of ("Bq" makes s⁻¹ an
+// activity), less each that has the named units alike with one before it
+// (動力 and 電力); the first is the choice.
+std::vector<QuantityPlace> QuantitiesOfKind(const Dimension& kind, const std::vector<std::string_view>& names);
 
 }  // namespace tanikon::catalogue

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
 #include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/quantity_of_names.hpp"
-#include "catalogue/same_answer.hpp"
-#include "catalogue/unit_expression_names.hpp"
 #include "cli/texts.hpp"
 #include "engine/text/unit_label.hpp"
 
@@ -135,47 +132,11 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& ou
     return false;
 }
 
-// Whether the names are rows of both quantities alike: each a row of both,
-// of the same size, or of neither. Units of one kind convert through their
-// sizes alone, so such quantities give the same answer.
-bool NamedAlike(QuantityPlace a, QuantityPlace b, const std::vector<std::string_view>& names) {
-    const PhysicalConstants constants = PhysicalConstants::BuiltIn();
-    for (std::string_view name : names) {
-        const std::vector<int> ua = catalogue::LookUpUnitName(a, name).units;
-        const std::vector<int> ub = catalogue::LookUpUnitName(b, name).units;
-        if (ua.empty() && ub.empty()) continue;
-        if (ua.size() != 1 || ub.size() != 1) return false;
-        const ResolvedName ma = catalogue::UnitMeasure(a, ua[0], constants);
-        const ResolvedName mb = catalogue::UnitMeasure(b, ub[0], constants);
-        if (!ma.measure || !mb.measure || !(ma.measure->value == mb.measure->value)) return false;
-    }
-    return true;
-}
-
 std::optional<QuantityPlace> QuantityOfKind(const Dimension& kind, const std::vector<std::string>& names,
                                             std::string& note) {
-    const std::vector<std::string_view> named(names.begin(), names.end());
-    // The units named decide: "Bq" makes s⁻¹ an activity.
-    std::vector<QuantityPlace> most;
-    size_t best = 0;
-    for (const QuantityPlace& q : catalogue::AllQuantities()) {
-        const Dimension* own = KindOf(q);
-        if (!own || !(*own == kind)) continue;
-        size_t count = 0;
-        for (std::string_view name : named)
-            if (!catalogue::LookUpUnitName(q, name).units.empty()) ++count;
-        if (count > best) most.clear();
-        if (count >= best) most.push_back(q);
-        best = std::max(best, count);
-    }
-    if (most.empty()) return std::nullopt;
-    // Those that have the named units alike are one choice (動力 and 電力).
-    std::vector<QuantityPlace> distinct;
-    for (const QuantityPlace& q : most) {
-        bool alike = false;
-        for (const QuantityPlace& kept : distinct) alike = alike || NamedAlike(kept, q, named);
-        if (!alike) distinct.push_back(q);
-    }
+    const std::vector<QuantityPlace> distinct =
+        catalogue::QuantitiesOfKind(kind, std::vector<std::string_view>(names.begin(), names.end()));
+    if (distinct.empty()) return std::nullopt;
     if (distinct.size() > 1)
         note = texts::QuantityChosen(catalogue::QuantityCaption(distinct.front().page, distinct.front().item),
                                      Captions(distinct, 1));

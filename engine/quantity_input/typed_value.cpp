@@ -27,7 +27,7 @@ TypedValue ReadTypedValue(std::string_view text, std::string_view caption, const
     if (arithmetic.value) {
         out.kind = arithmetic.namesUnits ? TypedValue::Kind::WithUnits : TypedValue::Kind::NumbersAlone;
         out.value = *arithmetic.value;
-        if (withNote && arithmetic.namesUnits) out.note = ReadAsNote(text, out.value, converter, into);
+        if (withNote) out.note = ReadAsNote(text, out.value, converter, into);
         return out;
     }
     const std::string& refusal = !arithmetic.refusal.empty() ? arithmetic.refusal : terms.refusal.value_or("");

@@ -7,6 +7,7 @@
 #include "engine/render/render.hpp"
 #include "engine/render/result_format.hpp"
 #include "engine/text/file_names.hpp"
+#include "engine/text/typed_chars.hpp"
 
 namespace tanikon {
 
@@ -65,6 +66,13 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
         return evaluated;
     }
 
+    if (const size_t bad = typed::FirstBadByte(request.input); bad != std::string::npos) {
+        outcome.message = ErrorBox(std::string(messages::kInputBadByteBefore) + std::to_string(bad + 1) +
+                                   std::string(messages::kInputBadByteAfter));
+        outcome.focus = FocusTarget::Input;
+        return evaluated;
+    }
+
     // While the input is evaluated, "ヘルプ" opens the formula library's help.
     const auto withLibraryHelp = [&request](MessageBoxSpec box) {
         box.help.file = ChangeFileExt(request.libraryPath, ".hlp");
@@ -84,7 +92,7 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
     // were before units could be typed; ours where it cannot read them.
     const bool libraryFirst = reading.kind != TypedValue::Kind::WithUnits && !plain &&
                               LibraryEvaluates(request.valueOnly, request.library);
-    const bool ours = reading.kind == TypedValue::Kind::WithUnits ||
+    bool ours = reading.kind == TypedValue::Kind::WithUnits ||
                       (reading.kind == TypedValue::Kind::NumbersAlone && !libraryFirst &&
                        request.libraryFailure.empty());
     if (ours) {
@@ -97,6 +105,7 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
         } catch (const Exception& e) {
             if (reading.kind == TypedValue::Kind::NumbersAlone && libraryFirst) {
                 value = reading.value;
+                ours = true;
             } else {
                 // Not a number with the chosen library missing: the input is
                 // not the one to blame. Otherwise what failed both ways is
@@ -122,7 +131,7 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
 
     evaluated.failed.reset();
     evaluated.value = value;
-    evaluated.note = std::move(reading.note);
+    if (ours) evaluated.note = std::move(reading.note);
     return evaluated;
 }
 

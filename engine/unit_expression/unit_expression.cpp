@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/number/errors.hpp"
+#include "engine/text/typed_chars.hpp"
 
 namespace tanikon {
 
@@ -67,10 +68,10 @@ public:
             case ',': return one(Tok::Comma, 1);
             default: break;
         }
-        if (rest.starts_with("−")) return one(Tok::Minus, std::string_view("−").size());
+        const typed::Decoded here = typed::DecodeAt(s_, pos_);
+        if (typed::IsMinusSign(here.code)) return one(Tok::Minus, here.length);
         if (const size_t prime = PrimeAt(pos_)) return one(Tok::Name, prime);
-        for (std::string_view dot : {"·", "・", "･", "×"})
-            if (rest.starts_with(dot)) return one(Tok::Dot, dot.size());
+        if (typed::IsProductSign(here.code)) return one(Tok::Dot, here.length);
         if (SuperAt(pos_) >= 0 || rest.starts_with("⁻")) return Superscript(t);
         if (IsDigit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && IsDigit(rest[1]))) return Number(t);
         while (pos_ < s_.size() && !Delimits(pos_)) ++pos_;
@@ -87,9 +88,10 @@ private:
     bool SkipBlanks() {
         const size_t start = pos_;
         for (;;) {
-            if (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
-            else if (s_.substr(pos_).starts_with("　")) pos_ += std::string_view("　").size();
-            else break;
+            if (pos_ >= s_.size()) break;
+            const typed::Decoded d = typed::DecodeAt(s_, pos_);
+            if (d.code != ' ' && !typed::IsBlank(d.code)) break;
+            pos_ += d.length;
         }
         return pos_ != start;
     }
@@ -106,10 +108,8 @@ private:
     // seconds of arc after degrees.
     size_t PrimeAt(size_t i) const {
         if (s_[i] == '\'' || s_[i] == '"') return 1;
-        const std::string_view rest = s_.substr(i);
-        for (std::string_view prime : {"′", "″"})
-            if (rest.starts_with(prime)) return prime.size();
-        return 0;
+        const typed::Decoded d = typed::DecodeAt(s_, i);
+        return typed::PrimeAscii(d.code) ? d.length : 0;
     }
 
     bool Delimits(size_t i) const {
@@ -118,9 +118,10 @@ private:
         if (c == ' ' || c == '\t' || c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '(' ||
             c == ')' || c == ',')
             return true;
-        const std::string_view rest = s_.substr(i);
-        for (std::string_view d : {"·", "・", "･", "×", "−", "　", "⁻"})
-            if (rest.starts_with(d)) return true;
+        if (static_cast<unsigned char>(c) < 0x80) return false;
+        const typed::Decoded d = typed::DecodeAt(s_, i);
+        if (typed::IsProductSign(d.code) || typed::IsMinusSign(d.code) || typed::IsBlank(d.code) || d.code == U'⁻')
+            return true;
         return SuperAt(i) >= 0;
     }
 
@@ -440,13 +441,19 @@ private:
     }
 
     static bool IsPrime(std::string_view written) {
-        return written == "'" || written == "\"" || written == "′" || written == "″";
+        const typed::Decoded d = typed::DecodeAt(written, 0);
+        return !written.empty() && d.length == written.size() && (d.code == '\'' || d.code == '"' || typed::PrimeAscii(d.code));
+    }
+
+    bool IsPrimeAt(size_t at) const {
+        const std::string_view text = lex_.text();
+        return text[at] == '\'' || text[at] == '"' || typed::PrimeAscii(typed::DecodeAt(text, at).code);
     }
 
     // A prime after degrees (35°41'22") is minutes and seconds of arc;
     // otherwise feet and inches (6'2").
     std::string_view PrimeName(std::string_view written) {
-        const bool minute = written == "'" || written == "′";
+        const bool minute = written == "'" || typed::PrimeAscii(typed::DecodeAt(written, 0).code) == '\'';
         const ResolvedName arc = resolve_("arcmin");
         const bool ofArc = lastNamed_ && arc.measure && *lastNamed_ == arc.measure->dimension;
         if (ofArc) return minute ? "arcmin" : "arcsec";
@@ -483,10 +490,7 @@ private:
         size_t digitsEnd = cut;
         while (digitsEnd < name.size() && IsDigit(name[digitsEnd])) ++digitsEnd;
         const size_t after = tok_.begin + name.size();
-        const bool primeAfter = after < lex_.text().size() && (lex_.text()[after] == '\'' ||
-                                                               lex_.text()[after] == '"' ||
-                                                               lex_.text().substr(after).starts_with("′") ||
-                                                               lex_.text().substr(after).starts_with("″"));
+        const bool primeAfter = after < lex_.text().size() && IsPrimeAt(after);
         if (cut >= name.size() || (digitsEnd == name.size() && !primeAfter)) return name;
         const std::string_view stem = name.substr(0, cut);
         if (!resolve_(stem).measure) return name;
