@@ -101,4 +101,20 @@ std::optional<QuantityPlace> QuantityOfNames(const std::vector<std::string_view>
     return QuantitiesOfNames(names, withUsers).chosen();
 }
 
+std::optional<UnitPlace> UnitOfValue(const std::vector<std::string_view>& valueNames,
+                                     const std::vector<std::string_view>& targets,
+                                     const std::optional<QuantityPlace>& given) {
+    if (valueNames.empty()) return std::nullopt;
+    std::optional<QuantityPlace> quantity = given;
+    if (!quantity) {
+        std::vector<std::string_view> names(valueNames);
+        names.insert(names.end(), targets.begin(), targets.end());
+        quantity = QuantityOfNames(names);
+    }
+    if (!quantity) return std::nullopt;
+    const std::vector<int> units = LookUpUnitName(*quantity, valueNames.front()).units;
+    if (units.size() != 1) return std::nullopt;
+    return UnitPlace{*quantity, units.front()};
+}
+
 }  // namespace tanikon::catalogue

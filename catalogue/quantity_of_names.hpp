@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue.hpp"
 #include "engine/converter/converter.hpp"
 #include "engine/unit_expression/dimension.hpp"
 
@@ -32,6 +33,15 @@ QuantityChoice QuantitiesOfNames(const std::vector<std::string_view>& names, boo
 // The chosen quantity, or none when no quantity or several unlike ones
 // have the names.
 std::optional<QuantityPlace> QuantityOfNames(const std::vector<std::string_view>& names, bool withUsers = true);
+
+// The unit a value that names its units is in: where every name written in
+// it and every target name a row of one quantity (of the given one, when
+// given), the row its first name names. The value then reads as it would
+// with that unit as its source (a reading such as -5 ℃ converts by its own
+// row). None where the units are no rows of one quantity.
+std::optional<UnitPlace> UnitOfValue(const std::vector<std::string_view>& valueNames,
+                                     const std::vector<std::string_view>& targets,
+                                     const std::optional<QuantityPlace>& given);
 
 // The quantities of a kind for units written as expressions ("kN/mm2",
 // "100 V * 15 A"): those the most names name a unit of ("Bq" makes s⁻¹ an

@@ -350,24 +350,25 @@ int ConvertFrom(const ConvertOptions& options, Environment& env, const std::vect
     return RunConvert(std::move(request), targets, options, stdout, stderr, nullptr, choiceNote);
 }
 
-// Whether the units named, the value's with the targets, are rows of one
-// quantity (of the given one, when one is): then the value is read in the
-// first unit it names, as with --from, and a reading (-5 ℃) converts by
-// its own row.
+// Whether the value names units that, with the targets, are rows of one
+// quantity: then it reads in the first unit it names, as with --from.
 bool ReadsInRows(const ConvertOptions& options, const std::vector<std::string>& toNames,
                  const std::vector<std::string>& valueNames) {
-    if (valueNames.empty()) return false;
-    QuantityPlace quantity;
-    std::string error;
-    if (!options.quantity.empty())
-        return FindQuantity(options.quantity, quantity, error) && !NamesNoRow(quantity, valueNames.front());
-    std::vector<std::string> units(valueNames.begin(), valueNames.end());
+    std::optional<QuantityPlace> given;
+    if (!options.quantity.empty()) {
+        QuantityPlace quantity;
+        std::string error;
+        if (!FindQuantity(options.quantity, quantity, error)) return false;
+        given = quantity;
+    }
+    std::vector<std::string> targets;
     for (const std::string& name : toNames)
         for (const std::string& link : SplitChain(name)) {
             if (link.starts_with('#')) return false;
-            units.emplace_back(TrimLabel(link));
+            targets.emplace_back(TrimLabel(link));
         }
-    return catalogue::QuantityOfNames({units.begin(), units.end()}).has_value();
+    return catalogue::UnitOfValue({valueNames.begin(), valueNames.end()}, {targets.begin(), targets.end()}, given)
+        .has_value();
 }
 
 int Convert(const ConvertOptions& options) {

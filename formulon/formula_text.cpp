@@ -57,7 +57,7 @@ bool ToAsciiFormula(std::string_view utf8, AsciiFormula& formula, RefusedCharact
             refused.column = column;
             if (cp < 0x20 || cp == 0x7F || !decoded.valid) {
                 char shown[16];
-                std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned>(cp));
+                std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned char>(utf8[start]));
                 refused.character = shown;
             } else {
                 refused.character.assign(utf8.substr(start, i - start));

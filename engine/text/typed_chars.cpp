@@ -9,15 +9,15 @@ Decoded DecodeAt(std::string_view utf8, size_t at) {
     const size_t extra = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
                          : lead >= 0xF0 && lead <= 0xF4                  ? 3
                                                                          : 0;
-    if (extra == 0 || at + extra >= utf8.size()) return {lead, 1, false};
+    if (extra == 0 || at + extra >= utf8.size()) return {kNoCharacter, 1, false};
     char32_t code = lead & (0x3F >> extra);
     for (size_t k = 1; k <= extra; ++k) {
-        if ((byte(at + k) & 0xC0) != 0x80) return {lead, 1, false};
+        if ((byte(at + k) & 0xC0) != 0x80) return {kNoCharacter, 1, false};
         code = (code << 6) | (byte(at + k) & 0x3F);
     }
     // The shortest form only, no surrogates, nothing past U+10FFFF.
     constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return {lead, 1, false};
+    if (code < kLeast[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return {kNoCharacter, 1, false};
     return {code, extra + 1, true};
 }
 

@@ -10,8 +10,12 @@
 
 namespace tanikon::typed {
 
+// What a byte that begins no character decodes as: U+FFFD, which no
+// reader takes for anything it knows.
+inline constexpr char32_t kNoCharacter = 0xFFFD;
+
 struct Decoded {
-    char32_t code = 0;
+    char32_t code = 0;  // kNoCharacter where not valid
     size_t length = 1;   // bytes; one for a byte that begins no character
     bool valid = false;  // a well-formed, shortest UTF-8 sequence
 };

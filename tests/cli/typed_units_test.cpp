@@ -53,6 +53,16 @@ TEST(CliTypedUnits, ValuesReadAlikeWithAndWithoutFrom) {
     });
 }
 
+// table reads a value the way convert does.
+TEST(CliTypedUnits, TableReadsValuesInTheirFirstUnit) {
+    const tanikon::test::CliRun reading = Cli("table --defaults --tsv '−5 ℃'");
+    EXPECT_EQ(reading.status, 0) << reading.err;
+    EXPECT_NE(reading.out.find("\t268.15\n"), std::string::npos) << reading.out;
+    const tanikon::test::CliRun time = Cli("table --defaults --tsv '1 時間 30 分'");
+    EXPECT_EQ(time.status, 0) << time.err;
+    EXPECT_NE(time.out.find("\t5400\n"), std::string::npos) << time.out;
+}
+
 // A word that only qualifies a label ("US" of "mpg(US)") is no unit, and a
 // word before a name picks a unit only where one carries it.
 TEST(CliTypedUnits, QualifyingWordsAreNoUnits) {
