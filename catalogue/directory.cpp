@@ -19,8 +19,8 @@ const QuantityDirectory& Directory() {
         }
         int UnitNamePieces(int page, int item) const override { return catalogue::UnitNamePieces({page, item}); }
         ExpressionReading ValueOfExpression(int page, int item, int unit, std::string_view text,
-                                            const PhysicalConstants& constants, bool numbersAlone) const override {
-            return ReadExpressionIn({page, item}, unit, text, constants, numbersAlone);
+                                            const PhysicalConstants& constants) const override {
+            return ReadExpressionIn({page, item}, unit, text, constants);
         }
         const std::vector<UnitChain>& Chains(int page, int item) const override { return ChainsOf(page, item); }
     };

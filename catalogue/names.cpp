@@ -11,6 +11,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/name_keys.hpp"
 #include "catalogue/search_text.hpp"
+#include "catalogue/unit_names.hpp"
 #include "catalogue/user_units.hpp"
 #include "catalogue/user_units_table.hpp"
 #include "engine/quantity_input/name_pieces.hpp"
@@ -269,6 +270,67 @@ bool NamesNoUnit(QuantityPlace quantity, std::string_view name) {
     return HasUnmarked(used, name);
 }
 
+// The words of a name, split at blanks and at what no word holds:
+// "miles per US gallon", "gal（米）".
+std::vector<std::string_view> WordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    const auto partsWords = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x80 && !IsLetter(c) && !(c >= '0' && c <= '9');
+    };
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !partsWords(text[i])) continue;
+        if (i > start) words.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    return words;
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+// Whether each word of the qualifier is a word of one of the unit's names.
+bool Qualifies(const UnitConverter& converter, int unit, const std::vector<std::string_view>& qualifier) {
+    const std::vector<UnitNameText> texts = UnitNameTexts(converter, unit);
+    for (std::string_view word : qualifier) {
+        bool found = false;
+        for (const UnitNameText& text : texts)
+            for (std::string_view own : WordsOf(text.text)) found = found || SameWord(own, word);
+        if (!found) return false;
+    }
+    return true;
+}
+
+// A name that several units share with words before it that pick one:
+// "US gal", "UK gal", "imperial gal". The words are letters, and the name
+// after them begins no number, so that a typed value ("ft 6 in") costs no
+// look-up here.
+UnitNameLookup Qualified(QuantityPlace quantity, std::string_view name, bool withUsers) {
+    const UnitConverter* converter =
+        withUsers ? FindConverter(quantity.page, quantity.item) : BaseConverter(quantity.page, quantity.item);
+    if (!converter) return {};
+    for (size_t blank = name.find(' '); blank != std::string_view::npos; blank = name.find(' ', blank + 1)) {
+        const std::string_view before = name.substr(0, blank);
+        const std::string_view after = TrimLabel(name.substr(blank + 1));
+        if (after.empty() || (after.front() >= '0' && after.front() <= '9')) continue;
+        const std::vector<std::string_view> qualifier = WordsOf(before);
+        bool letters = !qualifier.empty();
+        for (char c : before) letters = letters && !(c >= '0' && c <= '9');
+        if (!letters) return {};
+        const UnitNameLookup found = LookUpIn(quantity, Query(after), withUsers);
+        std::vector<int> picked;
+        for (int unit : found.units)
+            if (Qualifies(*converter, unit, qualifier)) picked.push_back(unit);
+        if (!picked.empty()) return {std::move(picked), {}, found.closeness};
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<QuantityPlace> QuantitiesNamed(std::string_view name) {
@@ -298,7 +360,10 @@ UnitNameLookup LookUpUnitName(QuantityPlace quantity, std::string_view name, boo
     // A user's unit as its label shows it, with the mark.
     if (withUsers && wanted.ends_with(kUserUnitMark))
         wanted = TrimLabel(wanted.substr(0, wanted.size() - kUserUnitMark.size()));
-    return LookUpIn(quantity, Query(wanted), withUsers);
+    UnitNameLookup found = LookUpIn(quantity, Query(wanted), withUsers);
+    if (found.units.empty() && found.refused.empty() && wanted.find(' ') != std::string_view::npos)
+        return Qualified(quantity, wanted, withUsers);
+    return found;
 }
 
 std::vector<int> UnitsNamed(QuantityPlace quantity, std::string_view name) {
@@ -331,7 +396,9 @@ std::vector<QuantityPlace> QuantitiesNamingUnits(const std::vector<std::string_v
     ForEachQuantity([&](QuantityPlace place, Keys) {
         for (const Query& q : queries) {
             const UnitNameLookup found = ScanIn(place, q, withUsers);
-            if (found.units.empty() && found.refused.empty()) return;
+            if (found.units.empty() && found.refused.empty() &&
+                (q.written.find(' ') == std::string_view::npos || Qualified(place, q.written, withUsers).units.empty()))
+                return;
         }
         out.push_back(place);
     });

@@ -1,11 +1,15 @@
 #include "catalogue/unit_expression_names.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
+#include "catalogue/quantity_of_names.hpp"
 #include "catalogue/unit_table.hpp"
 #include "engine/messages/messages.hpp"
 #include "engine/number/errors.hpp"
@@ -64,6 +68,21 @@ ResolvedName MeasureOfUnit(QuantityPlace quantity, int unit, std::string_view na
     return NotLinear(name);
 }
 
+// Whether the name is a bracket written close after a label's symbol,
+// which qualifies it ("US" of "mpg(US)", "G" of "kPa(G)"): no unit of its
+// own within an expression. A bracket after a blank names the unit
+// (" h （時間）").
+bool QualifiesLabel(std::string_view label, std::string_view name) {
+    for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"(", ")"}, {"（", "）"}}) {
+        for (size_t at = label.find(open); at != std::string_view::npos; at = label.find(open, at + 1)) {
+            if (at == 0 || label[at - 1] == ' ') continue;
+            const std::string_view inside = label.substr(at + open.size());
+            if (inside.starts_with(name) && inside.substr(name.size()).starts_with(close)) return true;
+        }
+    }
+    return false;
+}
+
 // Whether the row answers to the name exactly as it is written.
 bool WrittenSo(const UnitConverter& converter, int unit, std::string_view name) {
     for (std::string_view n : converter.names(unit))
@@ -74,12 +93,21 @@ bool WrittenSo(const UnitConverter& converter, int unit, std::string_view name) 
 // The name as a row of some quantity: the first quantity in which it is a
 // linear unit; else why not. written: only rows that have the name as
 // written, so that "A" is the ampere before it is the are in another case.
-ResolvedName ResolveRow(std::string_view name, const PhysicalConstants& constants, bool written, bool withUsers) {
-    const std::vector<QuantityPlace> quantities = QuantitiesNamingUnits({name}, withUsers);
+// within: the quantity the other names of the value chose, asked first.
+ResolvedName ResolveRow(std::string_view name, const PhysicalConstants& constants, bool written, bool withUsers,
+                        const std::optional<QuantityPlace>& within) {
+    std::vector<QuantityPlace> quantities = QuantitiesNamingUnits({name}, withUsers);
+    if (within) {
+        const auto it = std::find(quantities.begin(), quantities.end(), *within);
+        if (it != quantities.end()) std::rotate(quantities.begin(), it, it + 1);
+    }
     ResolvedName refused, offset;
     for (const QuantityPlace& q : quantities) {
         const UnitConverter& converter = *FindConverter(q.page, q.item);
         const UnitNameLookup found = LookUpUnitName(q, name, withUsers);
+        if (found.closeness % 2 == 1 && !found.units.empty() &&
+            QualifiesLabel(converter.labels()[found.units.front()], name))
+            continue;
         if (found.units.empty()) {
             if (!written && refused.refusal.empty() && !found.refused.empty())
                 refused.refusal = std::string("'")
@@ -113,23 +141,24 @@ ResolvedName UnitMeasure(QuantityPlace quantity, int unit, const PhysicalConstan
     return MeasureOfUnit(quantity, unit, TrimLabel(converter->labels()[unit]), constants);
 }
 
-ResolvedName ResolveUnitName(std::string_view name, const PhysicalConstants& constants, bool withUsers) {
+ResolvedName ResolveUnitName(std::string_view name, const PhysicalConstants& constants, bool withUsers,
+                             const std::optional<QuantityPlace>& within) {
     // A row as written, then a prefix on a unit as written ("kN" is no
     // knot), then a row in another width or case.
-    ResolvedName row = ResolveRow(name, constants, true, withUsers);
+    ResolvedName row = ResolveRow(name, constants, true, withUsers, within);
     if (row.measure || !row.refusal.empty()) return row;
     for (const Prefix& p : kSiPrefixes) {
         for (std::string_view written : p.written()) {
             if (written.empty() || !name.starts_with(written)) continue;
             const std::string_view rest = name.substr(written.size());
             if (!TakesPrefix(rest)) continue;
-            ResolvedName unit = ResolveRow(rest, constants, true, withUsers);
+            ResolvedName unit = ResolveRow(rest, constants, true, withUsers, within);
             if (!unit.measure) continue;
             unit.measure->value = unit.measure->value * Extended(p.factor);
             return unit;
         }
     }
-    return ResolveRow(name, constants, false, withUsers);
+    return ResolveRow(name, constants, false, withUsers, within);
 }
 
 std::string CoherentUnitSymbol(QuantityPlace quantity) {
@@ -140,14 +169,25 @@ std::string CoherentUnitSymbol(QuantityPlace quantity) {
 
 ExpressionValue EvaluateCatalogueExpression(std::string_view text, const PhysicalConstants& constants,
                                             bool withUsers) {
-    // A long expression repeats its names: each is looked up once.
-    std::unordered_map<std::string, ResolvedName> seen;
-    const UnitNameResolver resolve = [&](std::string_view name) {
-        auto [it, fresh] = seen.try_emplace(std::string(name));
-        if (fresh) it->second = ResolveUnitName(name, constants, withUsers);
-        return it->second;
+    const auto evaluate = [&](const std::optional<QuantityPlace>& within) {
+        // A long expression repeats its names: each is looked up once.
+        std::unordered_map<std::string, ResolvedName> seen;
+        const UnitNameResolver resolve = [&](std::string_view name) {
+            auto [it, fresh] = seen.try_emplace(std::string(name));
+            if (fresh) it->second = ResolveUnitName(name, constants, withUsers, within);
+            return it->second;
+        };
+        return EvaluateUnitExpression(text, resolve);
     };
-    return EvaluateUnitExpression(text, resolve);
+    ExpressionValue value = evaluate(std::nullopt);
+    if (value.measure || value.names.size() < 2) return value;
+    // Names that several quantities have read as units of the one quantity
+    // all the names of the value share: 分 beside 時間 is a minute.
+    const std::vector<std::string_view> names(value.names.begin(), value.names.end());
+    const std::optional<QuantityPlace> within = QuantityOfNames(names, withUsers);
+    if (!within) return value;
+    ExpressionValue again = evaluate(within);
+    return again.measure ? again : value;
 }
 
 namespace {
@@ -166,7 +206,7 @@ bool EndsInUnitName(QuantityPlace quantity, std::string_view text) {
 }  // namespace
 
 ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string_view text,
-                                   const PhysicalConstants& constants, bool numbersAlone, bool withUsers) {
+                                   const PhysicalConstants& constants, bool withUsers) {
     namespace msg = messages;
     const Dimension* kind = DimensionOf(quantity);
     if (!kind) return {};
@@ -195,7 +235,7 @@ ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string
         return {};
     }
     if (!v.namesUnits) {
-        if (numbersAlone && v.measure->dimension == Dimension{}) return {v.measure->value, {}};
+        if (v.measure->dimension == Dimension{}) return {v.measure->value, {}, false};
         return {};
     }
     if (!(v.measure->dimension == *kind)) {
@@ -207,7 +247,7 @@ ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string
     }
     const ResolvedName target = UnitMeasure(quantity, unit, constants);
     if (!target.measure || target.difference) return {};  // a reading, or a formula unit
-    return {v.measure->value / target.measure->value, {}};
+    return {v.measure->value / target.measure->value, {}, true};
 }
 
 }  // namespace tanikon::catalogue

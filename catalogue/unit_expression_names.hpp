@@ -4,6 +4,7 @@
 // units from its quantity's dimension row. A name that is no row may be an
 // SI prefix on a unit that takes one ("kN", "mCi", "uSv"); the prefix is
 // read in the case it is written.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,9 @@ ResolvedName UnitMeasure(QuantityPlace quantity, int unit, const PhysicalConstan
 
 // One name: a linear unit as a measure of 1 of it, or why it takes no part.
 // withUsers false: the catalogue's own units alone.
-ResolvedName ResolveUnitName(std::string_view name, const PhysicalConstants& constants, bool withUsers = true);
+// within: the quantity whose row the name is first looked for in.
+ResolvedName ResolveUnitName(std::string_view name, const PhysicalConstants& constants, bool withUsers = true,
+                             const std::optional<QuantityPlace>& within = std::nullopt);
 
 // The symbol of the row that is 1 in base units ("Pa"); empty where the
 // quantity has none.
@@ -29,12 +32,11 @@ ExpressionValue EvaluateCatalogueExpression(std::string_view text, const Physica
                                             bool withUsers = true);
 
 // The text as a value of the quantity in its unit `unit`: arithmetic with
-// units of the quantity's kind, or with numbersAlone of numbers alone. The
-// refusal, in the window's words, where the text is plainly arithmetic
-// with units: a sum of unlike kinds naming both sides, a name that is no
-// unit among names that are, a value of another kind written with
-// operators.
+// units of the quantity's kind, or of numbers alone. The refusal, in the
+// window's words, where the text is plainly arithmetic with units: a sum of
+// unlike kinds naming both sides, a name that is no unit among names that
+// are, a value of another kind written with operators.
 ExpressionReading ReadExpressionIn(QuantityPlace quantity, int unit, std::string_view text,
-                                   const PhysicalConstants& constants, bool numbersAlone, bool withUsers = true);
+                                   const PhysicalConstants& constants, bool withUsers = true);
 
 }  // namespace tanikon::catalogue

@@ -14,12 +14,11 @@
 #include "catalogue/built_names.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
-#include "catalogue/quantity_dimensions.hpp"
 #include "catalogue/search_text.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "catalogue/user_units_table.hpp"
 #include "engine/messages/messages.hpp"
-#include "engine/quantity_input/quantity_input.hpp"
+#include "engine/quantity_input/typed_value.hpp"
 #include "engine/render/render.hpp"
 #include "engine/settings/file_io.hpp"
 #include "engine/text/file_names.hpp"
@@ -112,9 +111,9 @@ const NameOwners& CatalogueNameOwners() {
 // Quantities of one kind convert alike, so a name may stand in several.
 bool SameKind(QuantityPlace a, QuantityPlace b) {
     if (a == b) return true;
-    const QuantityDimension* x = DimensionOfQuantity(QuantityKey(a));
-    const QuantityDimension* y = DimensionOfQuantity(QuantityKey(b));
-    return x && y && x->dimension == y->dimension;
+    const Dimension* x = DimensionOf(a);
+    const Dimension* y = DimensionOf(b);
+    return x && y && *x == *y;
 }
 
 // What the file's own units have read so far: their labels' normal forms
@@ -204,36 +203,31 @@ std::optional<std::string> ReadLine(std::string_view line, const PhysicalConstan
         return Quoted(label) + std::string(msg::kUserUnitsOtherKindBefore) +
                std::string(QuantityCaption(other->page, other->item)) + std::string(msg::kUserUnitsOtherKindAfter);
 
-    QuantityReading reading;
+    TypedValue reading;
     try {
         const UnitNames lookup{named, UnitNamePieces(place, false)};
-        reading = ReadQuantityInput(value, p.caption, *p.converter, p.reference, constants, lookup, false);
+        // In the catalogue's units alone, as every size is.
+        const ExpressionReader expression = [&](std::string_view text) {
+            return ReadExpressionIn(place, p.reference, text, constants, false);
+        };
+        reading = ReadTypedValue(value, p.caption, *p.converter, p.reference, constants, lookup, expression, false);
     } catch (const Exception&) {
         return std::string(msg::kUserUnitsBadValue) + Quoted(value);
     }
-    if (MayBeUnitArithmetic(reading, value)) {
-        // Arithmetic with units or a prefixed unit ("200 L/min", "3 kN"),
-        // in the catalogue's units alone as every size is.
-        ExpressionReading expression = ReadExpressionIn(place, p.reference, value, constants, false, false);
-        if (expression.value) {
-            reading = {};
-            reading.value = expression.value;
-        } else if (!expression.refusal.empty()) {
-            return expression.refusal;
-        }
-    }
-    if (!reading.value && reading.refusal) return *reading.refusal;
-    if (!reading.value) {
+    if (reading.kind == TypedValue::Kind::Refused) return reading.refusal;
+    if (reading.kind != TypedValue::Kind::WithUnits) {
         Extended plain;
-        return std::string(TryParseNumber(value, plain) ? msg::kUserUnitsNoUnit : msg::kUserUnitsBadValue) +
+        return std::string(reading.kind == TypedValue::Kind::NumbersAlone || TryParseNumber(value, plain)
+                               ? msg::kUserUnitsNoUnit
+                               : msg::kUserUnitsBadValue) +
                Quoted(value);
     }
-    if (*reading.value == Extended(0) || reading.value->IsNaN())
+    if (reading.value == Extended(0) || reading.value.IsNaN())
         return std::string(msg::kUserUnitsZero) + Quoted(value);
     p.labels.emplace(label);
     std::vector<QuantityPlace>& owners = state.owners[normal];
     if (std::find(owners.begin(), owners.end(), place) == owners.end()) owners.push_back(place);
-    p.units.push_back(UserUnit{std::string(label), std::string(value), p.reference, *reading.value});
+    p.units.push_back(UserUnit{std::string(label), std::string(value), p.reference, reading.value});
     return std::nullopt;
 }
 

@@ -16,6 +16,7 @@
 #include "cli/texts.hpp"
 #include "cli/unit_lookup.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/quantity_of_names.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "cli/expression_units.hpp"
 #include "engine/render/render.hpp"
@@ -292,26 +293,19 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
                       choiceNote);
 }
 
-}  // namespace
-
-int ConvertIn(const ConvertOptions& options, Environment& env, std::FILE* out, std::FILE* err) {
-    const std::vector<std::string> toNames = SplitTargets(options.to);
+// Converts from the unit options.from names in a quantity: the one given,
+// or the one every unit named (and those the value is written in) stands in.
+int ConvertFrom(const ConvertOptions& options, Environment& env, const std::vector<std::string>& toNames,
+                const std::vector<std::string>& valueNames, std::FILE* out, std::FILE* err) {
     QuantityPlace quantity;
     std::string error, choiceNote;
-    if (options.from.empty()) {
-        std::optional<QuantityPlace> given;
-        if (!options.quantity.empty()) {
-            if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
-            given = quantity;
-        }
-        return ConvertByExpressions(options, env, toNames, given, {}, out, err);
-    }
     if (options.quantity.empty()) {
         // A chain target ("ft;in") names its quantity by each of its units.
         std::vector<std::string> links;
         for (const std::string& name : toNames)
             for (std::string& link : SplitChain(name)) links.push_back(std::move(link));
         std::vector<std::string_view> units{options.from};
+        units.insert(units.end(), valueNames.begin() + (valueNames.empty() ? 0 : 1), valueNames.end());
         units.insert(units.end(), links.begin(), links.end());
         bool inNone = false;
         if (!InferQuantity(units, quantity, error, &choiceNote, &inNone)) {
@@ -348,6 +342,51 @@ int ConvertIn(const ConvertOptions& options, Environment& env, std::FILE* out, s
         return StreamConvert(std::move(request), targets.front().chain, stdin, out, err);
     }
     return RunConvert(std::move(request), targets, options, out, err, nullptr, choiceNote);
+}
+
+// Whether the value names units that, with the targets, are rows of one
+// quantity: then it reads in the first unit it names, as with --from.
+bool ReadsInRows(const ConvertOptions& options, const std::vector<std::string>& toNames,
+                 const std::vector<std::string>& valueNames) {
+    std::optional<QuantityPlace> given;
+    if (!options.quantity.empty()) {
+        QuantityPlace quantity;
+        std::string error;
+        if (!FindQuantity(options.quantity, quantity, error)) return false;
+        given = quantity;
+    }
+    std::vector<std::string> targets;
+    for (const std::string& name : toNames)
+        for (const std::string& link : SplitChain(name)) {
+            if (link.starts_with('#')) return false;
+            targets.emplace_back(TrimLabel(link));
+        }
+    return catalogue::UnitOfValue({valueNames.begin(), valueNames.end()}, {targets.begin(), targets.end()}, given)
+        .has_value();
+}
+
+}  // namespace
+
+int ConvertIn(const ConvertOptions& options, Environment& env, std::FILE* out, std::FILE* err) {
+    const std::vector<std::string> toNames = SplitTargets(options.to);
+    if (!options.from.empty()) return ConvertFrom(options, env, toNames, {}, out, err);
+    if (options.value != "-") {
+        const std::vector<std::string> valueNames =
+            catalogue::EvaluateCatalogueExpression(AsciiNumberText(options.value), env.constants).names;
+        if (ReadsInRows(options, toNames, valueNames)) {
+            ConvertOptions named = options;
+            named.from = valueNames.front();
+            return ConvertFrom(named, env, toNames, valueNames, out, err);
+        }
+    }
+    std::optional<QuantityPlace> given;
+    if (!options.quantity.empty()) {
+        QuantityPlace quantity;
+        std::string error;
+        if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
+        given = quantity;
+    }
+    return ConvertByExpressions(options, env, toNames, given, {}, out, err);
 }
 
 namespace {

@@ -59,8 +59,8 @@ public:
     std::vector<int> UnitsNamed(int page, int item, std::string_view name) const override;
     int UnitNamePieces(int page, int item) const override;
     ExpressionReading ValueOfExpression(int page, int item, int unit, std::string_view text,
-                                        const PhysicalConstants& constants, bool numbersAlone) const override {
-        return inner_.ValueOfExpression(page, item, unit, text, constants, numbersAlone);
+                                        const PhysicalConstants& constants) const override {
+        return inner_.ValueOfExpression(page, item, unit, text, constants);
     }
     const std::vector<UnitChain>& Chains(int page, int item) const override { return inner_.Chains(page, item); }
 

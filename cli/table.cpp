@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/quantity_of_names.hpp"
 #include "catalogue/unit_expression_names.hpp"
 #include "cli/expression_units.hpp"
 #include "cli/json_io.hpp"
@@ -139,7 +140,17 @@ int Table(const TableOptions& options) {
         if (!FindQuantity(options.quantity, quantity, error)) return Usage(error);
         given = quantity;
     }
-    if (options.from.empty()) return TableByExpression(options, env, given, {}, form);
+    if (options.from.empty()) {
+        // A value whose units are rows of one quantity is read in its first
+        // unit, as with --from.
+        const std::vector<std::string> named =
+            catalogue::EvaluateCatalogueExpression(AsciiNumberText(options.value), env.constants).names;
+        const std::optional<catalogue::UnitPlace> source =
+            catalogue::UnitOfValue({named.begin(), named.end()}, {}, given);
+        if (!source) return TableByExpression(options, env, given, {}, form);
+        if (const std::optional<int> failed = ApplyConversionOptions(options.conversion, env)) return *failed;
+        return RunTable(env, source->quantity, source->unit, options.value, form, std::cout);
+    }
     bool inNone = false;
     if (!given && !InferQuantity({options.from}, quantity, error, &choiceNote, &inNone)) {
         if (inNone) return TableByExpression(options, env, std::nullopt, error, form);

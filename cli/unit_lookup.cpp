@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/names.hpp"
-#include "catalogue/same_answer.hpp"
-#include "catalogue/unit_expression_names.hpp"
+#include "catalogue/quantity_of_names.hpp"
 #include "cli/texts.hpp"
 #include "engine/text/unit_label.hpp"
 
@@ -21,18 +19,6 @@ bool ParseInt(std::string_view s, int& value) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-// The names' worst match in the quantity: a name refused as a flipped
-// prefix is worst of all.
-int Closeness(QuantityPlace quantity, const std::vector<std::string_view>& names) {
-    constexpr int kRefusedOnly = 1 << 20;
-    int worst = 0;
-    for (std::string_view name : names) {
-        const catalogue::UnitNameLookup found = catalogue::LookUpUnitName(quantity, name);
-        worst = std::max(worst, found.units.empty() ? kRefusedOnly : found.closeness);
-    }
-    return worst;
-}
-
 std::string Captions(const std::vector<QuantityPlace>& quantities, size_t from) {
     std::string out;
     for (size_t i = from; i < quantities.size(); ++i)
@@ -41,20 +27,6 @@ std::string Captions(const std::vector<QuantityPlace>& quantities, size_t from) 
 }
 
 const Dimension* KindOf(QuantityPlace quantity) { return catalogue::DimensionOf(quantity); }
-
-// Several quantities all of one kind: the first, with the note that says so.
-bool FirstOfOneKind(const std::vector<QuantityPlace>& quantities, QuantityPlace& out, std::string* note) {
-    const Dimension* first = KindOf(quantities.front());
-    if (!first) return false;
-    for (const QuantityPlace& q : quantities) {
-        const Dimension* kind = KindOf(q);
-        if (!kind || !(*kind == *first)) return false;
-    }
-    out = quantities.front();
-    if (note)
-        *note = texts::QuantityChosen(catalogue::QuantityCaption(out.page, out.item), Captions(quantities, 1));
-    return true;
-}
 
 }  // namespace
 
@@ -136,30 +108,19 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& ou
         error = texts::kIndicesNeedQuantity;
         return false;
     }
-    // Quantities that convert these units alike are one choice (長さ and 波長).
-    std::vector<QuantityPlace> quantities =
-        catalogue::WithoutSameAnswers(catalogue::QuantitiesNamingUnits(names), names);
+    const catalogue::QuantityChoice choice = catalogue::QuantitiesOfNames(names);
+    const std::vector<QuantityPlace>& quantities = choice.quantities;
     if (quantities.empty()) {
         error = texts::UnitsInNoQuantity(shown);
         if (inNone) *inNone = true;
         return false;
     }
-    if (quantities.size() > 1) {
-        int best = std::numeric_limits<int>::max();
-        std::vector<QuantityPlace> closest;
-        for (const QuantityPlace& q : quantities) {
-            const int closeness = Closeness(q, names);
-            if (closeness < best) closest.clear();
-            if (closeness <= best) closest.push_back(q);
-            best = std::min(best, closeness);
-        }
-        quantities = std::move(closest);
-    }
-    if (quantities.size() == 1) {
-        out = quantities[0];
+    if (const std::optional<QuantityPlace> chosen = choice.chosen()) {
+        out = *chosen;
+        if (note && quantities.size() > 1)
+            *note = texts::QuantityChosen(catalogue::QuantityCaption(out.page, out.item), Captions(quantities, 1));
         return true;
     }
-    if (FirstOfOneKind(quantities, out, note)) return true;
     error = texts::UnitsInSeveralQuantities(shown);
     for (const QuantityPlace& q : quantities)
         error += " " + std::to_string(q.page) + ":" + std::to_string(q.item) + " " +
@@ -169,28 +130,9 @@ bool InferQuantity(const std::vector<std::string_view>& units, QuantityPlace& ou
 
 std::optional<QuantityPlace> QuantityOfKind(const Dimension& kind, const std::vector<std::string>& names,
                                             std::string& note) {
-    const std::vector<std::string_view> named(names.begin(), names.end());
-    // The units named decide: "Bq" makes s⁻¹ an activity.
-    std::vector<QuantityPlace> most;
-    size_t best = 0;
-    for (const QuantityPlace& q : catalogue::AllQuantities()) {
-        const Dimension* own = KindOf(q);
-        if (!own || !(*own == kind)) continue;
-        size_t count = 0;
-        for (std::string_view name : named)
-            if (!catalogue::LookUpUnitName(q, name).units.empty()) ++count;
-        if (count > best) most.clear();
-        if (count >= best) most.push_back(q);
-        best = std::max(best, count);
-    }
-    if (most.empty()) return std::nullopt;
-    // Those that have the named units alike are one choice (動力 and 電力).
-    std::vector<QuantityPlace> distinct;
-    for (const QuantityPlace& q : most) {
-        bool alike = false;
-        for (const QuantityPlace& kept : distinct) alike = alike || catalogue::NamedUnitsAlike(kept, q, named);
-        if (!alike) distinct.push_back(q);
-    }
+    const std::vector<QuantityPlace> distinct =
+        catalogue::QuantitiesOfKind(kind, std::vector<std::string_view>(names.begin(), names.end()));
+    if (distinct.empty()) return std::nullopt;
     if (distinct.size() > 1)
         note = texts::QuantityChosen(catalogue::QuantityCaption(distinct.front().page, distinct.front().item),
                                      Captions(distinct, 1));

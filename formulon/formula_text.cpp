@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/text/typed_chars.hpp"
+
 namespace formulon {
 
 namespace {
@@ -12,31 +14,20 @@ bool AllowedAscii(char c) {
            std::strchr("_.+-*/^() ", c) != nullptr;
 }
 
-// Decodes one UTF-8 character at text[i]; the text came out of iconv, so it
-// is well formed.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte(i);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) cp = (cp << 6) | (byte(i) & 0x3F);
-    return cp;
-}
-
-// The ASCII a character stands for, or nullptr when it has none.
+// The ASCII a character stands for, or nullptr when it has none. The
+// characters of typed text read as the values' reader reads them.
 const char* Replacement(char32_t cp, char* scratch) {
     if (cp < 0x80) {
         scratch[0] = cp == '\t' ? ' ' : static_cast<char>(cp);
         scratch[1] = '\0';
         return AllowedAscii(scratch[0]) ? scratch : nullptr;
     }
-    if (cp >= 0xFF01 && cp <= 0xFF5E) return Replacement(cp - 0xFEE0, scratch);  // full width
+    if (const char ascii = tanikon::typed::FullWidthAscii(cp)) return Replacement(static_cast<unsigned char>(ascii), scratch);
+    if (tanikon::typed::IsBlank(cp)) return " ";
+    if (tanikon::typed::IsMinusSign(cp)) return "-";
+    if (tanikon::typed::IsProductSign(cp)) return "*";
     switch (cp) {
-        case 0x3000: return " ";   // ideographic space
-        case 0x00D7: return "*";   // ×
         case 0x00F7: return "/";   // ÷
-        case 0x2212: return "-";   // minus sign
         case 0x03C0: return "pi";  // π
         default: return nullptr;
     }
@@ -55,16 +46,18 @@ bool ToAsciiFormula(std::string_view utf8, AsciiFormula& formula, RefusedCharact
     formula.columns.clear();
     int column = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t start = i;
-        char32_t cp = NextCodePoint(utf8, i);
+        const std::size_t start = i;
+        const tanikon::typed::Decoded decoded = tanikon::typed::DecodeAt(utf8, i);
+        const char32_t cp = decoded.code;
+        i += decoded.length;
         ++column;
         char scratch[2];
-        const char* ascii = Replacement(cp, scratch);
+        const char* ascii = decoded.valid ? Replacement(cp, scratch) : nullptr;
         if (ascii == nullptr) {
             refused.column = column;
-            if (cp < 0x20 || cp == 0x7F) {
+            if (cp < 0x20 || cp == 0x7F || !decoded.valid) {
                 char shown[16];
-                std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned>(cp));
+                std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned char>(utf8[start]));
                 refused.character = shown;
             } else {
                 refused.character.assign(utf8.substr(start, i - start));

@@ -1,7 +1,9 @@
 #pragma once
 // Brings a formula typed on a Japanese keyboard down to the ASCII that the
-// parser reads: full-width letters, digits and signs, × ÷ − and π are
-// accepted; every other character is refused before parsing.
+// parser reads: full-width letters, digits and signs, the minus and product
+// signs and blanks as every typed text reads them, ÷ and π are accepted;
+// every other character, and any byte that is no UTF-8, is refused before
+// parsing.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -9,7 +9,7 @@ shift $(( $# >= 2 ? 2 : 1 ))
 here="$(cd "$(dirname "$0")" && pwd)"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(parse_number_fuzz quantity_input_fuzz unit_expression_fuzz profile_file_fuzz cp932_fuzz log_reader_fuzz batch_line_fuzz formulon_fuzz
+  targets=(parse_number_fuzz quantity_input_fuzz unit_expression_fuzz typed_value_fuzz profile_file_fuzz cp932_fuzz log_reader_fuzz batch_line_fuzz formulon_fuzz
     user_units_fuzz unit_chain_fuzz)
 fi
 mkdir -p "$build/findings"

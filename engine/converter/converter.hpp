@@ -106,6 +106,7 @@ inline constexpr int kAnyNamePieces = 1 << 30;
 struct ExpressionReading {
     std::optional<Extended> value;
     std::string refusal;
+    bool namesUnits = false;  // false: arithmetic of numbers alone ("3/8")
 };
 
 // Where quantities are found by tab and position. The catalogue above the
@@ -123,14 +124,12 @@ public:
     // The most pieces any name of the quantity's units has (NamePieces):
     // no longer stretch of typed text is looked up. Unbounded by default.
     virtual int UnitNamePieces(int /*page*/, int /*item*/) const { return kAnyNamePieces; }
-    // A value written as arithmetic with units ("100 V * 15 A", "10 mCi")
-    // in the quantity's unit `unit`; with numbersAlone, arithmetic of
-    // numbers alone ("3/8") too, as a value in that unit. Nothing when the
-    // text is no such value, is of another kind than the quantity, or the
-    // directory reads none.
+    // A value written as arithmetic with units ("100 V * 15 A", "10 mCi"),
+    // or of numbers alone ("3/8"), in the quantity's unit `unit`. Nothing
+    // when the text is no such value, is of another kind than the quantity,
+    // or the directory reads none.
     virtual ExpressionReading ValueOfExpression(int /*page*/, int /*item*/, int /*unit*/, std::string_view /*text*/,
-                                                const PhysicalConstants& /*constants*/,
-                                                bool /*numbersAlone*/) const {
+                                                const PhysicalConstants& /*constants*/) const {
         return {};
     }
     // The usual chains of a quantity's units; none where the directory

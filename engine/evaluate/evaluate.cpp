@@ -17,13 +17,6 @@ double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary*
     return ParseNumber(text).ToDouble();
 }
 
-Extended EvaluateInput(std::string_view text, bool valueOnly, const FormulaLibrary* library) {
-    Extended number;
-    if (LibraryEvaluates(valueOnly, library) && !TryParseNumber(text, number))
-        return Extended::FromDouble(library->Eval(text));
-    return PlainInputValue(ParseNumber(text));
-}
-
 Extended PlainInputValue(Extended parsed) {
     static_cast<void>(parsed.ToDouble());  // beyond the double range is still an overflow
     return parsed;

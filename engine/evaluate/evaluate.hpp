@@ -16,13 +16,9 @@ bool LibraryEvaluates(bool valueOnly, const FormulaLibrary* library);
 // double range is EOverflow.
 double EvaluateText(std::string_view text, bool valueOnly, const FormulaLibrary* library);
 
-// The same rule for a value to convert: a plain number keeps all its
-// extended digits (-273.15 stays -273.15, not its nearest double), with or
-// without a library; a formula's result is the library's double.
-Extended EvaluateInput(std::string_view text, bool valueOnly, const FormulaLibrary* library);
-
-// A plain number already read, as EvaluateInput takes it: EOverflow beyond
-// the double range.
+// A plain number already read as a value to convert takes it: all its
+// extended digits (-273.15 stays -273.15, not its nearest double), and
+// EOverflow beyond the double range.
 Extended PlainInputValue(Extended parsed);
 
 }  // namespace tanikon

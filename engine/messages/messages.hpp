@@ -83,6 +83,11 @@ inline constexpr std::string_view kExpressionUnlikeSum = "次元の違う量は�
 inline constexpr std::string_view kExpressionUnlikeSumAnd = "と";
 inline constexpr std::string_view kExpressionUnknownName = "という単位はありません";
 inline constexpr std::string_view kExpressionNotOfQuantityEnd = "）の値ではありません";
+// An input with a byte that begins no UTF-8 character: kInputBadByteBefore,
+// where it stands (1 for the first byte), kInputBadByteAfter.
+inline constexpr std::string_view kInputBadByteBefore = "入力の";
+inline constexpr std::string_view kInputBadByteAfter = "バイト目は文字として読めません（UTF-8 ではありません）";
+
 // An input longer than the window reads at once: kInputTooLongBefore, the
 // most bytes it reads, kInputTooLongAfter.
 inline constexpr std::string_view kInputTooLongBefore = "入力が長すぎます（";

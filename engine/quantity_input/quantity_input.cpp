@@ -39,8 +39,12 @@ constexpr int kPieceSlack = 2;
 
 class Parser {
 public:
-    Parser(std::string_view text, std::string_view caption, const UnitNames& names)
-        : s_(text), caption_(caption), lookup_(names.lookup), reach_(names.mostPieces + kPieceSlack) {
+    // text: the typed text as read (AsciiValueText); typed and origin: as
+    // it was typed, and where each byte of text came from in it.
+    Parser(std::string_view text, std::string_view typed, const std::vector<size_t>& origin,
+           std::string_view caption, const UnitNames& names)
+        : s_(text), typed_(typed), origin_(origin), caption_(caption), lookup_(names.lookup),
+          reach_(names.mostPieces + kPieceSlack) {
         ends_.reserve(8);  // room for the usual stretches, so a value costs one allocation
     }
 
@@ -82,8 +86,17 @@ private:
 
     bool refused(ParsedInput& out, std::string_view why, std::string_view part) {
         out.kind = ParsedInput::Kind::Refused;
-        out.message = std::string(why) + Quoted(part);
+        out.message = std::string(why) + Quoted(Typed(part));
         return false;
+    }
+
+    // A stretch of the text as the user typed it.
+    std::string_view Typed(size_t begin, size_t end) const {
+        return typed_.substr(origin_[begin], origin_[end] - origin_[begin]);
+    }
+    std::string_view Typed(std::string_view part) const {
+        const size_t begin = static_cast<size_t>(part.data() - s_.data());
+        return Typed(begin, begin + part.size());
     }
 
     bool startsNumber() const {
@@ -120,7 +133,10 @@ private:
         ambiguous = false;
         if (IsPrime(s_[pos_])) {
             name.assign(1, s_[pos_]);
-            const std::vector<int> hits = lookup_(s_[pos_] == '\'' ? "ft" : "in");
+            // Feet and inches, or where the quantity has none, the primes'
+            // own units: minutes and seconds of arc.
+            std::vector<int> hits = lookup_(s_[pos_] == '\'' ? "ft" : "in");
+            if (hits.empty()) hits = lookup_(name);
             if (hits.size() != 1) return -1;
             ++pos_;
             return hits.front();
@@ -184,13 +200,15 @@ private:
                 std::string name;
                 const size_t at = pos_;
                 term.unit = readUnit(name, ambiguous);
-                if (term.unit >= 0) term.unitText = std::move(name);
+                if (term.unit >= 0) term.unitText = Typed(at, at + name.size());
                 else pos_ = at;
             }
             if (term.unit < 0 && pos_ < s_.size() && !IsSign(s_[pos_]) && !IsDigit(s_[pos_])) {
                 if (IsFormulaMark(s_[pos_])) return notMine(out);
                 bool ambiguous = false;
+                const size_t unitAt = pos_;
                 term.unit = readUnit(term.unitText, ambiguous);
+                term.unitText = Typed(unitAt, unitAt + term.unitText.size());
                 if (term.unit < 0) {
                     std::string text = Quoted(term.unitText);
                     text += msg::kInputUnknownUnitAfter;
@@ -213,6 +231,8 @@ private:
     }
 
     std::string_view s_;
+    std::string_view typed_;
+    const std::vector<size_t>& origin_;
     std::string_view caption_;
     const UnitNameLookup& lookup_;
     int reach_;
@@ -229,8 +249,9 @@ std::optional<Extended> IntoSource(const UnitConverter& converter, Extended x, i
 }  // namespace
 
 ParsedInput ParseQuantityInput(std::string_view text, std::string_view caption, const UnitNames& names) {
-    const std::string ascii = AsciiValueText(text);
-    return Parser(ascii, caption, names).Run();
+    std::vector<size_t> origin;
+    const std::string ascii = AsciiValueText(text, &origin);
+    return Parser(ascii, text, origin, caption, names).Run();
 }
 
 QuantityReading ReadQuantityInput(std::string_view text, std::string_view caption, const UnitConverter& converter,
@@ -298,10 +319,6 @@ std::string UnitSymbol(const UnitConverter& converter, int unit) {
     if (!names.empty()) return std::string(names.front());
     if (unit < 0 || static_cast<size_t>(unit) >= converter.labels().size()) return {};
     return std::string(LeadingSymbol(converter.labels()[unit]));
-}
-
-bool MayBeUnitArithmetic(const QuantityReading& reading, std::string_view text) {
-    return !reading.value && (!reading.refusal || reading.unknownUnit || WritesOperators(text));
 }
 
 }  // namespace tanikon

@@ -62,13 +62,6 @@ struct QuantityReading {
     bool unknownUnit = false;           // refused for a name that is no unit of the quantity
 };
 
-// Whether the text, not read here, may still be arithmetic with units or a
-// prefixed unit ("100 V * 15 A", "10 mCi"): it writes operators, or was
-// refused only for a name that is no unit of the quantity, or is nothing
-// this reader knows. A refusal of what has no sure reading ("5 3寸",
-// "--5") stands.
-bool MayBeUnitArithmetic(const QuantityReading& reading, std::string_view text);
-
 // The text read as a value in unit from. Nothing when the text is a plain
 // number or no such expression at all, so the usual rules take it. Throws
 // the converter's arithmetic errors. withNote: also write the note.

@@ -2,11 +2,12 @@
 
 #include "engine/evaluate/evaluate.hpp"
 #include "engine/messages/messages.hpp"
-#include "engine/quantity_input/quantity_input.hpp"
+#include "engine/quantity_input/typed_value.hpp"
 #include "engine/request/error_boxes.hpp"
 #include "engine/render/render.hpp"
 #include "engine/render/result_format.hpp"
 #include "engine/text/file_names.hpp"
+#include "engine/text/typed_chars.hpp"
 
 namespace tanikon {
 
@@ -27,40 +28,19 @@ std::optional<Extended> PlainNumber(const ConversionRequest& request) {
     return value;
 }
 
-// The input, which is no plain number, as a value with units, when the
+// The input, which is no plain number, as the quantity reads it, where the
 // input box takes letters.
-QuantityReading ReadWithUnits(const ConversionRequest& request, const QuantityView& quantity) {
+TypedValue ReadWithUnits(const ConversionRequest& request, const QuantityView& quantity) {
     if (request.valueOnly || !quantity.converter || !request.quantities) return {};
+    const QuantityDirectory& directory = *request.quantities;
     const UnitNames names{
-        [&request](std::string_view name) { return request.quantities->UnitsNamed(request.page, request.item, name); },
-        request.quantities->UnitNamePieces(request.page, request.item)};
-    QuantityReading reading = ReadQuantityInput(request.input, quantity.caption, *quantity.converter, request.from,
-                                                request.constants, names, request.collectNotes);
-    // Not a sum of terms the reader knows but arithmetic with units
-    // ("100 V * 15 A", "3/8 in") or a prefixed unit ("10 mCi"): read before
-    // the formula library, which knows no units. Where this reading has
-    // nothing better to say, the reader's refusal stands.
-    if (MayBeUnitArithmetic(reading, request.input)) {
-        // Numbers alone stay the formula library's where one is in use, and
-        // where the chosen one failed to load its reason is what to say.
-        const bool numbersAlone =
-            !LibraryEvaluates(request.valueOnly, request.library) && request.libraryFailure.empty();
-        ExpressionReading expression = request.quantities->ValueOfExpression(
-            request.page, request.item, request.from, request.input, request.constants, numbersAlone);
-        if (expression.value) {
-            reading = {};
-            reading.value = *expression.value;
-            reading.unitsNamed = true;
-            if (request.collectNotes)
-                reading.note = ReadAsNote(request.input, *expression.value, *quantity.converter, request.from);
-        } else if (!expression.refusal.empty()) {
-            reading.refusal = std::move(expression.refusal);
-        }
-    }
-    // Plain numbers added up are the formula library's to evaluate, as
-    // they were before units could be typed.
-    if (reading.value && !reading.unitsNamed && request.library && request.library->HasEval()) return {};
-    return reading;
+        [&](std::string_view name) { return directory.UnitsNamed(request.page, request.item, name); },
+        directory.UnitNamePieces(request.page, request.item)};
+    const ExpressionReader expression = [&](std::string_view text) {
+        return directory.ValueOfExpression(request.page, request.item, request.from, text, request.constants);
+    };
+    return ReadTypedValue(request.input, quantity.caption, *quantity.converter, request.from, request.constants,
+                          names, expression, request.collectNotes);
 }
 
 }  // namespace
@@ -86,6 +66,13 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
         return evaluated;
     }
 
+    if (const size_t bad = typed::FirstBadByte(request.input); bad != std::string::npos) {
+        outcome.message = ErrorBox(std::string(messages::kInputBadByteBefore) + std::to_string(bad + 1) +
+                                   std::string(messages::kInputBadByteAfter));
+        outcome.focus = FocusTarget::Input;
+        return evaluated;
+    }
+
     // While the input is evaluated, "ヘルプ" opens the formula library's help.
     const auto withLibraryHelp = [&request](MessageBoxSpec box) {
         box.help.file = ChangeFileExt(request.libraryPath, ".hlp");
@@ -94,33 +81,47 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
     };
     Extended value;
     const std::optional<Extended> plain = PlainNumber(request);
-    QuantityReading reading;
+    TypedValue reading;
     try {
         if (!plain) reading = ReadWithUnits(request, quantity);
     } catch (const Exception& e) {
         outcome.error = Escaped(e);
         return evaluated;
     }
-    if (reading.value) {
-        value = *reading.value;
+    // Numbers alone are the formula library's where one is in use, as they
+    // were before units could be typed; ours where it cannot read them.
+    const bool libraryFirst = reading.kind != TypedValue::Kind::WithUnits && !plain &&
+                              LibraryEvaluates(request.valueOnly, request.library);
+    bool ours = reading.kind == TypedValue::Kind::WithUnits ||
+                      (reading.kind == TypedValue::Kind::NumbersAlone && !libraryFirst &&
+                       request.libraryFailure.empty());
+    if (ours) {
+        value = reading.value;
     } else {
         try {
-            value = plain ? PlainInputValue(*plain)
-                          : EvaluateInput(request.input, request.valueOnly, request.library);
+            value = plain          ? PlainInputValue(*plain)
+                    : libraryFirst ? Extended::FromDouble(request.library->Eval(request.input))
+                                   : PlainInputValue(ParseNumber(request.input));
         } catch (const Exception& e) {
-            // Not a number with the chosen library missing: the input is not
-            // the one to blame. Otherwise what failed both ways is told in
-            // the words of the way it was meant for.
-            const bool libraryMissing = dynamic_cast<const EConvertError*>(&e) &&
-                                        (!request.library || !request.library->HasEval()) &&
-                                        !request.valueOnly && !request.libraryFailure.empty();
-            outcome.message =
-                libraryMissing   ? ErrorBox(request.libraryFailure + std::string(messages::kFormulaWithoutLibrary))
-                : reading.refusal ? ErrorBox(*reading.refusal)
-                                  : withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input,
-                                                                       request.library != nullptr));
-            outcome.focus = FocusTarget::Input;
-            return evaluated;
+            if (reading.kind == TypedValue::Kind::NumbersAlone && libraryFirst) {
+                value = reading.value;
+                ours = true;
+            } else {
+                // Not a number with the chosen library missing: the input is
+                // not the one to blame. Otherwise what failed both ways is
+                // told in the words of the way it was meant for.
+                const bool libraryMissing = dynamic_cast<const EConvertError*>(&e) &&
+                                            (!request.library || !request.library->HasEval()) &&
+                                            !request.valueOnly && !request.libraryFailure.empty();
+                outcome.message = libraryMissing ? ErrorBox(request.libraryFailure +
+                                                            std::string(messages::kFormulaWithoutLibrary))
+                                  : reading.kind == TypedValue::Kind::Refused
+                                      ? ErrorBox(reading.refusal)
+                                      : withLibraryHelp(EvaluationErrorBox(e, EvaluatedText::Input,
+                                                                           request.library != nullptr));
+                outcome.focus = FocusTarget::Input;
+                return evaluated;
+            }
         }
     }
     if (value.IsNaN()) {
@@ -131,8 +132,8 @@ EvaluatedInput EvaluateRequestInput(const ConversionRequest& request) {
 
     evaluated.failed.reset();
     evaluated.value = value;
-    evaluated.note = std::move(reading.note);
-    evaluated.unitsNamed = reading.value && reading.unitsNamed;
+    if (ours) evaluated.note = std::move(reading.note);
+    evaluated.unitsNamed = ours && reading.kind == TypedValue::Kind::WithUnits;
     return evaluated;
 }
 

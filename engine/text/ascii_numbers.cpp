@@ -1,78 +1,21 @@
 #include "engine/text/ascii_numbers.hpp"
 
-#include <algorithm>
-#include <iterator>
+#include "engine/text/typed_chars.hpp"
 
 namespace tanikon {
 
 namespace {
 
-enum class Use {
-    Number,    // everywhere numbers are typed
-    Exponent,  // a number's exponent letter
-    Value,     // in values with units only: in a plain number it would pass
-               // for a character the number rules refuse
-};
-
-struct AsciiForm {
-    char32_t wide;
-    char ascii;
-    Use use;
-};
-
-// The digits ０..９ sit in one run and are mapped by arithmetic.
-constexpr AsciiForm kForms[] = {
-    {U'＋', '+', Use::Number},  {U'－', '-', Use::Number},  {U'\u2212', '-', Use::Number},  // minus sign
-    {U'．', '.', Use::Number},  {U'ｅ', 'e', Use::Exponent}, {U'Ｅ', 'E', Use::Exponent},
-    {U'\u3000', ' ', Use::Value},  // ideographic space
-    {U'\t', ' ', Use::Value},      {U'′', '\'', Use::Value},  {U'″', '"', Use::Value},
-    {U'＇', '\'', Use::Value},  {U'＂', '"', Use::Value},
-};
-
-const AsciiForm* FormOf(char32_t c) {
-    const auto it = std::find_if(std::begin(kForms), std::end(kForms), [c](const AsciiForm& f) { return f.wide == c; });
-    return it == std::end(kForms) ? nullptr : it;
-}
-
-bool IsWideDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The characters above: a tab, or three bytes long in UTF-8 (U+2032..U+2033,
-// U+2212, U+3000, U+FF02..U+FF45). Sets length to the bytes it spans.
-char32_t WideAt(std::string_view utf8, size_t at, size_t& length) {
-    length = 1;
-    const unsigned char b = static_cast<unsigned char>(utf8[at]);
-    auto continuation = [&](size_t i) { return (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80; };
-    if ((b == 0xE2 || b == 0xE3 || b == 0xEF) && at + 2 < utf8.size() && continuation(at + 1) &&
-        continuation(at + 2)) {
-        length = 3;
-        return (static_cast<char32_t>(b & 0x0F) << 12) |
-               (static_cast<char32_t>(static_cast<unsigned char>(utf8[at + 1]) & 0x3F) << 6) |
-               (static_cast<unsigned char>(utf8[at + 2]) & 0x3F);
-    }
-    return b;
+// What a character is read as in a value with units beyond the numbers: a
+// blank or a prime; 0 for neither.
+char ValueAscii(char32_t c) {
+    if (typed::IsBlank(c)) return ' ';
+    return typed::PrimeAscii(c);
 }
 
-template <typename Wanted>
-std::string MapUtf8(std::string_view utf8, Wanted wanted) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        size_t length = 1;
-        const char32_t c = WideAt(utf8, i, length);
-        if (c < 0x80 && c != U'\t') {
-            out.push_back(utf8[i++]);
-            continue;
-        }
-        char ascii = '\0';
-        if (IsWideDigit(c)) ascii = static_cast<char>('0' + (c - U'０'));
-        else if (const AsciiForm* form = FormOf(c); form && wanted(*form, utf8, i + length, out)) ascii = form->ascii;
-        if (ascii != '\0') out.push_back(ascii);
-        else out.append(utf8.substr(i, length));
-        i += length;
-    }
-    return out;
-}
+bool IsExponentLetter(char c) { return c == 'e' || c == 'E'; }
 
 // An exponent letter stands after a digit (or a digit and the point) and
 // before a digit, or a sign and a digit.
@@ -81,22 +24,48 @@ bool IsExponentPlace(std::string_view utf8, size_t next, const std::string& befo
     const bool afterDigits = n > 0 && (IsAsciiDigit(before[n - 1]) ||
                                        (before[n - 1] == '.' && n > 1 && IsAsciiDigit(before[n - 2])));
     if (!afterDigits || next >= utf8.size()) return false;
-    size_t length = 1;
-    char32_t c = AsciiNumberChar(WideAt(utf8, next, length));
+    typed::Decoded d = typed::DecodeAt(utf8, next);
+    char32_t c = AsciiNumberChar(d.code);
     if (c == U'+' || c == U'-') {
-        next += length;
+        next += d.length;
         if (next >= utf8.size()) return false;
-        c = AsciiNumberChar(WideAt(utf8, next, length));
+        c = AsciiNumberChar(typed::DecodeAt(utf8, next).code);
     }
     return c >= U'0' && c <= U'9';
+}
+
+// The text with each character that reads as ASCII in it so; what a
+// character reads as is asked of ascii(code, where it ends, the text so far).
+template <typename Ascii>
+std::string MapUtf8(std::string_view utf8, Ascii ascii, std::vector<size_t>* origin = nullptr) {
+    std::string out;
+    out.reserve(utf8.size());
+    if (origin) {
+        origin->clear();
+        origin->reserve(utf8.size() + 1);
+    }
+    for (size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80 && utf8[i] != '\t') {
+            if (origin) origin->push_back(i);
+            out.push_back(utf8[i++]);
+            continue;
+        }
+        const typed::Decoded d = typed::DecodeAt(utf8, i);
+        const char mapped = d.valid ? ascii(d.code, i + d.length, out) : '\0';
+        if (mapped != '\0') out.push_back(mapped);
+        else out.append(utf8.substr(i, d.length));
+        if (origin) origin->resize(out.size(), i);
+        i += d.length;
+    }
+    if (origin) origin->push_back(utf8.size());
+    return out;
 }
 
 }  // namespace
 
 char32_t AsciiNumberChar(char32_t c) {
-    if (IsWideDigit(c)) return U'0' + (c - U'０');
-    const AsciiForm* form = FormOf(c);
-    return form && form->use != Use::Value ? static_cast<char32_t>(form->ascii) : c;
+    const char ascii = typed::NumberAscii(c);
+    return ascii != '\0' ? static_cast<char32_t>(ascii) : c;
 }
 
 std::u32string AsciiNumberText(std::u32string_view text) {
@@ -106,15 +75,18 @@ std::u32string AsciiNumberText(std::u32string_view text) {
 }
 
 std::string AsciiNumberText(std::string_view utf8) {
-    return MapUtf8(utf8, [](const AsciiForm& form, std::string_view, size_t, const std::string&) {
-        return form.use != Use::Value;
-    });
+    return MapUtf8(utf8, [](char32_t c, size_t, const std::string&) { return typed::NumberAscii(c); });
 }
 
-std::string AsciiValueText(std::string_view utf8) {
-    return MapUtf8(utf8, [](const AsciiForm& form, std::string_view text, size_t next, const std::string& before) {
-        return form.use != Use::Exponent || IsExponentPlace(text, next, before);
-    });
+std::string AsciiValueText(std::string_view utf8, std::vector<size_t>* origin) {
+    return MapUtf8(
+        utf8,
+        [utf8](char32_t c, size_t next, const std::string& before) {
+            const char number = typed::NumberAscii(c);
+            if (IsExponentLetter(number)) return IsExponentPlace(utf8, next, before) ? number : '\0';
+            return number != '\0' ? number : ValueAscii(c);
+        },
+        origin);
 }
 
 }  // namespace tanikon

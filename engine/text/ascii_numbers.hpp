@@ -1,12 +1,13 @@
 #pragma once
-// A Japanese input method types numbers in full width. One table holds every
-// look-alike character we read as ASCII: the digits, signs (the minus sign
-// too), full stop and exponent letters of numbers, which read as ASCII in the
+// A Japanese input method types numbers in full width. The look-alikes we
+// read as ASCII (typed_chars.hpp): the digits, signs (the minus signs too),
+// full stop and exponent letters of numbers, which read as ASCII in the
 // window's edit boxes and on the command line alike, and the blanks and prime
 // marks that part and mark the terms of a value with units, which only that
 // reader takes. Every other character stays as it is.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tanikon {
 
@@ -20,6 +21,8 @@ std::string AsciiNumberText(std::string_view utf8);
 // characters, the ideographic space and tab as a blank, and ′ ″ ＇ ＂ as
 // ' and ". The exponent letters ｅ Ｅ only where they are one (between a
 // digit and a digit or sign), since a unit's name may hold them.
-std::string AsciiValueText(std::string_view utf8);
+// origin, when given, gets for each byte of the result and one past its end
+// the byte of utf8 it came from, so that a message quotes what was typed.
+std::string AsciiValueText(std::string_view utf8, std::vector<size_t>* origin = nullptr);
 
 }  // namespace tanikon

@@ -1,11 +1,13 @@
 #include "engine/unit_expression/unit_expression.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_set>
 #include <utility>
 
 #include "engine/number/errors.hpp"
+#include "engine/text/typed_chars.hpp"
 
 namespace tanikon {
 
@@ -66,9 +68,10 @@ public:
             case ',': return one(Tok::Comma, 1);
             default: break;
         }
-        if (rest.starts_with("−")) return one(Tok::Minus, std::string_view("−").size());
-        for (std::string_view dot : {"·", "・", "･", "×"})
-            if (rest.starts_with(dot)) return one(Tok::Dot, dot.size());
+        const typed::Decoded here = typed::DecodeAt(s_, pos_);
+        if (typed::IsMinusSign(here.code)) return one(Tok::Minus, here.length);
+        if (const size_t prime = PrimeAt(pos_)) return one(Tok::Name, prime);
+        if (typed::IsProductSign(here.code)) return one(Tok::Dot, here.length);
         if (SuperAt(pos_) >= 0 || rest.starts_with("⁻")) return Superscript(t);
         if (IsDigit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && IsDigit(rest[1]))) return Number(t);
         while (pos_ < s_.size() && !Delimits(pos_)) ++pos_;
@@ -85,9 +88,10 @@ private:
     bool SkipBlanks() {
         const size_t start = pos_;
         for (;;) {
-            if (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
-            else if (s_.substr(pos_).starts_with("　")) pos_ += std::string_view("　").size();
-            else break;
+            if (pos_ >= s_.size()) break;
+            const typed::Decoded d = typed::DecodeAt(s_, pos_);
+            if (d.code != ' ' && !typed::IsBlank(d.code)) break;
+            pos_ += d.length;
         }
         return pos_ != start;
     }
@@ -100,14 +104,24 @@ private:
         return -1;
     }
 
+    // The bytes of a prime at i, or 0: feet and inches, or minutes and
+    // seconds of arc after degrees.
+    size_t PrimeAt(size_t i) const {
+        if (s_[i] == '\'' || s_[i] == '"') return 1;
+        const typed::Decoded d = typed::DecodeAt(s_, i);
+        return typed::PrimeAscii(d.code) ? d.length : 0;
+    }
+
     bool Delimits(size_t i) const {
         const char c = s_[i];
+        if (PrimeAt(i)) return true;
         if (c == ' ' || c == '\t' || c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '(' ||
             c == ')' || c == ',')
             return true;
-        const std::string_view rest = s_.substr(i);
-        for (std::string_view d : {"·", "・", "･", "×", "−", "　", "⁻"})
-            if (rest.starts_with(d)) return true;
+        if (static_cast<unsigned char>(c) < 0x80) return false;
+        const typed::Decoded d = typed::DecodeAt(s_, i);
+        if (typed::IsProductSign(d.code) || typed::IsMinusSign(d.code) || typed::IsBlank(d.code) || d.code == U'⁻')
+            return true;
         return SuperAt(i) >= 0;
     }
 
@@ -396,9 +410,12 @@ private:
                 return n;
             }
             case Tok::Name: {
-                const std::string_view name = QualifiedName();
+                const std::string_view written = lex_.text().substr(tok_.begin, tok_.end - tok_.begin);
+                const bool prime = IsPrime(written);
+                const std::string_view name = prime ? PrimeName(written) : WholeName();
                 n.end = tok_.end;
                 n.m = Resolve(name, n.difference);
+                lastNamed_ = n.m.dimension;
                 if (namesSeen_.insert(name).second) names_.emplace_back(name);
                 namesUnits_ = true;
                 lastNameEnd_ = tok_.end;
@@ -421,6 +438,65 @@ private:
             }
             default: Unexpected();
         }
+    }
+
+    static bool IsPrime(std::string_view written) {
+        const typed::Decoded d = typed::DecodeAt(written, 0);
+        return !written.empty() && d.length == written.size() && (d.code == '\'' || d.code == '"' || typed::PrimeAscii(d.code));
+    }
+
+    bool IsPrimeAt(size_t at) const {
+        const std::string_view text = lex_.text();
+        return text[at] == '\'' || text[at] == '"' || typed::PrimeAscii(typed::DecodeAt(text, at).code);
+    }
+
+    // A prime after degrees (35°41'22") is minutes and seconds of arc;
+    // otherwise feet and inches (6'2").
+    std::string_view PrimeName(std::string_view written) {
+        const bool minute = written == "'" || typed::PrimeAscii(typed::DecodeAt(written, 0).code) == '\'';
+        const ResolvedName arc = resolve_("arcmin");
+        const bool ofArc = lastNamed_ && arc.measure && *lastNamed_ == arc.measure->dimension;
+        if (ofArc) return minute ? "arcmin" : "arcsec";
+        return minute ? "ft" : "in";
+    }
+
+    // The name as written, where it names a unit: with the words after it
+    // that make one name ("US gal", "imperial gallon", "US fl oz"), with a
+    // bracket written close after it ("mpg(US)"), or without the number
+    // written close after it that begins the next term ("5尺3寸", "1h30min",
+    // "35°41'").
+    std::string_view WholeName() {
+        constexpr int kMostWords = 3;
+        std::array<std::pair<size_t, Lexer>, kMostWords> words{{{tok_.end, lex_}, {0, lex_}, {0, lex_}}};
+        int count = 1;
+        for (Lexer look = lex_; count < kMostWords; ++count) {
+            const Token next = look.Next();
+            if (next.kind != Tok::Name || !next.blankBefore || IsPrime(Span(next.begin, next.end))) break;
+            words[count] = {next.end, look};
+        }
+        for (int i = count - 1; i > 0; --i) {
+            const std::string_view joined = Span(tok_.begin, words[i].first);
+            if (resolve_(joined).measure) {
+                lex_ = words[i].second;
+                tok_.end = words[i].first;
+                return joined;
+            }
+        }
+        const std::string_view name = QualifiedName();
+        if (resolve_(name).measure) return name;
+        // Digits written close inside the name, not ending it: the next term.
+        size_t cut = 1;
+        while (cut < name.size() && !(IsDigit(name[cut]) && !IsDigit(name[cut - 1]))) ++cut;
+        size_t digitsEnd = cut;
+        while (digitsEnd < name.size() && IsDigit(name[digitsEnd])) ++digitsEnd;
+        const size_t after = tok_.begin + name.size();
+        const bool primeAfter = after < lex_.text().size() && IsPrimeAt(after);
+        if (cut >= name.size() || (digitsEnd == name.size() && !primeAfter)) return name;
+        const std::string_view stem = name.substr(0, cut);
+        if (!resolve_(stem).measure) return name;
+        lex_.MoveTo(tok_.begin + cut);
+        tok_.end = tok_.begin + cut;
+        return stem;
     }
 
     // The name token, or with the bracket written close after it where the
@@ -481,6 +557,7 @@ private:
     std::vector<std::string> names_;
     std::unordered_set<std::string_view> namesSeen_;  // views into the text
     size_t lastNameEnd_ = 0;
+    std::optional<Dimension> lastNamed_;  // the kind of the last name read
     bool lastFactorNamed_ = false;
 };
 

@@ -32,6 +32,65 @@ TEST(CliTypedUnits, ValuesWithUnitsAndChainsOfUnits) {
     }
 }
 
+// A value that names its units reads alike with --from and without: the
+// units written together choose the quantity, and the source is the first.
+TEST(CliTypedUnits, ValuesReadAlikeWithAndWithoutFrom) {
+    tanikon::test::ExpectConversions({
+        {"--to cm --digits 6 '5尺3寸'", "160.606\n"},
+        {"--to min 1h30min", "90\n"},
+        {"--to min '1時間30分'", "90\n"},
+        {"--to s '1 時間 30 分'", "5400\n"},
+        {"--to kg '1貫500匁'", "5.625\n"},
+        {"--to a --digits 6 '1町3反'", "128.926\n"},
+        {"--to in \"6'2\\\"\"", "74\n"},
+        {"--to ° --digits 8 '35°41′22″'", "35.689444\n"},
+        {"--to ° --digits 8 \"35°41'22\\\"\"", "35.689444\n"},
+        {"--to ° --digits 8 '35° 41′ 22″'", "35.689444\n"},
+        {"--from ° --to ° --digits 8 \"35°41'22\\\"\"", "35.689444\n"},
+        {"--from in --to mm '1 1/2'", "38.1\n"},
+        {"--to mm '1 1/2 in'", "38.1\n"},
+        {"--to K '−5 ℃'", "268.15\n"},
+        {"--to K '－5 ℃'", "268.15\n"},
+        {"--to K '20 ℃'", "293.15\n"},
+        {"--to 'ft;in' --digits 3 '1.9 m'", "6 ft 2.8 in\n"},
+        {"--from 'US gal' --to L 5", "18.92705892\n"},
+        {"--to L '5 US gal'", "18.92705892\n"},
+        {"--to L '1 UK gal'", "4.54609\n"},
+        {"--to L '1 imperial gallon'", "4.54609\n"},
+        {"--to mL '1 US fl oz'", "29.5735295625\n"},
+    });
+}
+
+// table reads a value the way convert does.
+TEST(CliTypedUnits, TableReadsValuesInTheirFirstUnit) {
+    const tanikon::test::CliRun reading = Cli("table --defaults --tsv '−5 ℃'");
+    EXPECT_EQ(reading.status, 0) << reading.err;
+    EXPECT_NE(reading.out.find("\t268.15\n"), std::string::npos) << reading.out;
+    const tanikon::test::CliRun time = Cli("table --defaults --tsv '1 時間 30 分'");
+    EXPECT_EQ(time.status, 0) << time.err;
+    EXPECT_NE(time.out.find("\t5400\n"), std::string::npos) << time.out;
+}
+
+// A word that only qualifies a label ("US" of "mpg(US)") is no unit, and a
+// word before a name picks a unit only where one carries it.
+TEST(CliTypedUnits, QualifyingWordsAreNoUnits) {
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--from 'US gal' --to m 1", "different kinds of quantity"},
+        {"--from US --to m2 1", "'US'"},
+        {"--to m '1 US survey ft'", "'US'"},
+    };
+    for (const Case& c : cases) {
+        const tanikon::test::CliRun r = Cli(std::string("convert --defaults ") + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_TRUE(r.out.empty()) << c.args << ": " << r.out;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
 TEST(CliUnitsCheck, ReportsEachSkippedLineAndTheUnitsLoad) {
     const std::string dir = ::testing::TempDir() + "tanikon_units_" + std::to_string(getpid());
     ASSERT_EQ(system(("mkdir -p " + dir).c_str()), 0);

@@ -83,12 +83,11 @@ TEST(CliUnitExpressions, RefusalsNameWhatIsWrong) {
         {"--to m '1 m + 1 s'", "cannot add '1 s' (s) to '1 m' (m)"},
         {"--to kW 1500", "'1500' carries no unit"},
         {"--quantity 長さ --from kN/mm2 --to MPa 1", "not of the quantity 長さ"},
-        {"--to K '20 ℃'", "'℃' has an offset"},
         {"--from xyz/s --to m/s 1", "--from: unknown unit 'xyz' in 'xyz/s'"},
         {"--from m --to xyz 1", "--to: unknown unit 'xyz'"},
         {"--from kN/mm2 --to 'ft;in' 1", "no quantity has the units"},
         {"--to kW -", "VALUE - needs --from"},
-        {"--to 'ft;in' '1.9 m'", "not #INDEX or chains"},
+        {"--to 'ft;in' '1.9 kN/m2'", "not #INDEX or chains"},
     };
     for (const Case& c : cases) {
         const CliRun r = Cli(std::string("convert --defaults ") + c.args);

@@ -1,4 +1,5 @@
 #include "engine/text/ascii_numbers.hpp"
+#include "engine/text/typed_chars.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@ TEST(AsciiNumbers, Utf8AsTheEditBoxesRead) {
         {"３．５", "3.5"},
         {"－２ｅ＋３", "-2e+3"},
         {"\u2212１Ｅ５", "-1E5"},
+        {"\u2013５", "-5"},  // the minus signs people type: en dash, figure dash, small hyphen-minus
+        {"\u2012５", "-5"},
+        {"\uFE63５", "-5"},
         {"5尺3寸", "5尺3寸"},
         {"ｍ", "ｍ"},              // a full-width letter other than e is no number
         {"\xEF\xBC", "\xEF\xBC"},  // cut short
@@ -39,6 +43,28 @@ TEST(AsciiNumbers, ValuesWithUnitsAlsoTakeBlanksAndPrimes) {
     for (const auto& [text, ascii] : cases) EXPECT_EQ(AsciiValueText(text), ascii) << text;
     // The edit boxes and the command line leave them to the value reader.
     EXPECT_EQ(AsciiNumberText(std::string_view("６′\u3000\t")), "6′\u3000\t");
+}
+
+// Every reader decodes alike: a byte that begins no well-formed, shortest
+// UTF-8 character is found, never read as some character.
+TEST(TypedChars, FindsTheFirstBadByte) {
+    constexpr size_t kNone = std::string_view::npos;
+    const std::pair<std::string_view, size_t> cases[] = {
+        {"5尺3寸 ℃ 😀", kNone},
+        {"", kNone},
+        {"\x80", 0},                 // a continuation alone
+        {"1\xC0\xAF", 1},            // an overlong '/'
+        {"ab\xED\xA0\x80", 2},       // a surrogate
+        {"1\xF4\x90\x80\x80", 1},    // past U+10FFFF
+        {"x\xE5\xB0", 1},            // cut short
+        {"x\xE5\xB0y", 1},
+        {"\xFF", 0},
+    };
+    for (const auto& [text, bad] : cases) EXPECT_EQ(typed::FirstBadByte(text), bad) << text;
+    const typed::Decoded sun = typed::DecodeAt("日", 0);
+    EXPECT_TRUE(sun.valid);
+    EXPECT_EQ(sun.code, U'日');
+    EXPECT_EQ(sun.length, 3u);
 }
 
 }  // namespace ascii_numbers

@@ -170,6 +170,10 @@ TEST(QuantityInput, RefusesWhatHasNoSureReading) {
         {"1 m - - 2 cm", std::string(msg::kInputSignTwice) + "「- - 2 cm」"},
         {"1 m +", std::string(msg::kInputEmptyTerm) + "「+」"},
         {"1 m 尺", std::string(msg::kInputEmptyTerm) + "「尺」"},
+        // Quoted as typed, not as read.
+        {"５尺３", std::string(msg::kInputBareNumber) + "「３」"},
+        {"１\u3000ｆｔ\u3000６", std::string(msg::kInputBareNumber) + "「６」"},
+        {"－－５", std::string(msg::kInputSignTwice) + "「－－５」"},
     };
     // A line size is no straight scale of the diameter: sizes do not add.
     const ConversionOutcome sizes = RunConversion(In("釣りのライン径", "mm", "mm", "1号 + 2号"));

@@ -251,6 +251,37 @@ TEST(ConversionRequest, EvaluationErrorsWithALibrary) {
     EXPECT_EQ(RunConversion(plain).resultText, "0.001");
 }
 
+// A typed value reads alike with and without a formula library: the
+// library's arithmetic comes first, ours where it cannot read the text.
+TEST(ConversionRequest, MixedNumbersAndValuesWithUnits) {
+    auto library = FormulaLibrary::Load(TANIKON_BUILD_DIR "/libFormulon.so");
+    ASSERT_TRUE(library);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"1 1/2", "in", "38.1"},
+        {"1 1/2 in", "m", "38.1"},
+        {"1 ft 6 in", "m", "457"},  // the default digits
+        {"\u22125 mm", "mm", "-5"},
+    };
+    const FormulaLibrary* libraries[] = {nullptr, library.get()};
+    for (const FormulaLibrary* with : libraries)
+        for (const auto& [input, from, result] : cases) {
+            ConversionRequest r = Length(input, LengthUnit(from), LengthUnit("mm"));
+            r.library = with;
+            const ConversionOutcome o = RunConversion(r);
+            EXPECT_FALSE(o.message) << input << ": " << o.message->text;
+            EXPECT_EQ(o.resultText, result) << input << (with ? " with the library" : "");
+        }
+}
+
+// A byte that is no UTF-8 is refused by where it stands.
+TEST(ConversionRequest, BadBytesAreRefused) {
+    const ConversionOutcome o = RunConversion(Length("12\xFF m"));
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->text,
+              std::string(msg::kInputBadByteBefore) + "3" + std::string(msg::kInputBadByteAfter));
+    EXPECT_EQ(o.focus, FocusTarget::Input);
+}
+
 TEST(ConversionRequest, FormulasWithOurLibrary) {
     auto library = FormulaLibrary::Load(TANIKON_BUILD_DIR "/libFormulon.so");
     ASSERT_TRUE(library);
