@@ -38,7 +38,8 @@ constexpr std::string_view kSlot = "%s";
 
 // A text function's form: the function called with markers for its values,
 // each marker then made a slot, so the form is the function's own wording.
-constexpr const char* kMarks[] = {"\x01", "\x02", "\x03"};
+// The markers are private-use characters, which quoting keeps as they are.
+constexpr const char* kMarks[] = {"\uE001", "\uE002", "\uE003"};
 constexpr std::size_t kNumberMark = 918273645;
 
 std::string Slotted(std::string text) {

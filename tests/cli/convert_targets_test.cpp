@@ -84,7 +84,7 @@ TEST(CliConvertTargets, RefusedValueIsOneLine) {
     EXPECT_TRUE(r.out.empty());
     EXPECT_EQ(r.err.rfind("tanikon-cli: '5尺3x': ", 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    EXPECT_NE(r.err.find("'x' is not a unit of this quantity"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("there is no unit 'x'"), std::string::npos) << r.err;
 }
 
 }  // namespace convert_targets_test

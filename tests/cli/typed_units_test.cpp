@@ -28,7 +28,7 @@ TEST(CliTypedUnits, ValuesWithUnitsAndChainsOfUnits) {
         const tanikon::test::CliRun zero =
             Cli(std::string("convert --defaults") + library + " --quantity 長さ --from m --to in '1/0 in'");
         EXPECT_EQ(zero.status, 1);
-        EXPECT_EQ(zero.err, "tanikon-cli: '1/0 in': 0による除算が発生しました\n") << library;
+        EXPECT_EQ(zero.err, "tanikon-cli: '1/0 in': division by zero\n") << library;
     }
 }
 

@@ -121,7 +121,7 @@ TEST_F(UserUnitsWindow, RecentUnitsFollowTheUserUnitsAcrossAReload) {
 // A reload that skipped lines still says how many units it read.
 TEST_F(UserUnitsWindow, AReloadThatSkipsLinesSaysHowManyItRead) {
     Open();
-    WriteBytes(UnitsPath(), "長さ: 半間 = 3尺\n長さ: y = 3\n長さ: 歩幅 = 75 cm\n");
+    WriteBytes(UnitsPath(), "長さ: 半間 = 3尺\n長さ: 甲 = 3\n長さ: 歩幅 = 75 cm\n");
     form->ui().mainMenu.item("reloadUserUnitsAction")->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const std::string& text = dialogs.boxes[0].box.text;
