@@ -41,7 +41,7 @@ TEST_F(Choosing, TabsAndRadioGroupsFollowTheCatalogue) {
             EXPECT_EQ(form->ui().unitChooser->quantityButtons(page.index)->button(i)->text().toStdString(), page.items[i]);
         items += static_cast<int>(buttons.size());
     }
-    EXPECT_EQ(items, 76);
+    EXPECT_EQ(items, 79);
 
     // Items run down the columns: 12 items in 3 columns give 4 rows, so
     // "時間" (item 4) heads the second column.
