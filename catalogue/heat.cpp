@@ -147,6 +147,25 @@ const UnitTable& Temperature() {
     return table;
 }
 
+// Temperature differences, in K: a rise or a span, so the scales meet at
+// their degree alone and no offset applies (10 ℃ of rise is 18 ゜F). Labels
+// and names carry the Δ so that a plain K or ℃ stays the temperature's.
+const UnitTable& TemperatureDifference() {
+    static const UnitTable table({
+        Unit(" ΔK （ケルビン差）", 1)
+            .Names({"deltaK", "ΔK", "delta_K", "delta K", "kelvin difference"}),
+        Unit(" Δ℃ （摂氏温度差）", 1, note("ΔK=ΔCでSI単位にしています"), note("ΔC=ΔKで計算しています"))
+            .Names({"deltaC", "Δ℃", "Δ°C", "ΔdegC", "delta_degC", "delta degC", "celsius difference"}),
+        Unit(" Δ゜F （華氏温度差）", steps(mul(5), div(9)), steps(mul(9), div(5)),
+             note("ΔK=5/9ΔFでSI単位にしています"), note("ΔF=9/5ΔKで計算しています"))
+            .Names({"deltaF", "Δ℉", "Δ°F", "Δ゜F", "ΔdegF", "delta_degF", "delta degF", "fahrenheit difference"}),
+        Unit(" Δ゜R （ランキン温度差）", steps(mul(5), div(9)), steps(mul(9), div(5)),
+             note("ΔK=5/9ΔRでSI単位にしています"), note("ΔR=9/5ΔKで計算しています"))
+            .Names({"deltaR", "Δ°R", "Δ゜R", "ΔdegR", "delta_degR", "delta degR", "rankine difference"}),
+    });
+    return table;
+}
+
 // Heat capacity and entropy, in J/K. A degree Celsius step is a kelvin.
 const UnitTable& HeatCapacity() {
     static const UnitTable table({
@@ -379,6 +398,7 @@ const Tab& HeatTab() {
         {"heat_flux", "熱流速/熱流密度", dims::Power / (dim::M * dim::M), HeatFlux},
         {"linear_expansion", "線膨張係数", dim::One / dim::K, Expansion},
         {"gas_constant", "ガス定数", dims::Energy / (dim::Kg * dim::K), SpecificHeat},
+        {"temperature_difference", "温度差", dim::K, TemperatureDifference},
     }};
     return tab;
 }

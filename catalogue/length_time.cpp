@@ -72,7 +72,7 @@ const UnitTable& Length() {
         MetreRow(" 尺 （しゃく）", "1尺=", Syaku).Names({"尺"}),
         MetreRow(" 間 （けん）", "1間=6尺=", Syaku * 6).Names({"間"}),
         MetreRow(" 丈 （じょう）", "1丈=10尺=", Syaku * 10).Names({"丈"}),
-        MetreRow(" 町 （ちょう）", "1町=360尺=", Syaku * 360).Names({"町"}),
+        MetreRow(" 町 （ちょう）", "1町=360尺=", Syaku * 360).Names({"町", "cho", "chō", "chou"}),
         MetreRow(" 里 （り）", "1里=12960尺=", Syaku * 12960).Names({"里"}),
         Unit(" 海里 （かいり）", 1852,
              note("1海里=1852mです"),
@@ -208,7 +208,7 @@ const UnitTable& Area() {
              div(108000 * Squared(Syaku)),
              note("1町=3000坪=", Syaku * Syaku * 108000, "m2でSI単位にしています"),
              note("1m2=1/", Syaku * Syaku * 108000, "町で計算しています"))
-            .Names({"町", "ちょう", "町歩", "ちょうぶ"}),
+            .Names({"町", "ちょう", "町歩", "ちょうぶ", "cho", "chō", "chou", "chobu", "chōbu"}),
         // A mat is its own length times its own width.
         Unit(" 畳（京間）", 1.82405L,
              note("1畳（京間）=1.91mx0.955m=1.82405m2でSI単位にしています"),
@@ -281,7 +281,7 @@ const UnitTable& Volume() {
         Ratio(" 合 （ごう）", 2401, 13310000,
               note("1合=1/10升、1升=2401/1331 lでSI単位にしています"),
               note("1m3=13310000/2401合で計算しています"))
-            .Names({"合"}),
+            .Names({"合", "go", "gō"}),
         Ratio(" 升 （しょう）", 2401, 1331000,
               note("1升=2401/1331 l=2401/1331000m3でSI単位にしています"),
               note("1m3=1331000/2401升で計算しています"))
@@ -312,7 +312,8 @@ const UnitTable& Volume() {
         Unit(" fluid oz.（米）（米液量オンス）", kUsFluidOunce,
              note("1fluid oz.（米）=0.0295735295625E-3m3でSI単位にしています"),
              note("1m3=1/0.0295735295625E-3fluid oz.（米）で計算しています"))
-            .Names({"fl oz", "fluid ounce", "US fl oz", "US fluid ounce", "べいえきりょうおんす"}),
+            .Names({"fl oz", "fluid ounce", "US fl oz", "US fluid ounce", "べいえきりょうおんす", "floz", "fl.oz",
+                    "US floz", "US fl.oz"}),
         Unit(" gi.（米）（米ジル）", steps(mul(4), mul(kUsFluidOunce)), div(4 * kUsFluidOunce),
              note("1gi.（米）=4fluid oz.（米）=4*0.0295735295625E-3m3でSI単位にしています"),
              note("1m3=1/(4*0.0295735295625E-3)gi.（米）で計算しています"))
@@ -342,7 +343,8 @@ const UnitTable& Volume() {
         Unit(" fluid oz.（英）（英液量オンス）", kUkFluidOunce,
              note("1fluid oz.（英）=0.0284130625E-3m3でSI単位にしています"),
              note("1m3=1/0.0284130625E-3fluid oz.（英）で計算しています"))
-            .Names({"fl oz", "fluid ounce", "UK fl oz", "imperial fluid ounce", "えいえきりょうおんす"}),
+            .Names({"fl oz", "fluid ounce", "UK fl oz", "imperial fluid ounce", "えいえきりょうおんす", "floz",
+                    "fl.oz", "UK floz", "UK fl.oz"}),
         Unit(" gi.（英）（英ジル）", steps(mul(5), mul(kUkFluidOunce)), div(5 * kUkFluidOunce),
              note("1gi.（英）=5fluid oz.（英）=5*0.0284130625E-3m3でSI単位にしています"),
              note("1m3=1/(5*0.0284130625E-3)gi.（英）で計算しています"))
@@ -538,6 +540,16 @@ const UnitTable& PlaneAngle() {
               note("1gon=360/400°でSI単位にしています"),
               note("1°=400/360gonで計算しています"))
             .Names({"gon", "grad", "gradian", "grade"}),
+        // Pointing and alignment tolerances are written in milli- and
+        // microradians.
+        Ratio(" mrad", 180, Expr(kPi) * 1000,
+              note("1mrad=360/(2000*π)°、π=", kPi, "でSI単位にしています"),
+              note("1°=2000*π/360mrad、π=", kPi, "で計算しています"))
+            .Names({"mrad", "milliradian", "milliradians", "ミリラジアン"}),
+        Ratio(" μrad", 180, Expr(kPi) * 1000000,
+              note("1μrad=360/(2000000*π)°、π=", kPi, "でSI単位にしています"),
+              note("1°=2000000*π/360μrad、π=", kPi, "で計算しています"))
+            .Names({"μrad", "urad", "µrad", "microradian", "microradians", "マイクロラジアン"}),
     });
     return table;
 }
@@ -615,6 +627,62 @@ const UnitTable& Flow() {
     return table;
 }
 
+// Gas counted by its volume at reference conditions: an amount of gas, not
+// a volume, so a normal and a standard cubic metre differ by their
+// temperatures and meet the mole through the ideal gas. In Nm3 (0 ℃,
+// 101325 Pa); Sm3 is taken at 15 ℃ and the standard cubic foot at 60 ゜F,
+// both at 101325 Pa.
+constexpr long double kNormalKelvin = 273.15L;
+constexpr long double kStandardKelvin = 288.15L;
+constexpr long double kMolarGasConstant = 8.31446261815324L;  // exact since 2019
+// Nm3 per kmol, and the mol an Nm3 holds.
+Expr NormalCubicMetresPerKmol() { return Expr(kMolarGasConstant) * kNormalKelvin * 1000 / 101325; }
+Expr MolesPerNormalCubicMetre() { return Expr(101325) / (Expr(kMolarGasConstant) * kNormalKelvin); }
+// One standard cubic foot (60 ゜F = 519.67 ゜R) in Nm3; follows the foot.
+Expr StandardCubicFoot() { return Cubed(Feet) * kNormalKelvin * 9 / (Expr(519.67L) * 5); }
+Expr StandardCubicMetre() { return Expr(kNormalKelvin) / kStandardKelvin; }
+
+Note NormalIn() { return note("1Nm3=0℃、101325Paの気体1m3でSI単位にしています"); }
+Note StandardIn() { return note("1Sm3=15℃、101325Paの気体1m3=273.15/288.15Nm3でSI単位にしています"); }
+Note ScfIn() {
+    return note("1SCF=60゜F、101325Paの気体1ft3=", StandardCubicFoot(), "Nm3でSI単位にしています");
+}
+Note MoleIn() { return note("1kmol=", NormalCubicMetresPerKmol(), "Nm3（R=8.31446261815324J/(mol・K)）でSI単位にしています"); }
+
+const UnitTable& GasAmount() {
+    static const UnitTable table({
+        Unit(" Nm3 （0℃・1atm）", 1, NormalIn())
+            .Names({"Nm3", "Nm³", "normal cubic metre", "normal cubic meter", "ノルマル立米", "のるまるりゅうべい",
+                    "ノルマル立方メートル"}),
+        Unit(" NL （0℃・1atm）", 0.001L, NormalIn())
+            .Names({"NL", "Nl", "normal litre", "normal liter", "ノルマルリットル"}),
+        Unit(" Sm3 （15℃・1atm）", StandardCubicMetre(), StandardIn())
+            .Names({"Sm3", "Sm³", "standard cubic metre", "standard cubic meter"}),
+        Unit(" SCF （60゜F・1atm）", StandardCubicFoot(), ScfIn())
+            .Names({"SCF", "scf", "standard cubic foot", "standard cubic feet"}),
+        Unit(" kmol", NormalCubicMetresPerKmol(), MoleIn())
+            .Names({"kmol", "kilomole", "キロモル"}),
+    });
+    return table;
+}
+
+// Gas flow at reference conditions, in Nm3/s.
+const UnitTable& GasFlow() {
+    static const UnitTable table({
+        Unit(" Nm3/s", 1, NormalIn()).Names({"Nm3/s", "Nm³/s"}),
+        Ratio(" Nm3/min", 1, 60, NormalIn()).Names({"Nm3/min", "Nm³/min"}),
+        Ratio(" Nm3/h", 1, 3600, NormalIn()).Names({"Nm3/h", "Nm³/h", "ノルマル立米毎時"}),
+        Ratio(" NL/min", Expr(0.001L), 60, NormalIn()).Names({"NL/min", "Nl/min", "NLPM"}),
+        Ratio(" Sm3/h", StandardCubicMetre(), 3600, StandardIn()).Names({"Sm3/h", "Sm³/h"}),
+        Ratio(" SCFM （60゜F・1atm）", StandardCubicFoot(), 60, ScfIn())
+            .Names({"SCFM", "scfm", "standard cubic feet per minute"}),
+        Ratio(" SCFH （60゜F・1atm）", StandardCubicFoot(), 3600, ScfIn())
+            .Names({"SCFH", "scfh", "standard cubic feet per hour"}),
+        Ratio(" kmol/h", NormalCubicMetresPerKmol(), 3600, MoleIn()).Names({"kmol/h", "kilomole per hour"}),
+    });
+    return table;
+}
+
 }  // namespace
 
 const Tab& LengthTimeTab() {
@@ -631,6 +699,8 @@ const Tab& LengthTimeTab() {
         {"rotation", "回転数", dim::Rad / dim::S, Rotation, Expr(kPi) / 30},  // r.p.m, 2π/60 rad/s
         {"frequency", "周波数", dim::One / dim::S, Frequency},
         {"flow", "流量/風量", dim::M * dim::M * dim::M / dim::S, Flow},
+        {"gas_amount", "標準状態の気体量", dim::Mol, GasAmount, MolesPerNormalCubicMetre()},  // Nm3
+        {"gas_flow", "標準状態の気体流量", dim::Mol / dim::S, GasFlow, MolesPerNormalCubicMetre()},  // Nm3/s
     }};
     return tab;
 }

@@ -165,6 +165,17 @@ const UnitTable& Force() {
              note("1au of force=8.2387235038E-8NでSI単位系にしてます"),
              note("1N=1/8.2387235038E-8au of forceでSI単位系にしてます"))
             .Names({"au of force", "au", "atomic unit of force", "原子単位", "げんしたんい"}),
+        // The metric ton-force (重量トン) and the kip, 1000 kgf and 1000 lbf
+        // at standard gravity, as crane and structural tables write them.
+        Unit(" tf （重量トン）", Gravity * 1000,
+             note("1tf=1000kgf=", Gravity * 1000, "NでSI単位系にしてます"),
+             note("1N=1/", Gravity * 1000, "tfで計算しています"))
+            .Names({"tf", "tonf", "ton-force", "metric ton-force", "tonne-force", "トン重", "とんじゅう",
+                    "じゅうりょうとん"}),
+        Unit(" kip （=1000lbf）", Gravity * Pound * 1000,
+             note("1kip=1000lbf=", Gravity * Pound * 1000, "NでSI単位系にしてます"),
+             note("1N=1/", Gravity * Pound * 1000, "kipで計算しています"))
+            .Names({"kip", "kips", "klbf", "kilopound-force", "キップ"}),
     });
     return table;
 }
@@ -223,6 +234,16 @@ const UnitTable& Energy() {
                  note("1J=1/", Expr(kElementaryCharge), "eVで計算してます"))
                 .Names({"eV", "electronvolt", "electron volt", "電子ボルト", "でんしぼると", "エレクトロンボルト"}),
             Ladder({"J", "joule", "ジュール"}, {Mega, Giga}),
+            // Gas is billed in therms: the EU and UK one is 10^5 Btu of the
+            // International Table, the US one 10^5 Btu of 1055.04 J.
+            Unit(" thm （サーム）", Expr(kBtu) * 100000,
+                 note("1thm=100000Btu=", Expr(kBtu) * 100000, "JでSI単位系にしてます"),
+                 note("1J=1/", Expr(kBtu) * 100000, "thmで計算してます"))
+                .Names({"thm", "therm", "therms", "EC therm", "IT therm", "サーム"}),
+            Unit(" thm(US) （米サーム）", 105480400,
+                 note("1thm(US)=100000Btu(1055.04J)=105480400JでSI単位系にしてます"),
+                 note("1J=1/105480400thm(US)で計算してます"))
+                .Names({"thm(US)", "US therm", "therm(US)", "べいさーむ"}),
         });
     }();
     return table;
@@ -332,6 +353,11 @@ const UnitTable& Mass() {
              note("1ct=0.0002kgでSI単位系にしてます"),
              note("1kg=1/0.0002ctで計算してます"))
             .Names({"ct", "carat", "carats"}),
+        // The troy ounce of precious metals, 480 grains of the 1959 pound.
+        Unit(" ozt （トロイオンス）", 0.0311034768L,
+             note("1ozt=31.1034768gでSI単位系にしてます"),
+             note("1kg=1/0.0311034768oztで計算してます"))
+            .Names({"ozt", "oz t", "troy ounce", "troy ounces", "oz tr", "トロイオンス", "とろいおんす"}),
     });
     return table;
 }

@@ -75,6 +75,7 @@ TEST(ExactDefinitions, TonsAndHorsepowerFollowTheConstants) {
                         {1, 4, " lb （ポンド）", " t (=short t(米トン))", 2000, "1"},
                         {1, 7, " lbf・ft/s", " HP(英)", 550, "1"},
                         {1, 2, " lbf・ft", " HP・h （英馬力）", 550 * 3600, "1"},
+                        {1, 1, " lbf", " kip （=1000lbf）", 1000, "1"},
                     },
                     k);
     }
@@ -105,6 +106,18 @@ TEST(ExactDefinitions, NewUnitsAreTheirDefinedValues) {
         {0, 1, " m2", " 畳（不動産表示）", 16.2L, "10"},
         {0, 9, " rad/s", " r.p.m （round per minute）", 1, "9.54929658551372"},
         {0, 9, " 1/s（=c/s）", " rad/s", 1, "6.28318530717959"},
+        {1, 1, " tf （重量トン）", " kgf", 1, "1000"},
+        {1, 1, " kip （=1000lbf）", " N   (=kg・m/s2)", 1, "4448.2216152605"},
+        {1, 4, " ozt （トロイオンス）", " gr （グレイン）", 1, "480"},
+        {1, 2, " thm （サーム）", " Btu （英熱量単位）", 1, "100000"},
+        {1, 2, " thm(US) （米サーム）", " J (=W・s=N・m)", 1, "105480400"},
+        {0, 8, " mrad", " rad", 1000, "1"},
+        {0, 8, " μrad", " mrad", 1000, "1"},
+        // Reference conditions differ by their temperatures alone.
+        {0, 12, " Sm3 （15℃・1atm）", " Nm3 （0℃・1atm）", 1, "0.947943779281624"},
+        {0, 12, " kmol", " Nm3 （0℃・1atm）", 1, "22.4139695450141"},
+        {0, 13, " Nm3/h", " SCFM （60゜F・1atm）", 1000, "622.096557147273"},
+        {0, 13, " Nm3/h", " NL/min", 0.06L, "1"},
     });
 }
 
@@ -142,7 +155,9 @@ TEST(ExactDefinitions, SearchFindsTheNewUnits) {
     } cases[] = {
         {"JRT", " 冷凍トン(日本)"}, {"USRT", " 冷凍トン(米)"},  {"psig", " psig"},
         {"kPaG", " kPa(G)"},        {"MJ", " MJ"},             {"中京間", " 畳（中京間）"},
-        {"Btu/h", " Btu/h"},
+        {"Btu/h", " Btu/h"},        {"tf", " tf （重量トン）"},  {"ozt", " ozt （トロイオンス）"},
+        {"Nm3/h", " Nm3/h"},        {"SCFM", " SCFM （60゜F・1atm）"}, {"deltaC", " Δ℃ （摂氏温度差）"},
+        {"合", " 合 （ごう）"},
     };
     for (const auto& c : cases) {
         const auto hits = catalogue::SearchUnits(c.query);

@@ -60,6 +60,7 @@ TEST(QuantityKinds, SharedDimensionsAreTheKnownOnes) {
         {"magnetic_flux", "magnetic_pole"},
         {"illuminance", "luminous_exitance", "luminance"},
         {"luminous_flux", "luminous_intensity"},
+        {"temperature", "temperature_difference"},
     };
     EXPECT_EQ(shared, expected);
 }

@@ -32,7 +32,7 @@ TEST(Registry, EveryCaptionHasATable) {
         EXPECT_EQ(catalogue::FindConverter(page.index, -1), nullptr) << page.caption;
         quantities += count;
     }
-    EXPECT_EQ(quantities, 76);
+    EXPECT_EQ(quantities, 79);
     EXPECT_EQ(catalogue::FindConverter(5, 0), nullptr);
     EXPECT_EQ(catalogue::FindConverter(-1, 0), nullptr);
 }

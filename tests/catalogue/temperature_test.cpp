@@ -108,5 +108,31 @@ TEST(HeatTemperature, LabelsAreExact) {
     EXPECT_EQ(catalogue::UnitLabels(kHeat, kTemperature), want);
 }
 
+// A difference has no zero to meet: 10 degrees Celsius of rise are 18
+// degrees Fahrenheit, and a fall below absolute zero's reading is no error.
+TEST(HeatTemperature, DifferencesScaleWithoutOffset) {
+    const int kDifference = tanikon::test::QuantityItem(kHeat, "temperature_difference");
+    const UnitRef dK{kHeat, kDifference, " ΔK （ケルビン差）"};
+    const UnitRef dC{kHeat, kDifference, " Δ℃ （摂氏温度差）"};
+    const UnitRef dF{kHeat, kDifference, " Δ゜F （華氏温度差）"};
+    const UnitRef dR{kHeat, kDifference, " Δ゜R （ランキン温度差）"};
+    struct Case {
+        int from, to;
+        long double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {dC, dF, 10, "18"}, {dF, dC, 18, "10"}, {dK, dC, 5, "5"},
+        {dF, dR, 7, "7"},   {dC, dF, -500, "-900"}, {dR, dK, 9, "5"},
+    };
+    for (const Case& c : cases) {
+        auto r = Convert(kHeat, kDifference, c.from, c.to, c.value);
+        EXPECT_FALSE(r.refusal) << c.from << "->" << c.to;
+        EXPECT_EQ(NoteNumber(r.value), c.shown) << c.from << "->" << c.to << " " << double(c.value);
+    }
+    EXPECT_EQ(Convert(kHeat, kDifference, dC, dF, 10).notes,
+              (std::vector<std::string>{"ΔK=ΔCでSI単位にしています", "ΔF=9/5ΔKで計算しています"}));
+}
+
 }  // namespace temperature
 }  // namespace

@@ -241,6 +241,8 @@ const std::vector<Quantity>& Definitions() {
              {" \" （秒）", 1.0L / 3600, kDefined},
              {"周", 360, kDefined},
              {" gon（=grad）", 0.9L, kDefined},
+             {" mrad", 0.18L / kPiExact, kDefined},
+             {" μrad", 1.8E-4L / kPiExact, kDefined},
          }},
         {{{0, 9}},  // 回転数
          {
@@ -275,6 +277,25 @@ const std::vector<Quantity>& Definitions() {
              {" ft3/h", kFoot * kFoot * kFoot / 3600, kDefined},
              {" gal（英）/min", kUkGallon / 60, kDefined},
              {" gal（米）/min", kUsGallon / 60, kDefined},
+         }},
+        {{{0, 12}},  // 標準状態の気体量: Nm3 at 0 ℃, Sm3 at 15 ℃, SCF at 60 ゜F, all at 1 atm
+         {
+             {" Nm3 （0℃・1atm）", 1, kDefined},
+             {" NL （0℃・1atm）", 1E-3L, kDefined},
+             {" Sm3 （15℃・1atm）", 273.15L / 288.15L, kDefined},
+             {" SCF （60゜F・1atm）", kFoot * kFoot * kFoot * 273.15L / (519.67L * 5 / 9), kDefined},
+             {" kmol", 8.31446261815324L * 273.15L / 101.325L, kDefined},
+         }},
+        {{{0, 13}},  // 標準状態の気体流量
+         {
+             {" Nm3/s", 1, kDefined},
+             {" Nm3/min", 1.0L / 60, kDefined},
+             {" Nm3/h", 1.0L / 3600, kDefined},
+             {" NL/min", 1E-3L / 60, kDefined},
+             {" Sm3/h", 273.15L / 288.15L / 3600, kDefined},
+             {" SCFM （60゜F・1atm）", kFoot * kFoot * kFoot * 273.15L / (519.67L * 5 / 9) / 60, kDefined},
+             {" SCFH （60゜F・1atm）", kFoot * kFoot * kFoot * 273.15L / (519.67L * 5 / 9) / 3600, kDefined},
+             {" kmol/h", 8.31446261815324L * 273.15L / 101.325L / 3600, kDefined},
          }},
         {{{1, 0}},  // 応力/圧力/弾性率
          {
@@ -313,6 +334,8 @@ const std::vector<Quantity>& Definitions() {
              {" pdl (=lb・ft/s2)", kPound * kFoot, kDefined},
              {" lbf", kPoundForce, kDefined},
              {" au of force", kAtomicUnitOfForce, kDefined},
+             {" tf （重量トン）", 1000 * kGravity, kDefined},
+             {" kip （=1000lbf）", 4448.2216152605L, kDefined},
          }},
         {{{1, 2}, {2, 7}},  // 仕事/エネルギー, 輻射熱
          {
@@ -331,6 +354,8 @@ const std::vector<Quantity>& Definitions() {
              {" eV", kElementaryCharge, kDefined},
              {" MJ", 1E6L, kDefined},
              {" GJ", 1E9L, kDefined},
+             {" thm （サーム）", 1E5L * kBtu, kDefined},
+             {" thm(US) （米サーム）", 105480400, kDefined},
          }},
         {{{1, 3}},  // 表面張力・バネ定数
          {
@@ -365,6 +390,7 @@ const std::vector<Quantity>& Definitions() {
              {" u  （原子質量単位）", kAtomicMassConstant, kDefined},
              {" au （電子質量）", kElectronMass, kDefined},
              {" ct （カラット）", 2E-4L, kDefined},
+             {" ozt （トロイオンス）", 480 * kPound / 7000, kDefined},
          }},
         {{{1, 5}},  // 粘度
          {
@@ -447,6 +473,13 @@ const std::vector<Quantity>& Definitions() {
              {" ℃ （摂氏）", 274.15L, kDefined},
              {" ゜F （華氏）", (1 + 459.67L) * 5 / 9, kDefined},
              {" ゜R （ランキン温度）", 5.0L / 9, kDefined},
+         }},
+        {{{2, 12}},  // 温度差: degrees alone, no offset
+         {
+             {" ΔK （ケルビン差）", 1, kDefined},
+             {" Δ℃ （摂氏温度差）", 1, kDefined},
+             {" Δ゜F （華氏温度差）", 5.0L / 9, kDefined},
+             {" Δ゜R （ランキン温度差）", 5.0L / 9, kDefined},
          }},
         {{{2, 1}},  // 熱容量/エントロピー
          {

@@ -25,7 +25,7 @@ TEST(UnitNames, EveryQuantitysNamesAreSound) {
     // gauge pressures, and esu and emu power, both erg/s.
     const std::set<std::pair<std::string_view, std::string_view>> shared = {
         {"area", "畳"}, {"area", "じょう"}, {"area", "たたみ"},
-        {"volume", "fl oz"}, {"volume", "fluid ounce"}, {"volume", "gi"}, {"volume", "gill"},
+        {"volume", "fl oz"}, {"volume", "floz"}, {"volume", "fl.oz"}, {"volume", "fluid ounce"}, {"volume", "gi"}, {"volume", "gill"},
         {"volume", "pt"}, {"volume", "pint"}, {"volume", "qt"}, {"volume", "quart"},
         {"volume", "gal"}, {"volume", "gallon"},
         {"flow", "gal/min"}, {"speed", "kt"}, {"density", "lb/gal"},

@@ -34,7 +34,7 @@ TEST(CliList, JsonHoldsEveryTabQuantityAndUnit) {
     EXPECT_EQ(pages[0]["items"][0]["units"].size(), tanikon::catalogue::UnitLabels(0, 0).size());
     size_t quantities = 0;
     for (auto& page : pages) quantities += page["items"].size();
-    EXPECT_EQ(quantities, 76u);
+    EXPECT_EQ(quantities, 79u);
 
     EXPECT_EQ(Cli("list").status, 0);
 }
@@ -355,7 +355,7 @@ TEST(CliDump, ListsEveryUnitWithItsValueAndNotes) {
     size_t catalogueUnits = 0;
     for (const tanikon::QuantityPlace q : tanikon::catalogue::AllQuantities())
         catalogueUnits += tanikon::catalogue::BaseConverter(q.page, q.item)->labels().size();
-    EXPECT_EQ(quantities, 76u);
+    EXPECT_EQ(quantities, 79u);
     EXPECT_EQ(units, catalogueUnits);
     EXPECT_NE(r.out.find("#" + LengthUnitNumber("ft") + " \" ft （フィート）\" = 0.3048\n"
                          "    names: ft, foot, feet\n"

@@ -35,6 +35,20 @@ TEST(CliConvertTargets, QuantityFromTheUnits) {
     EXPECT_NE(none.err.find("no quantity"), std::string::npos) << none.err;
 }
 
+// ℃ alone is a reading; a difference is written with Δ or delta, and the
+// 温度 caption is no longer only a part of another.
+TEST(CliConvertTargets, TemperatureReadingsAndDifferences) {
+    ExpectConversions({
+        {"--from ℃ --to ℉ 10", "50\n"},
+        {"--from degC --to K 0", "273.15\n"},
+        {"--from Δ℃ --to Δ℉ 10", "18\n"},
+        {"--from deltaF --to deltaK 9", "5\n"},
+        {"--from ΔK --to Δ°C -40", "-40\n"},
+        {"--quantity 温度 --from K --to ℃ 0", "-273.15\n"},
+        {"--quantity 温度差 --from deltaC --to deltaR 100", "180\n"},
+    });
+}
+
 TEST(CliConvertTargets, CaseThatFlipsAPrefixIsRefused) {
     struct Case {
         const char* args;

@@ -198,7 +198,7 @@ TEST(ConversionRequest, TypedAbsoluteZeroIsExactlyZeroKelvin) {
 
 TEST(ConversionRequest, ItemWithoutAConverterKeepsTheValue) {
     ConversionRequest r = Length("2.5");
-    r.item = 12;  // past the tab's items
+    r.item = 99;  // past the tab's items
     ConversionOutcome o = RunConversion(r);
     EXPECT_EQ(o.resultText, "2.5");
     EXPECT_FALSE(o.notesChanged);

@@ -41,14 +41,15 @@ TEST_F(Choosing, TabsAndRadioGroupsFollowTheCatalogue) {
             EXPECT_EQ(form->ui().unitChooser->quantityButtons(page.index)->button(i)->text().toStdString(), page.items[i]);
         items += static_cast<int>(buttons.size());
     }
-    EXPECT_EQ(items, 76);
+    EXPECT_EQ(items, 79);
 
-    // Items run down the columns: 12 items in 3 columns give 4 rows, so
-    // "時間" (item 4) heads the second column.
+    // Items run down the columns: 14 items in 3 columns give 5 rows, so
+    // item 5 heads the second column.
     auto* grid = static_cast<QGridLayout*>(form->ui().unitChooser->quantityGroup(0)->layout());
+    const int rows = (static_cast<int>(form->ui().unitChooser->quantityButtons(0)->buttons().size()) + 2) / 3;
     int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(grid->indexOf(form->ui().unitChooser->quantityButtons(0)->button(4)), &row, &column, &rowSpan,
-                          &columnSpan);
+    grid->getItemPosition(grid->indexOf(form->ui().unitChooser->quantityButtons(0)->button(rows)), &row, &column,
+                          &rowSpan, &columnSpan);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(column, 1);
 }
