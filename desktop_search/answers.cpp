@@ -13,6 +13,10 @@ namespace tanikon::desktop_search {
 
 namespace {
 
+// Longer than any question typed in a search box; a paste of a page is no
+// question and is not read.
+constexpr size_t kLongestQuestion = 256;
+
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
@@ -40,7 +44,10 @@ Answerer::Answerer(std::chrono::milliseconds budget) : engine_(std::make_shared<
 
 Answerer::~Answerer() = default;
 
+bool Answerer::Busy() const { return engine_->busy; }
+
 std::optional<SearchAnswer> Answerer::Answer(std::string_view text) {
+    if (text.size() > kLongestQuestion) return std::nullopt;
     const std::string trimmed = Trimmed(text);
     std::optional<Question> question = ReadQuestion(trimmed);
     // "to cm" alone would ask for a last answer that a search has not.

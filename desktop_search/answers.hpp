@@ -26,6 +26,9 @@ public:
     // or one still being worked on when the budget runs out.
     std::optional<SearchAnswer> Answer(std::string_view text);
 
+    // A question dropped for its time is still being worked on.
+    bool Busy() const;
+
 private:
     struct Engine;
     std::shared_ptr<Engine> engine_;

@@ -15,7 +15,13 @@ SearchService::SearchService(std::chrono::milliseconds budget, std::chrono::mill
     : QObject(parent), answerer_(budget) {
     idle_.setSingleShot(true);
     idle_.setInterval(idle);
-    connect(&idle_, &QTimer::timeout, QCoreApplication::instance(), &QCoreApplication::quit);
+    connect(&idle_, &QTimer::timeout, this, [this] {
+        // The engine is not left in the middle of a question.
+        if (answerer_.Busy())
+            idle_.start();
+        else
+            QCoreApplication::quit();
+    });
     idle_.start();
 }
 

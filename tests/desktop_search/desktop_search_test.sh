@@ -66,6 +66,7 @@ match=$(krunner Match "5尺3寸 to cm")
 expect "$match" "([('5尺3寸 to cm', '160.606060606061 cm', 'org.tanikon.Tanikon', 100, 1.0, {'subtext': <'5尺3寸 → cm'>})],)" "krunner match"
 expect "$(krunner Match firefox)" "(@a(sssida{sv}) [],)" "krunner on firefox"
 expect "$(krunner Match '1 m to s')" "(@a(sssida{sv}) [],)" "krunner on 1 m to s"
+expect "$(krunner Match "$(printf '1%.0s' {1..300}) m to cm")" "(@a(sssida{sv}) [],)" "krunner on a pasted page"
 expect "$(krunner Actions)" "(@a(sss) [],)" "krunner actions"
 
 # It leaves when nobody asks, and the bus starts it again on the next search.
