@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "cli/ask.hpp"
-#include "cli/shared_options.hpp"
 #include "engine/question/question.hpp"
 
 namespace tanikon::desktop_search {
@@ -35,10 +34,11 @@ struct Answerer::Engine {
     bool ready = false;
 };
 
-Answerer::Answerer(std::chrono::milliseconds budget) : engine_(std::make_shared<Engine>()), budget_(budget) {
+Answerer::Answerer(std::chrono::milliseconds budget, const cli::SettingsChoice& settings)
+    : engine_(std::make_shared<Engine>()), budget_(budget) {
     // Settings, formula library and the catalogue's indexes are readied
     // once, before the first search counts against the budget.
-    engine_->ready = !cli::MakeEnvironment(cli::SettingsChoice{}, engine_->env).has_value();
+    engine_->ready = !cli::MakeEnvironment(settings, engine_->env).has_value();
     if (engine_->ready) cli::AnswerQuestion({"1 m", {"cm"}}, engine_->env, cli::ConversionOptions{});
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/shared_options.hpp"
+
 namespace tanikon::desktop_search {
 
 struct SearchAnswer {
@@ -16,8 +18,9 @@ struct SearchAnswer {
 
 class Answerer {
 public:
-    // A question not answered within budget is dropped.
-    explicit Answerer(std::chrono::milliseconds budget);
+    // A question not answered within budget is dropped. The settings are
+    // the user's unless the choice names others.
+    explicit Answerer(std::chrono::milliseconds budget, const cli::SettingsChoice& settings = {});
     ~Answerer();
     Answerer(const Answerer&) = delete;
     Answerer& operator=(const Answerer&) = delete;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <cstdio>
 
+#include "cli/library_time_limit.hpp"
 #include "desktop_search/gnome_provider.hpp"
 #include "desktop_search/krunner.hpp"
 #include "desktop_search/search_service.hpp"
@@ -40,6 +41,11 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("ms"), QStringLiteral("250"));
     parser.addOptions({idle, budget});
     parser.process(app);
+
+    // A formula library that never answers would keep the engine busy and
+    // every later search unanswered: as on the command line, the process
+    // ends after the limit, and the bus starts a fresh one on the next search.
+    tanikon::SetLibraryCallWatch(tanikon::cli::LibraryTimeLimit());
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
