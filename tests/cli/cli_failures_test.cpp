@@ -14,6 +14,7 @@
 
 #include "cli/cli_run.hpp"
 #include "engine/formula_library/formula_library.hpp"
+#include "engine/messages/messages.hpp"
 #include "engine/settings_temp_dir.hpp"
 
 namespace tanikon::test {

@@ -42,7 +42,7 @@ void NoteFilePlace(const Session& session, QWidget* owner, QPlainTextEdit* messa
     if (!session.environment.placeNotice.empty()) {
         MessageBoxSpec box = PlainMessage(session.environment.placeNotice);
         box.icon = BoxIcon::Warning;
-        window.showBox(box);
+        session.showBox(owner, box);
         return;
     }
     if (!session.hasFilePlace()) {
