@@ -12,6 +12,7 @@ packages=(
   libmuparser-dev libcli11-dev nlohmann-json3-dev libicu-dev libedit-dev gettext
   fonts-ipafont-gothic xvfb xauth
   units hyperfine
+  dbus-daemon libglib2.0-bin
   desktop-file-utils appstream dpkg-dev file lintian man-db bash-completion
   clang libclang-rt-14-dev
 )

@@ -63,4 +63,17 @@ out=$(HOME="$fresh" XDG_CONFIG_HOME= "$prefix/bin/tanikon-cli" convert --quantit
 # The installed copy finds its message catalogues.
 out=$(HOME="$home" LC_ALL= LANG=ja_JP.UTF-8 "$prefix/bin/tanikon-cli" --defaults '2 m to xyz' 2>&1 || true)
 [[ "$out" == *単位「xyz」はありません* ]] || fail "installed copy under a Japanese locale said '$out'"
+# The desktop searches find the provider by these files; the installed one
+# answers on a private bus.
+if [ -f "$build/tanikon-search-provider" ]; then
+  for f in bin/tanikon-search-provider share/dbus-1/services/org.tanikon.Tanikon.SearchProvider.service \
+           share/gnome-shell/search-providers/org.tanikon.Tanikon.search-provider.ini \
+           share/krunner/dbusplugins/org.tanikon.Tanikon.desktop; do
+    [ -f "$prefix/$f" ] || fail "missing $f"
+  done
+  grep -qx 'Exec=/usr/bin/tanikon-search-provider' \
+    "$prefix/share/dbus-1/services/org.tanikon.Tanikon.SearchProvider.service" || fail "D-Bus service Exec"
+  HOME="$home" XDG_CONFIG_HOME= "$(dirname "$0")/../desktop_search/desktop_search_test.sh" \
+    "$prefix/bin/tanikon-search-provider" >/dev/null || fail "installed search provider"
+fi
 echo "install tree OK"
