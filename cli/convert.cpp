@@ -218,7 +218,7 @@ int RunConvert(ConversionRequest request, const std::vector<Target>& targets, co
         if (!failure.empty()) {
             std::fflush(out);
             const std::string line =
-                std::string(texts::kProgramPrefix) + "'" + options.value + "': " + OneLine(failure) + "\n";
+                std::string(texts::kProgramPrefix) + "'" + texts::Cut(options.value) + "': " + OneLine(failure) + "\n";
             // A value refused for one target is refused for all: said once.
             if (line != lastFailure) WriteAll(err, line);
             lastFailure = line;
@@ -252,7 +252,7 @@ int ConvertByExpressions(const ConvertOptions& options, Environment& env, const 
     if (options.from.empty()) {
         if (options.value == "-") return Usage(std::string(texts::kStreamNeedsFrom));
         const ExpressionValue value = catalogue::EvaluateCatalogueExpression(AsciiNumberText(options.value), env.constants);
-        if (!value.measure) return Usage("'" + options.value + "': " + value.error);
+        if (!value.measure) return Usage("'" + texts::Cut(options.value) + "': " + value.error);
         if (!value.namesUnits) return Usage(texts::ValueWithoutUnits(options.value));
         kind = value.measure->dimension;
         named = value.names;

@@ -9,7 +9,7 @@ namespace tanikon::cli {
 UnitRefusal RefusalOf(const ExpressionValue& value, std::string_view written, std::string_view option) {
     if (value.fault.kind == ExpressionFault::UnknownName && !option.empty())
         return {std::string(option) + texts::UnknownUnitIn(value.fault.name, written), true};
-    return {"'" + std::string(written) + "': " + value.error, false};
+    return {"'" + texts::Cut(written) + "': " + value.error, false};
 }
 
 std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, const std::vector<std::string>& targets,
@@ -34,8 +34,8 @@ std::optional<ExpressionUnits> ExpressionUnits::Make(std::string_view from, cons
             common = v.measure->dimension;
             first = text;
         } else if (!(*common == v.measure->dimension) && !reciprocal) {
-            error.text = "'" + text + "' (" + v.measure->dimension.Text() + ") and " +
-                    (first.empty() ? std::string("the value") : "'" + first + "'") + " (" + common->Text() +
+            error.text = "'" + texts::Cut(text) + "' (" + v.measure->dimension.Text() + ") and " +
+                    (first.empty() ? std::string("the value") : "'" + texts::Cut(first) + "'") + " (" + common->Text() +
                     ") are different kinds of quantity";
             return std::nullopt;
         }

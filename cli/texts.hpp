@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/messages/shown_text.hpp"
+
 namespace tanikon::cli::texts {
+
+// What the user typed, as a message quotes it: a few dozen characters,
+// so that a pasted megabyte stays a line.
+inline std::string Cut(std::string_view text) { return messages::Excerpt(text); }
 
 // Before every usage error and warning on standard error.
 inline constexpr std::string_view kProgramPrefix = "tanikon-cli: ";
@@ -99,23 +105,23 @@ inline std::string ConstantFailed(std::string_view field, std::string_view messa
     return "constant " + std::string(field) + ": " + std::string(message);
 }
 inline std::string NoSuchQuantity(std::string_view text) {
-    return "no quantity " + std::string(text) + " (pages 0-4; see `tanikon-cli list`)";
+    return "no quantity " + Cut(text) + " (pages 0-4; see `tanikon-cli list`)";
 }
 inline std::string UnknownQuantity(std::string_view text) {
-    return "unknown quantity '" + std::string(text) +
+    return "unknown quantity '" + Cut(text) +
            "' (a caption such as 長さ, a part of one such as 圧力, or PAGE:ITEM; see `tanikon-cli list`)";
 }
 inline std::string AmbiguousQuantity(std::string_view text) {
-    return "quantity '" + std::string(text) + "' is ambiguous:";
+    return "quantity '" + Cut(text) + "' is ambiguous:";
 }
 inline std::string QuantityWithoutUnits(std::string_view caption) {
     return "quantity " + std::string(caption) + " has no units yet";
 }
 inline std::string UnitIndexOutside(std::string_view text, std::size_t last) {
-    return "unit index " + std::string(text) + " is outside 0 to " + std::to_string(last);
+    return "unit index " + Cut(text) + " is outside 0 to " + std::to_string(last);
 }
 inline std::string UnknownUnit(std::string_view text) {
-    return "unknown unit '" + std::string(text) +
+    return "unknown unit '" + Cut(text) +
            "' (a label, a name such as ft, 坪 or tsubo, or #INDEX; see `tanikon-cli search`)";
 }
 // Followed by each matching unit as " #INDEX \"LABEL\"".
@@ -123,15 +129,15 @@ inline std::string UnknownUnit(std::string_view text) {
 // part of an expression.
 inline std::string UnknownUnitIn(std::string_view name, std::string_view written) {
     if (name == written) return UnknownUnit(name);
-    return "unknown unit '" + std::string(name) + "' in '" + std::string(written) +
+    return "unknown unit '" + Cut(name) + "' in '" + Cut(written) +
            "' (a label, a name such as ft, 坪 or tsubo; see `tanikon-cli search`)";
 }
 inline std::string AmbiguousUnit(std::string_view text) {
-    return "unit '" + std::string(text) + "' is ambiguous:";
+    return "unit '" + Cut(text) + "' is ambiguous:";
 }
 // Followed by each unit it would name, as " #INDEX \"LABEL\"".
 inline std::string UnitCaseFlipsPrefix(std::string_view text) {
-    return "unit '" + std::string(text) + "' is not taken: its letter case names a prefix, and these differ:";
+    return "unit '" + Cut(text) + "' is not taken: its letter case names a prefix, and these differ:";
 }
 // Followed by each quantity as " PAGE:ITEM CAPTION".
 inline std::string UnitsInSeveralQuantities(std::string_view names) {
@@ -154,7 +160,7 @@ inline constexpr std::string_view kExpressionsTakeNoPositions =
     "a value that carries its units converts into units or expressions of them, not #INDEX or chains (ft;in)";
 inline constexpr std::string_view kStreamNeedsFrom = "VALUE - needs --from: each line is a number in that unit";
 inline std::string ValueWithoutUnits(std::string_view value) {
-    return "'" + std::string(value) + "' carries no unit: give --from, or write the value with its units ('100 V * 15 A')";
+    return "'" + Cut(value) + "' carries no unit: give --from, or write the value with its units ('100 V * 15 A')";
 }
 inline std::string NoQuantityOfKind(std::string_view dimension) {
     return "no quantity is of the kind " + std::string(dimension);
@@ -184,7 +190,7 @@ inline constexpr std::string_view kCommaInNumber =
     "',' is not read in a number: the decimal mark is '.' (1.5) and there are no thousands separators (1000)";
 // search: nothing matched.
 inline std::string NoUnitMatches(std::string_view text) {
-    return "no unit name matches '" + std::string(text) + "'";
+    return "no unit name matches '" + Cut(text) + "'";
 }
 
 // Streaming: the line of standard input a failure belongs to.
@@ -199,11 +205,11 @@ inline constexpr const char* kQuestionHelp =
     "(to ft, in) or a chain (to ft;in). Without one: a question a line from standard input, or a session at "
     "a terminal";
 inline std::string NeitherCommandNorQuestion(std::string_view text) {
-    return "'" + std::string(text) +
+    return "'" + Cut(text) +
            "' is neither a command nor a question: ask VALUE to UNIT (5尺3寸 to cm, 1 atm -> psi), or see --help";
 }
 inline std::string NotAQuestion(std::string_view text) {
-    return "'" + std::string(text) + "' is not a question: ask VALUE to UNIT (5尺3寸 to cm, 1 atm -> psi)";
+    return "'" + Cut(text) + "' is not a question: ask VALUE to UNIT (5尺3寸 to cm, 1 atm -> psi)";
 }
 inline constexpr std::string_view kNothingToConvert =
     "the question has no value before its units: ask VALUE to UNIT (5尺3寸 to cm)";

@@ -92,6 +92,17 @@ TEST(CliConvertTargets, OneLinePerTarget) {
     EXPECT_TRUE(unknown.out.empty());
 }
 
+// A pasted name or value is quoted a few dozen characters long, not whole.
+TEST(CliConvertTargets, LongTextIsQuotedCut) {
+    const std::string pasted(60000, 'x');
+    for (const std::string& args : {"--from " + pasted + " --to m 1", "--to m '1 " + pasted + "'"}) {
+        CliRun r = Cli("convert --defaults " + args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_LT(r.err.size(), 400u) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find("xxx…"), std::string::npos) << r.err.substr(0, 400);
+    }
+}
+
 TEST(CliConvertTargets, RefusedValueIsOneLine) {
     CliRun r = Cli("convert --defaults --quantity 長さ --from 尺 --to m,ft '5尺3x'");
     EXPECT_EQ(r.status, 1);
