@@ -243,17 +243,6 @@ int LockWithin(int fd, std::chrono::milliseconds limit) {
 
 }  // namespace
 
-std::string CannotWriteMessage(std::string_view path, std::string_view reason) {
-    std::string text = std::string(path) + std::string(messages::kCannotWriteAfterPath);
-    if (!reason.empty()) text += "（" + std::string(reason) + "）";
-    return text;
-}
-
-std::string SystemReason(int error) {
-    if (error == 0) return {};
-    return std::error_code(error, std::generic_category()).message();
-}
-
 bool WroteWithoutLock() { return g_wroteWithoutLock.load(); }
 
 bool OwnedByUserOrRoot(uid_t owner) { return owner == ::geteuid() || owner == 0; }

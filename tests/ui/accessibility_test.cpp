@@ -115,7 +115,7 @@ TEST_F(Accessibility, TheOptionsDialogsControlsAreNamed) {
 
 // A message box has no part without a name: its icon is read as its caption.
 TEST_F(Accessibility, AMessageBoxHasNoEmptyLabel) {
-    for (const MessageBoxSpec& spec : {PlainMessage("a"), ErrorBox("b")}) {
+    for (const MessageBoxSpec& shown : {PlainMessage("a"), ErrorBox("b")}) {
         std::vector<std::string> unnamed;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -124,8 +124,8 @@ TEST_F(Accessibility, AMessageBoxHasNoEmptyLabel) {
                 if (AccessibleName(label).empty()) unnamed.push_back(label->objectName().toStdString());
             box->accept();
         });
-        ui::QtDialogs().ShowBox(nullptr, spec, {});
-        EXPECT_EQ(unnamed, std::vector<std::string>{}) << spec.text;
+        ui::QtDialogs().ShowBox(nullptr, shown, {});
+        EXPECT_EQ(unnamed, std::vector<std::string>{}) << shown.text;
     }
 }
 
